@@ -2,8 +2,14 @@
 // The outside world of one run as the game code sees it. The run that owns the backends binds
 // them for its lifetime; a restart or a second run in one test process binds fresh ones.
 #include <cassert>
+#include <string>
+#include <vector>
 
-namespace engine { class World; }
+namespace engine {
+class World;
+class Random;
+class Log;
+}
 namespace platform {
 class PreferenceStore;
 class Localization;
@@ -15,6 +21,12 @@ struct Services {
     engine::World* world = nullptr;
     platform::PreferenceStore* store = nullptr;
     platform::Localization* localization = nullptr;
+    engine::Random* random = nullptr;  ///< the run's random source
+    engine::Log* log = nullptr;
+    /// The language the host app reports ("--language"; off the host the fixed fallback).
+    std::string hostLanguage = "Hindi";
+    /// Ad requests made since the automation driver last read them ("interstitial:intad").
+    std::vector<std::string> adRequests;
 
     /// The services of the running game.
     static Services& current() {

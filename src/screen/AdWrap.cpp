@@ -1,0 +1,24 @@
+#include "screen/AdWrap.h"
+
+#include "state/Services.h"
+
+namespace game {
+
+AdWrap& AdWrap::Instance() {
+    static AdWrap instance;
+    return instance;
+}
+
+void AdWrap::ShowIntAd(const std::string& tag, Callback succ, Callback) {
+    Services::current().adRequests.push_back("interstitial:" + tag);
+    if (succ) succ();
+}
+
+void AdWrap::ShowRwAd(const std::string& tag, Callback complete, Callback, Callback, Callback) {
+    Services::current().adRequests.push_back("rewarded:" + tag);
+    if (complete) complete();
+}
+
+std::string AdWrap::GetLanguageName() const { return Services::current().hostLanguage; }
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+// The ad facade: the only way the game asks for ads. Until the ad service lands, every request
+// settles at once through its success callback, as off-host runs do.
+#include <functional>
+#include <string>
+
+namespace game {
+
+class AdWrap {
+public:
+    using Callback = std::function<void()>;
+
+    static AdWrap& Instance();
+
+    void ShowIntAd(const std::string& tag, Callback succ, Callback fail);
+    void ShowRwAd(const std::string& tag, Callback complete, Callback close, Callback fail, Callback click);
+    /// The language the host reports; off the host, the desktop setting.
+    std::string GetLanguageName() const;
+};
+
+}  // namespace game
