@@ -1,0 +1,70 @@
+#pragma once
+// A whole game on the virtual clock, in memory, for scenario tests: the same content and code
+// as a real run, with recorded sounds and log lines.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/Game.h"
+#include "engine/Audio.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "platform/core/MemoryStore.h"
+
+namespace testing_support {
+
+class TestGame {
+public:
+    static constexpr float kFrame = 1.f / 60;
+    /// 2026-06-10 12:00 UTC: a fixed day, so day rules are repeatable.
+    static constexpr double kStartUtc = 1781092800.0;
+
+    explicit TestGame(uint64_t seed = 1) : seed_(seed) {
+        log.setForced(true);  // keep lines after the main screen switches the log off
+        log.setSink([this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+        start();
+    }
+
+    game::Game& game() { return *game_; }
+    engine::World& world() { return game_->world(); }
+
+    /// Ends the run (flushing the store) and starts a new one on the same store and clock.
+    void restart() {
+        game_.reset();
+        start();
+    }
+    /// Runs frames of 1/60 s for `seconds` of virtual time.
+    void run(double seconds) {
+        for (double t = 0; t + 1e-9 < seconds; t += kFrame) frame();
+    }
+    void frame() {
+        clock.advance(kFrame);
+        game_->frame(kFrame);
+    }
+    /// Past the loading scene, in the main scene with its first frames run.
+    void toMainScene() { run(5.5); }
+
+    bool logged(std::string_view line) const {
+        for (const auto& l : lines)
+            if (l == line) return true;
+        return false;
+    }
+
+    engine::VirtualClock clock{kStartUtc};
+    engine::RecordingAudioDevice audio;
+    engine::Log log;
+    platform::MemoryStore store{log};
+    std::vector<std::string> lines;
+    game::GameOptions options;
+
+private:
+    void start() {
+        options.seed = seed_;
+        game_ = std::make_unique<game::Game>(options, clock, audio, store, log);
+    }
+
+    uint64_t seed_;
+    std::unique_ptr<game::Game> game_;
+};
+
+}  // namespace testing_support
