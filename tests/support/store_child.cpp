@@ -1,0 +1,63 @@
+// A second process for the store's cross-process tests. Usage: store_child DATA_DIR MODE [--unprivileged]
+//   probe    open the store; print "opened", or "refused: REASON" and exit 3
+//   crash    write one frame, flush, print "flushed", change more without flushing, wait to be killed
+// --unprivileged drops root first, so that folder permissions apply to the child.
+#include <unistd.h>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "StoreChildFrame.h"
+#include "engine/Log.h"
+#include "platform/core/SqliteStore.h"
+
+namespace {
+
+constexpr int kRefused = 3;
+constexpr uid_t kNobody = 65534;
+
+void say(const std::string& line) {
+    std::cout << line << std::endl;  // endl: the parent waits for whole lines
+}
+
+[[noreturn]] void crashAfterOneFrame(platform::SqliteStore& store) {
+    for (int i = 0; i < store_child::kFrameKeys; ++i) {
+        store.setInt(store_child::frameKey(i) + ".int", store_child::frameInt(i));
+        store.setFloat(store_child::frameKey(i) + ".float", store_child::frameFloat(i));
+        store.setString(store_child::frameKey(i) + ".text", store_child::frameText(i));
+    }
+    if (!store.flush()) {
+        say("flush failed");
+        _exit(1);
+    }
+    say("flushed");
+    store.setInt("after.frame", 1);  // the next frame's change, never flushed
+    for (;;) pause();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: store_child DATA_DIR probe|crash [--unprivileged]\n");
+        return 2;
+    }
+    const std::string dataDir = argv[1], mode = argv[2];
+    if (argc > 3 && std::string(argv[3]) == "--unprivileged" && geteuid() == 0) {
+        if (setgid(kNobody) != 0 || setuid(kNobody) != 0) {
+            std::perror("store_child: cannot drop root");
+            return 2;
+        }
+    }
+    engine::Log log;
+    std::string error;
+    auto store = platform::SqliteStore::open(dataDir, log, &error);
+    if (!store) {
+        say("refused: " + error);
+        return kRefused;
+    }
+    say("opened");
+    if (mode == "crash") crashAfterOneFrame(*store);
+    return 0;
+}
