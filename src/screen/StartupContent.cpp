@@ -1,8 +1,82 @@
-#include "content/Content.h"
+#include <string>
+#include <vector>
 
-// Placeholder until start-up lands.
+#include "content/Content.h"
+#include "content/MainScene.h"
+#include "engine/World.h"
+#include "engine/ui/Image.h"
+#include "screen/AudioManagerTool.h"
+#include "screen/GameManagerTool.h"
+#include "screen/Loading.h"
+
+// Start-up content: the sound clips, the loading scene and the objects kept across scenes.
 namespace game {
-void registerStartupContent(engine::Resources&) {}
-void buildLoadingScene(engine::World&) {}
-void buildPersistentObjects(engine::World&) {}
+
+namespace {
+constexpr int kMergeSoundCount = 12;  // merges count "m1", "m2", ... up from 1
+constexpr const char* kMusicClip = "bgm";
+
+/// Every effect the game plays by name.
+std::vector<std::string> effectClipNames() {
+    std::vector<std::string> names = {"distribute_card_m1", "fly_money"};
+    for (int i = 1; i <= kMergeSoundCount; ++i) names.push_back("m" + std::to_string(i));
+    return names;
+}
+
+struct LoadingSprite {
+    const char* path;
+    engine::Vec2 size;
+};
+constexpr LoadingSprite kBackground{"Sprite/loading/bg", {1080, 1920}};
+constexpr LoadingSprite kLogo{"Sprite/loading/logo", {640, 640}};
+constexpr LoadingSprite kBarBack{"Sprite/loading/bar_bg", {820, 60}};
+constexpr LoadingSprite kBarFill{"Sprite/loading/bar_fill", {800, 44}};
+
+engine::Image& addImage(engine::World& world, engine::GameObject& parent, const char* name,
+                        const LoadingSprite& sprite, engine::Vec3 position) {
+    engine::GameObject& object = world.createObject(name, &parent);
+    object.transform().localPosition = position;
+    auto& image = object.addComponent<engine::Image>();
+    image.sprite = world.resources().sprite(sprite.path);
+    image.setNativeSize();
+    return image;
+}
+
+}  // namespace
+
+void registerStartupContent(engine::Resources& resources) {
+    for (const std::string& name : effectClipNames()) resources.addClip(name);
+    resources.addClip(kMusicClip);
+    for (const LoadingSprite& sprite : {kBackground, kLogo, kBarBack, kBarFill})
+        resources.addSprite(sprite.path, sprite.size);
+}
+
+void buildLoadingScene(engine::World& world) {
+    engine::GameObject& canvas = world.createObject("Canvas");
+    canvas.transform().localPosition = {kDesignWidth / 2, kDesignHeight / 2, 0};
+    canvas.transform().size = {kDesignWidth, kDesignHeight};
+    addImage(world, canvas, "bg", kBackground, {0, 0, 0});
+    addImage(world, canvas, "logo", kLogo, {0, 220, 0});
+    engine::Image& back = addImage(world, canvas, "barBg", kBarBack, {0, -640, 0});
+    engine::Image& bar = addImage(world, back.gameObject(), "fill", kBarFill, {0, 0, 0});
+    bar.type = engine::Image::Type::Filled;
+    bar.fillMethod = engine::Image::FillMethod::Horizontal;
+    bar.fillAmount = 0;
+    canvas.addComponent<Loading>().fill = &bar;
+}
+
+void buildPersistentObjects(engine::World& world) {
+    engine::GameObject& player = world.createObject("AudioManagerTool");
+    auto& tool = player.addComponent<AudioManagerTool>();
+    player.addComponent<engine::AudioSource>();
+    for (const std::string& name : effectClipNames()) tool.sounds.push_back(world.resources().clip(name));
+    engine::GameObject& music = world.createObject("bgMusic", &player);
+    auto& musicSource = music.addComponent<engine::AudioSource>();
+    musicSource.clip = world.resources().clip(kMusicClip);
+    musicSource.loop = true;
+    tool.bgMusic = &music;
+
+    world.createObject("GameManagerTool").addComponent<GameManagerTool>();
+}
+
 }  // namespace game

@@ -1,0 +1,33 @@
+#include "screen/Loading.h"
+
+#include "content/Game.h"
+#include "engine/World.h"
+#include "platform/core/Localization.h"
+#include "screen/AdWrap.h"
+#include "state/Services.h"
+
+namespace game {
+
+void Loading::start() {
+    Services::current().localization->setCurrentLanguage(AdWrap::Instance().GetLanguageName());
+    engine::Image* bar = fill.get();
+    if (!bar) {
+        // A scene without its bar must not leave the player on the loading screen.
+        world().log().info("loading bar missing");
+        loadMainScene();
+        return;
+    }
+    world()
+        .tweens()
+        .fill(*bar, 1, kFillSeconds)
+        .setEase(engine::Ease::Linear)
+        .onComplete([self = engine::Weak<Loading>(this)] {
+            if (Loading* loading = self.get()) loading->loadMainScene();
+        });
+}
+
+void Loading::loadMainScene() { world().loadScene(Game::kMainScene); }
+
+void Loading::onDestroy() { world().log().info("load destroy"); }
+
+}  // namespace game
