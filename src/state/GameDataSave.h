@@ -1,0 +1,138 @@
+#pragma once
+// Everything the game remembers between runs, one typed property per stored key (the keys,
+// types and defaults are in StoredKeys.h), plus the few values that live only for this run and
+// the calendar tests. Properties read the store on every read and write it on every assignment.
+// The object of the current run is GameDataSave::instance(); a restart makes a new one.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/Clock.h"
+#include "state/StoredValue.h"
+
+namespace engine { class Log; }
+
+namespace game {
+
+class GameDataSave {
+    // Declared before the properties, which bind to them.
+    platform::PreferenceStore& store_;
+    engine::Random& random_;
+    engine::Log& log_;
+
+public:
+    /// The audio switches, read and written by the audio and settings code (1 = on).
+    static constexpr std::string_view kMusicOnKey = "music_on";
+    static constexpr std::string_view kSoundOnKey = "sound_on";
+    static constexpr int32_t kMusicOnDefault = storedKey<int32_t>(kMusicOnKey).intDefault;
+    static constexpr int32_t kSoundOnDefault = storedKey<int32_t>(kSoundOnKey).intDefault;
+
+    /// Becomes instance() until destroyed; `today` is the local date and time now.
+    GameDataSave(platform::PreferenceStore& store, const engine::Clock& clock, engine::Random& random, engine::Log& log);
+    ~GameDataSave();
+    GameDataSave(const GameDataSave&) = delete;
+    GameDataSave& operator=(const GameDataSave&) = delete;
+
+    /// The state object of the current run.
+    static GameDataSave& instance();
+    static GameDataSave* tryInstance() { return current_; }
+    /// The type the game stores `key` as (every property key and the audio keys).
+    static std::optional<PrefType> declaredType(std::string_view key);
+
+    // This run only.
+    /// The local date and time at creation; every day rule compares with it, so a run that
+    /// passes midnight keeps its launch day.
+    const engine::DateTime today;
+    /// The highest card on the board in this run, toward the next 2048 card.
+    int32_t MaxCardNo = 0;
+    /// Owned by the merge logic.
+    int32_t voidOperate = 0;
+
+    /// Raises MaxCardNo and the stored LastMaxCard to `cardNo` when it is higher; else nothing.
+    void updateMaxCard(int32_t cardNo);
+    /// Sets MaxCardNo without touching LastMaxCard.
+    void resteMaxCard(int32_t cardNo) { MaxCardNo = cardNo; }
+    int32_t getMaxCardNo() const { return MaxCardNo; }
+
+    // Day rules: calendar dates only, times of day never matter.
+    static bool IsOneDay(const engine::DateTime& day1, const engine::DateTime& day2);
+    /// Whether day1 is the day after day2: the next day of the same month, or the first of the
+    /// month after day2's month in the same year (so never across a new year).
+    static bool IsLastDay(const engine::DateTime& day1, const engine::DateTime& day2);
+    /// Today is the day that Today2048Num counts (ContinuousSaveToday).
+    bool IsSameDay() const;
+    /// Today is the day after the last qualifying day (ContinuousEntryTime).
+    bool IsLastDay() const;
+    /// Today's check-in was made (SiginDataTime).
+    bool IsDaySigin() const;
+    /// `today` as a date text, the form the date keys store.
+    std::string todayText() const { return writeDateText(today); }
+    /// A date key's date; a text that is no date counts as the minimum date.
+    engine::DateTime dateOf(const StoredValue<std::string>& dateKey) const;
+
+    // Balances and the board.
+    StoredValue<float> MoneyAmount{store_, random_, storedKey<float>("paypal_amount")};
+    StoredValue<int32_t> CoinAmount{store_, random_, storedKey<int32_t>("money_amount")};
+    StoredValue<int32_t> CardAmount{store_, random_, storedKey<int32_t>("card_amount")};
+    StoredValue<int32_t> Count2048{store_, random_, storedKey<int32_t>("count2048")};
+    StoredValue<int32_t> LastMaxCard{store_, random_, storedKey<int32_t>("lastMaxCard")};
+    StoredValue<std::string> cardHistory{store_, random_, storedKey<std::string>("cardHistory")};
+    StoredValue<int32_t> initCard{store_, random_, storedKey<int32_t>("initCard")};
+    StoredValue<int32_t> guideStep{store_, random_, storedKey<int32_t>("guideStep")};
+
+    // First-claim flags of the reward pop-ups and the first interstitial.
+    StoredValue<int32_t> FirstInterstitial{store_, random_, storedKey<int32_t>("FirstInterstitial")};
+    StoredValue<int32_t> FirstMoneyReward{store_, random_, storedKey<int32_t>("firstMoneyReward")};
+    StoredValue<int32_t> FirstCoinReward{store_, random_, storedKey<int32_t>("firstCoinReward")};
+    StoredValue<int32_t> FirstLotteryReward{store_, random_, storedKey<int32_t>("firstLotteryReward")};
+
+    // Daily check-in and the streak of qualifying days (date keys hold date texts).
+    StoredValue<int32_t> SiginTimes{store_, random_, storedKey<int32_t>("siginTimes")};
+    StoredValue<std::string> SiginDataTime{store_, random_, storedKey<std::string>("SiginDataTime")};
+    StoredValue<int32_t> ContinuousEntryDays{store_, random_, storedKey<int32_t>("ContinuousEntryDays")};
+    StoredValue<int32_t> Today2048Num{store_, random_, storedKey<int32_t>("Today2048Num")};
+    StoredValue<int32_t> ContinuousNewDay{store_, random_, storedKey<int32_t>("ContinuousNewDay")};
+    StoredValue<std::string> ContinuousEntryTime{store_, random_, storedKey<std::string>("ContinuousEntryTime")};
+    StoredValue<std::string> ContinuousSaveToday{store_, random_, storedKey<std::string>("ContinuousSaveToday")};
+
+    // Launch, ads and attribution.
+    StoredValue<int32_t> startTime{store_, random_, storedKey<int32_t>("startTime")};
+    StoredValue<int32_t> HasInitDavuda{store_, random_, storedKey<int32_t>("hasInitDavuda")};
+    StoredValue<int32_t> VideoCount{store_, random_, storedKey<int32_t>("videoCount")};
+    StoredValue<float> LTV{store_, random_, storedKey<float>("LTV")};
+    StoredValue<int32_t> NumType{store_, random_, storedKey<int32_t>("NumType")};
+    StoredValue<int32_t> IsNature{store_, random_, storedKey<int32_t>("isNature")};
+    StoredValue<int32_t> StepVideos{store_, random_, storedKey<int32_t>("stepVideos")};
+
+    // Cash withdrawal.
+    StoredValue<int32_t> MoneyPayType{store_, random_, storedKey<int32_t>("moneyPayType")};
+    StoredValue<int32_t> Cash1000Step{store_, random_, storedKey<int32_t>("cash1000Step")};
+    StoredValue<int32_t> Cash1500Step{store_, random_, storedKey<int32_t>("cash1500Step")};
+    StoredValue<int32_t> Cash2000Step{store_, random_, storedKey<int32_t>("cash2000Step")};
+    StoredValue<std::string> money1000Email{store_, random_, storedKey<std::string>("money1000Email")};
+    StoredValue<std::string> money1500Email{store_, random_, storedKey<std::string>("money1500Email")};
+    StoredValue<std::string> money2000Email{store_, random_, storedKey<std::string>("money2000Email")};
+    StoredValue<int32_t> money1000Timestamp{store_, random_, storedKey<int32_t>("money1000ts")};
+    StoredValue<int32_t> money1500Timestamp{store_, random_, storedKey<int32_t>("money1500ts")};
+    StoredValue<int32_t> money2000Timestamp{store_, random_, storedKey<int32_t>("money2000ts")};
+    StoredValue<int32_t> money1000Remain{store_, random_, storedKey<int32_t>("money1000Remain")};
+
+    // Coin withdrawal.
+    StoredValue<int32_t> coin1000Remain{store_, random_, storedKey<int32_t>("coin1000Remain")};
+    StoredValue<int32_t> ConvertIndex{store_, random_, storedKey<int32_t>("convertIndex")};
+    StoredValue<int32_t> Coin6800Step{store_, random_, storedKey<int32_t>("coin6800Step")};
+    StoredValue<int32_t> Coin12800Step{store_, random_, storedKey<int32_t>("coin12800Step")};
+    StoredValue<int32_t> Coin17800Step{store_, random_, storedKey<int32_t>("coin17800Step")};
+    StoredValue<int32_t> coin6800Timestamp{store_, random_, storedKey<int32_t>("coin6800ts")};
+    StoredValue<int32_t> coin12800Timestamp{store_, random_, storedKey<int32_t>("coin12800ts")};
+    StoredValue<int32_t> coin17800Timestamp{store_, random_, storedKey<int32_t>("coin17800ts")};
+    StoredValue<std::string> coin6800Email{store_, random_, storedKey<std::string>("coin6800Email")};
+    StoredValue<std::string> coin12800Email{store_, random_, storedKey<std::string>("coin12800Email")};
+    StoredValue<std::string> coin17800Email{store_, random_, storedKey<std::string>("coin17800Email")};
+
+private:
+    static inline GameDataSave* current_ = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,196 @@
+#include "state/GameDataSave.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <set>
+#include <variant>
+
+#include "support/GameStateFixture.h"
+
+namespace {
+
+using game::GameDataSave;
+using game::PrefType;
+using game::StoredValue;
+using platform::PrefValue;
+
+template <class T>
+using Property = StoredValue<T> GameDataSave::*;
+
+struct PropertyRow {
+    std::variant<Property<int32_t>, Property<float>, Property<std::string>> property;
+    std::string_view key;
+    /// Empty for the keys whose default has a random part (tested on their own).
+    std::optional<PrefValue> fallback;
+};
+
+std::optional<PrefValue> storedAt(const platform::PreferenceStore& store, std::string_view key) {
+    std::optional<PrefValue> found;
+    store.forEach([&](const std::string& k, const PrefValue& v) {
+        if (k == key) found = v;
+    });
+    return found;
+}
+
+template <class T>
+T sampleValue() {
+    if constexpr (std::is_same_v<T, int32_t>) return 123456;
+    else if constexpr (std::is_same_v<T, float>) return 2.5f;
+    else return "sample text";
+}
+
+class GameDataSaveTest : public ::testing::Test, protected test_support::GameStateFixture {};
+
+TEST_F(GameDataSaveTest, EveryPropertyHasItsKeyTypeAndDefault) {
+    const std::string minimumDate = "0001-01-01 00:00:00";
+    const PropertyRow rows[] = {
+        {&GameDataSave::MoneyAmount, "paypal_amount", 0.f},
+        {&GameDataSave::CoinAmount, "money_amount", 0},
+        {&GameDataSave::CardAmount, "card_amount", 0},
+        {&GameDataSave::Count2048, "count2048", 0},
+        {&GameDataSave::LastMaxCard, "lastMaxCard", 0},
+        {&GameDataSave::cardHistory, "cardHistory", std::string()},
+        {&GameDataSave::initCard, "initCard", 0},
+        {&GameDataSave::guideStep, "guideStep", 0},
+        {&GameDataSave::FirstInterstitial, "FirstInterstitial", 0},
+        {&GameDataSave::FirstMoneyReward, "firstMoneyReward", 0},
+        {&GameDataSave::FirstCoinReward, "firstCoinReward", 0},
+        {&GameDataSave::FirstLotteryReward, "firstLotteryReward", 0},
+        {&GameDataSave::SiginTimes, "siginTimes", 0},
+        {&GameDataSave::SiginDataTime, "SiginDataTime", minimumDate},
+        {&GameDataSave::ContinuousEntryDays, "ContinuousEntryDays", 0},
+        {&GameDataSave::Today2048Num, "Today2048Num", 0},
+        {&GameDataSave::ContinuousNewDay, "ContinuousNewDay", 0},
+        {&GameDataSave::ContinuousEntryTime, "ContinuousEntryTime", minimumDate},
+        {&GameDataSave::ContinuousSaveToday, "ContinuousSaveToday", minimumDate},
+        {&GameDataSave::startTime, "startTime", 0},
+        {&GameDataSave::HasInitDavuda, "hasInitDavuda", 0},
+        {&GameDataSave::VideoCount, "videoCount", 0},
+        {&GameDataSave::LTV, "LTV", 0.f},
+        {&GameDataSave::NumType, "NumType", 1},
+        {&GameDataSave::IsNature, "isNature", 0},
+        {&GameDataSave::StepVideos, "stepVideos", 0},
+        {&GameDataSave::MoneyPayType, "moneyPayType", 0},
+        {&GameDataSave::Cash1000Step, "cash1000Step", 0},
+        {&GameDataSave::Cash1500Step, "cash1500Step", 0},
+        {&GameDataSave::Cash2000Step, "cash2000Step", 0},
+        {&GameDataSave::money1000Email, "money1000Email", std::string()},
+        {&GameDataSave::money1500Email, "money1500Email", std::string()},
+        {&GameDataSave::money2000Email, "money2000Email", std::string()},
+        {&GameDataSave::money1000Timestamp, "money1000ts", 0},
+        {&GameDataSave::money1500Timestamp, "money1500ts", 0},
+        {&GameDataSave::money2000Timestamp, "money2000ts", 0},
+        {&GameDataSave::money1000Remain, "money1000Remain", std::nullopt},
+        {&GameDataSave::coin1000Remain, "coin1000Remain", std::nullopt},
+        {&GameDataSave::ConvertIndex, "convertIndex", 0},
+        {&GameDataSave::Coin6800Step, "coin6800Step", 0},
+        {&GameDataSave::Coin12800Step, "coin12800Step", 0},
+        {&GameDataSave::Coin17800Step, "coin17800Step", 0},
+        {&GameDataSave::coin6800Timestamp, "coin6800ts", 0},
+        {&GameDataSave::coin12800Timestamp, "coin12800ts", 0},
+        {&GameDataSave::coin17800Timestamp, "coin17800ts", 0},
+        {&GameDataSave::coin6800Email, "coin6800Email", std::string()},
+        {&GameDataSave::coin12800Email, "coin12800Email", std::string()},
+        {&GameDataSave::coin17800Email, "coin17800Email", std::string()},
+    };
+    std::set<std::string_view> listed{GameDataSave::kMusicOnKey, GameDataSave::kSoundOnKey};
+    for (const PropertyRow& row : rows) {
+        SCOPED_TRACE(row.key);
+        listed.insert(row.key);
+        std::visit(
+            [&](auto member) {
+                auto& property = data.*member;
+                using T = decltype(property.get());
+                EXPECT_EQ(property.key(), row.key);
+                EXPECT_EQ(GameDataSave::declaredType(row.key), game::prefTypeOf<T>());
+                if (row.fallback) {
+                    ASSERT_TRUE(std::holds_alternative<T>(*row.fallback)) << "the table row's default has another type";
+                    EXPECT_EQ(property.get(), std::get<T>(*row.fallback));
+                }
+                EXPECT_FALSE(store.has(row.key)) << "a read must not write";
+                property = sampleValue<T>();
+                EXPECT_EQ(storedAt(store, row.key), PrefValue(sampleValue<T>()));
+                EXPECT_EQ(property.get(), sampleValue<T>());
+            },
+            row.property);
+    }
+    // The audio keys are typed too, and nothing else is declared.
+    EXPECT_EQ(GameDataSave::declaredType("music_on"), PrefType::Int);
+    EXPECT_EQ(GameDataSave::declaredType("sound_on"), PrefType::Int);
+    EXPECT_EQ(GameDataSave::kMusicOnDefault, 1);
+    EXPECT_EQ(GameDataSave::kSoundOnDefault, 1);
+    for (const game::StoredKey& declared : game::kStoredKeys) EXPECT_TRUE(listed.count(declared.key)) << declared.key;
+    for (std::string_view unknown : {"numtype", "NumType ", "", "MoneyAmount"})
+        EXPECT_EQ(GameDataSave::declaredType(unknown), std::nullopt) << unknown;
+    EXPECT_TRUE(logs.errors.empty());
+}
+
+TEST_F(GameDataSaveTest, RemainDefaultsAreDrawnAfreshUntilWrittenBack) {
+    struct Case {
+        StoredValue<int32_t>& remain;
+        int32_t base;
+    };
+    for (const Case& c : {Case{data.money1000Remain, 89868}, Case{data.coin1000Remain, 18478}}) {
+        SCOPED_TRACE(c.remain.key());
+        std::set<int32_t> seen;
+        for (int i = 0; i < 50; ++i) {
+            const int32_t value = c.remain;
+            EXPECT_GE(value, c.base);
+            EXPECT_LE(value, c.base + 499);
+            seen.insert(value);
+        }
+        EXPECT_GT(seen.size(), 1u) << "each read while absent draws again";
+
+        const int32_t fixed = c.remain;
+        c.remain = fixed;  // the owner reads once and writes back, which fixes the value
+        engine::Random twin = random;
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(c.remain.get(), fixed);
+        EXPECT_EQ(random.nextSeed(), twin.nextSeed()) << "a stored value draws nothing";
+    }
+}
+
+TEST_F(GameDataSaveTest, UpdateMaxCardOnlyEverRaises) {
+    data.resteMaxCard(16);
+    data.updateMaxCard(8);
+    EXPECT_EQ(data.getMaxCardNo(), 16);
+    EXPECT_FALSE(data.LastMaxCard.isStored());
+
+    data.updateMaxCard(32);
+    EXPECT_EQ(data.MaxCardNo, 32);
+    EXPECT_EQ(data.LastMaxCard, 32);
+
+    // After a 2048 card the board lowers the run's value; the stored one stays for the restart.
+    data.resteMaxCard(4);
+    EXPECT_EQ(data.getMaxCardNo(), 4);
+    EXPECT_EQ(data.LastMaxCard, 32);
+    data.updateMaxCard(8);
+    EXPECT_EQ(data.MaxCardNo, 8);
+    EXPECT_EQ(data.LastMaxCard, 8);
+}
+
+TEST_F(GameDataSaveTest, PropertiesReadTheStoreEveryTime) {
+    store.setInt("money_amount", 70);  // written by someone else, e.g. the automation driver
+    EXPECT_EQ(data.CoinAmount + 1000, 1070);
+    data.CoinAmount = data.CoinAmount + 1000;
+    EXPECT_EQ(store.getInt("money_amount", 0), 1070);
+    data.money1000Email = "player@example.com";
+    EXPECT_TRUE(data.money1000Email == "player@example.com");
+    EXPECT_TRUE(data.money1500Email == "");
+    data.money1500Email = data.money1000Email;  // copies the value, not the key
+    EXPECT_EQ(store.getString("money1500Email", ""), "player@example.com");
+    EXPECT_EQ(data.money1500Email.key(), "money1500Email");
+}
+
+TEST(GameDataSaveInstanceTest, TheLatestStateObjectIsTheInstanceUntilItIsDestroyed) {
+    EXPECT_EQ(GameDataSave::tryInstance(), nullptr);
+    {
+        test_support::GameStateFixture run;
+        EXPECT_EQ(&GameDataSave::instance(), &run.data);
+    }
+    EXPECT_EQ(GameDataSave::tryInstance(), nullptr);
+    test_support::GameStateFixture restarted;
+    EXPECT_EQ(GameDataSave::tryInstance(), &restarted.data);
+}
+
+}  // namespace
