@@ -1,8 +1,10 @@
 #include "engine/Clock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <limits>
 
 namespace engine {
 
@@ -13,7 +15,11 @@ DateTime fromTm(const std::tm& t) {
 }  // namespace
 
 int32_t Clock::unixSeconds() const {
-    return static_cast<int32_t>(std::nearbyint(utcSeconds()));  // default rounding mode: halves to even
+    const double rounded = std::nearbyint(utcSeconds());  // default rounding mode: halves to even
+    if (std::isnan(rounded)) return 0;
+    // Saturate rather than wrap (or worse) past the 32-bit range, as in 2038.
+    constexpr double lo = std::numeric_limits<int32_t>::min(), hi = std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(std::clamp(rounded, lo, hi));
 }
 
 DateTime Clock::localNow() const { return toLocal(utcSeconds()); }

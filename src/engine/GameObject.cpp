@@ -38,21 +38,22 @@ void GameObject::setActive(bool active) {
 
 void GameObject::propagateActive(bool nowActive) {
     // Hooks run as the scene author expects: awake and enable on the first activation,
-    // disable when the object leaves the active hierarchy. During a build they wait.
+    // disable when the object leaves the active hierarchy. During a build they wait. A hook
+    // may flip the active state of this object or one above it; from then on that state rules.
     if (world_->buildDepth_ == 0) {
         for (size_t i = 0; i < components_.size(); ++i) {
+            if (activeInHierarchy() != nowActive) return;
             Component& c = *components_[i];
-            if (nowActive) {
-                c.runAwake();
-                if (!active_) return;  // a hook deactivated this object again
-                c.runEnable();
-            } else {
+            if (!nowActive) {
                 c.runDisable();
+                continue;
             }
+            c.runAwake();
+            if (activeInHierarchy()) c.runEnable();
         }
     }
     for (size_t i = 0; i < children_.size(); ++i)
-        if (children_[i]->active_) children_[i]->propagateActive(nowActive);
+        if (children_[i]->active_ && activeInHierarchy() == nowActive) children_[i]->propagateActive(nowActive);
 }
 
 std::vector<std::unique_ptr<GameObject>>& GameObject::siblings() const { return parent_->children_; }

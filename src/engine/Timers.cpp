@@ -35,8 +35,15 @@ void Timers::cancelAll(const Lifetime& owner) {
 std::optional<double> Timers::nextDue() const {
     std::optional<double> best;
     for (const Entry& e : entries_)
-        if (!e.token.expired() && (!best || e.due < *best)) best = e.due;
+        if (!e.fired && !e.token.expired() && (!best || e.due < *best)) best = e.due;
     return best;
+}
+
+Timers::Entry* Timers::find(TimerId id) {
+    // Entries stay in creation order, so ids ascend.
+    auto it = std::lower_bound(entries_.begin(), entries_.end(), id, [](const Entry& e, TimerId key) { return e.id < key; });
+    if (it == entries_.end() || it->id != id || it->fired || it->token.expired()) return nullptr;
+    return &*it;
 }
 
 void Timers::run(double now) {
@@ -48,26 +55,27 @@ void Timers::run(double now) {
         if (e.due <= now + kTimeEpsilon) order.emplace_back(e.due, e.id);
     std::stable_sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first < b.first; });
 
+    // Callbacks may add or cancel entries, so each one is looked up again by id.
     for (auto [dueAt, id] : order) {
-        auto it = std::find_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
-        if (it == entries_.end() || it->token.expired()) continue;  // cancelled or owner gone meanwhile
-        if (it->step) {
-            RoutineStep step = it->step;  // the step may cancel its own entry
+        Entry* entry = find(id);
+        if (!entry) continue;  // cancelled or owner gone meanwhile
+        if (entry->step) {
+            RoutineStep step = entry->step;  // the step may cancel its own entry
             const std::optional<float> wait = step();
-            it = std::find_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
-            if (it == entries_.end()) continue;
-            if (wait && !it->token.expired()) it->due = now + std::max(*wait, 1e-6f);  // 0: the next frame
-            else entries_.erase(it);
-        } else if (it->interval < 0) {
-            std::function<void()> fn = std::move(it->fn);
-            entries_.erase(it);
+            if (!(entry = find(id))) continue;
+            if (wait) entry->due = now + std::max(*wait, 1e-6f);  // 0: the next frame
+            else entry->fired = true;
+        } else if (entry->interval < 0) {
+            entry->fired = true;
+            const std::function<void()> fn = std::move(entry->fn);
             fn();
         } else {
-            it->due += it->interval;
-            std::function<void()> fn = it->fn;
+            entry->due += entry->interval;
+            const std::function<void()> fn = entry->fn;
             fn();
         }
     }
+    std::erase_if(entries_, [](const Entry& e) { return e.fired; });
 }
 
 }  // namespace engine

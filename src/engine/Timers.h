@@ -45,8 +45,11 @@ private:
         RoutineStep step;
         const Lifetime* owner;
         std::weak_ptr<const void> token;
+        bool fired = false;  // a one-off call that ran; removed at the end of run()
     };
     TimerId add(const Lifetime& owner, float delay, float interval, std::function<void()> fn, RoutineStep step);
+    /// The live entry with this id, or null.
+    Entry* find(TimerId id);
 
     std::vector<Entry> entries_;
     TimerId nextId_ = 1;

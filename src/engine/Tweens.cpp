@@ -67,12 +67,31 @@ void Tween::apply(float e) {
     }
 }
 
+void Tween::applyEnd(bool reversed) {
+    apply(reversed ? 0.f : 1.f);
+    if (kind_ == Kind::Rotate && !reversed) static_cast<GameObject*>(object_)->transform().rotationZ = askedAngle_;
+}
+
 void Tween::complete() {
     completed_ = true;
     if (onComplete_) {
-        auto fn = std::move(onComplete_);
+        auto fn = onComplete_;  // kept: a looping sequence completes its steps again
         fn();
     }
+}
+
+void Tween::rewind() {
+    elapsed_ = 0;
+    completed_ = false;
+    loopsDone_ = 0;
+    restartSteps();
+}
+
+void Tween::restartSteps() {
+    stepIndex_ = 0;
+    stepElapsed_ = 0;
+    for (Step& step : steps_)
+        if (step.tween) step.tween->rewind();
 }
 
 double Tween::advance(double dt) {
@@ -81,10 +100,10 @@ double Tween::advance(double dt) {
         killed_ = true;
         return 0;
     }
-    if (kind_ == Kind::Sequence) return advanceSequence(dt);
-
+    const double before = elapsed_;
     elapsed_ += dt;
     if (elapsed_ + kEpsilon < delay_) return -1;
+    if (kind_ == Kind::Sequence) return advanceSequence(std::max(0.0, elapsed_ - std::max(before, delay_)));
     const double t = std::max(0.0, elapsed_ - delay_);
     if (!started_) {
         started_ = true;
@@ -93,7 +112,7 @@ double Tween::advance(double dt) {
     const double total = duration_ * loops_;
     if (duration_ <= 0 || (loops_ >= 0 && t + kEpsilon >= total)) {
         const bool endsReversed = loopType_ == LoopType::Yoyo && loops_ > 0 && loops_ % 2 == 0;
-        apply(endsReversed ? 0.f : 1.f);
+        applyEnd(endsReversed);
         complete();
         return std::max(0.0, t - std::max(total, 0.0));
     }
@@ -106,30 +125,37 @@ double Tween::advance(double dt) {
 
 double Tween::advanceSequence(double dt) {
     double remaining = dt;
-    while (stepIndex_ < steps_.size()) {
-        Step& step = steps_[stepIndex_];
-        if (step.callback) {
-            auto fn = step.callback;
+    for (;;) {
+        const double atPassStart = remaining;
+        while (stepIndex_ < steps_.size()) {
+            Step& step = steps_[stepIndex_];
+            if (step.callback) {
+                auto fn = step.callback;
+                ++stepIndex_;
+                fn();
+                if (killed_ || targetGone()) return 0;
+                continue;
+            }
+            if (step.tween) {
+                const double left = step.tween->advance(remaining);
+                if (left < 0) return -1;
+                remaining = left;
+                ++stepIndex_;
+                continue;
+            }
+            const double need = step.interval - stepElapsed_;
+            if (remaining + kEpsilon < need) {
+                stepElapsed_ += remaining;
+                return -1;
+            }
+            remaining = std::max(0.0, remaining - need);
+            stepElapsed_ = 0;
             ++stepIndex_;
-            fn();
-            if (killed_ || targetGone()) return 0;
-            continue;
         }
-        if (step.tween) {
-            const double left = step.tween->advance(remaining);
-            if (left < 0) return -1;
-            remaining = left;
-            ++stepIndex_;
-            continue;
-        }
-        const double need = step.interval - stepElapsed_;
-        if (remaining + kEpsilon < need) {
-            stepElapsed_ += remaining;
-            return -1;
-        }
-        remaining = std::max(0.0, remaining - need);
-        stepElapsed_ = 0;
-        ++stepIndex_;
+        if (loops_ >= 0 && ++loopsDone_ >= loops_) break;
+        restartSteps();
+        // An endless sequence that takes no time plays one pass per frame, not forever.
+        if (loops_ < 0 && remaining >= atPassStart) return -1;
     }
     complete();
     return remaining;
@@ -158,6 +184,7 @@ Tween& Tweens::moveLocal(GameObject& object, Vec3 to, float duration, bool snap)
 Tween& Tweens::rotateZ(GameObject& object, float degrees, float duration, RotateMode mode) {
     Tween& t = add(std::unique_ptr<Tween>(new Tween(Tween::Kind::Rotate, object, &object, {degrees, 0, 0}, duration)));
     t.rotateMode_ = mode;
+    t.askedAngle_ = degrees;
     return t;
 }
 
@@ -177,12 +204,18 @@ Tween& Tweens::sequence(const Lifetime& owner) {
     return add(std::unique_ptr<Tween>(new Tween(Tween::Kind::Sequence, owner, nullptr, {}, 0)));
 }
 
+void Tweens::adoptIncoming() {
+    for (auto& t : incoming_) active_.push_back(std::move(t));
+    incoming_.clear();
+}
+
+void Tweens::beginFrame() { adoptIncoming(); }
+
 void Tweens::update(float dt) {
     // Index loop: completion callbacks may add tweens (to incoming_) but never touch active_.
     for (size_t i = 0; i < active_.size(); ++i) active_[i]->advance(dt);
     std::erase_if(active_, [](const std::unique_ptr<Tween>& t) { return t->finished(); });
-    for (auto& t : incoming_) active_.push_back(std::move(t));
-    incoming_.clear();
+    adoptIncoming();
 }
 
 }  // namespace engine

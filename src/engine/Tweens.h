@@ -24,7 +24,8 @@ class Tween final : public Lifetime {
 public:
     Tween& setDelay(float seconds) { delay_ = seconds; return *this; }
     Tween& setEase(Ease ease) { ease_ = ease; return *this; }
-    /// `count` < 0 loops without end.
+    /// `count` < 0 loops without end. A sequence loops by playing its steps again from the first
+    /// (back-and-forth is for single tweens).
     Tween& setLoops(int count, LoopType type = LoopType::Restart) { loops_ = count; loopType_ = type; return *this; }
     Tween& onComplete(std::function<void()> fn) { onComplete_ = std::move(fn); return *this; }
 
@@ -53,6 +54,11 @@ private:
     double advanceSequence(double dt);
     void capture();
     void apply(float eased);
+    /// Puts the tween at its start or end value once it is over.
+    void applyEnd(bool reversed);
+    /// Makes a played tween (and its steps) play again from its captured start.
+    void rewind();
+    void restartSteps();
     bool targetGone() const { return target_.expired(); }
     void complete();
 
@@ -60,6 +66,7 @@ private:
     std::weak_ptr<const void> target_;
     void* object_;  // GameObject*, Graphic* or Image* by kind; valid while target_ lives
     Vec3 from_, to_;
+    float askedAngle_ = 0;  // a shortest-way rotation ends at this, not a turn away
     double duration_, delay_ = 0, elapsed_ = 0;
     Ease ease_ = Ease::Default;
     int loops_ = 1;
@@ -71,6 +78,7 @@ private:
     std::vector<Step> steps_;
     size_t stepIndex_ = 0;
     double stepElapsed_ = 0;
+    int loopsDone_ = 0;
     class Tweens* owner_ = nullptr;
 };
 
@@ -97,6 +105,10 @@ public:
     /// An empty sequence bound to `owner`.
     Tween& sequence(const Lifetime& owner);
 
+    /// Called first in every frame: tweens made since the last update (later in the previous
+    /// frame, or between frames) join the running ones, so each one starts moving on the frame
+    /// after the one it was made in.
+    void beginFrame();
     void update(float dt);
     size_t playing() const { return active_.size() + incoming_.size(); }
 
@@ -104,6 +116,7 @@ private:
     friend class Tween;
     Tween& add(std::unique_ptr<Tween> tween);
     std::unique_ptr<Tween> extract(Tween& tween);
+    void adoptIncoming();
 
     std::vector<std::unique_ptr<Tween>> active_;
     std::vector<std::unique_ptr<Tween>> incoming_;

@@ -28,6 +28,7 @@ void World::step(float dt) {
     time_ += dt;
     ++frames_;
     timers_.setNow(time_);
+    tweens_.beginFrame();
     input_.process();
     timers_.run(time_);
     tweens_.update(dt);
