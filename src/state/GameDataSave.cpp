@@ -22,8 +22,9 @@ GameDataSave& GameDataSave::instance() {
 }
 
 std::optional<PrefType> GameDataSave::declaredType(std::string_view key) {
-    if (const StoredKey* row = findStoredKey(key)) return row->type;
-    return std::nullopt;
+    const int index = storedKeyIndex(key);
+    if (index < 0) return std::nullopt;
+    return kStoredKeys[index].type;
 }
 
 void GameDataSave::updateMaxCard(int32_t cardNo) {

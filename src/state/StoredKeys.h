@@ -1,7 +1,9 @@
 #pragma once
 // The one list of preference keys the game stores: each key with its type and default. The
 // state object's properties and the automation driver's typed `pref` command both read it.
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -96,20 +98,21 @@ constexpr PrefType prefTypeOf() {
     }
 }
 
-/// The table row of `key`, if the game stores it.
-constexpr const StoredKey* findStoredKey(std::string_view key) {
-    for (const StoredKey& row : kStoredKeys)
-        if (row.key == key) return &row;
-    return nullptr;
+/// The row index of `key`, or -1 when the game does not store it. (An index, not a pointer:
+/// GCC's sanitizer builds cannot compare pointers with null while compiling.)
+constexpr int storedKeyIndex(std::string_view key) {
+    for (size_t i = 0; i < std::size(kStoredKeys); ++i)
+        if (kStoredKeys[i].key == key) return static_cast<int>(i);
+    return -1;
 }
 
 /// The row of `key`, checked while compiling: an unknown key or another type does not build.
 template <class T>
 consteval const StoredKey& storedKey(std::string_view key) {
-    const StoredKey* row = findStoredKey(key);
-    if (!row) throw "not a stored key";
-    if (row->type != prefTypeOf<T>()) throw "the stored key has another type";
-    return *row;
+    const int index = storedKeyIndex(key);
+    if (index < 0) throw "not a stored key";
+    if (kStoredKeys[index].type != prefTypeOf<T>()) throw "the stored key has another type";
+    return kStoredKeys[index];
 }
 
 }  // namespace game
