@@ -4,7 +4,10 @@
 
 namespace engine {
 
-void AudioSource::awake() { channel_ = world().audio().openChannel(); }
+void AudioSource::awake() {
+    channel_ = world().audio().openChannel();
+    if (mute_) world().audio().setMuted(channel_, true);  // muted by the builder before the channel existed
+}
 
 void AudioSource::play() {
     if (clip && channel_ >= 0) world().audio().play(channel_, *clip, loop);

@@ -52,6 +52,8 @@ public:
 
 private:
     void awake() override;
+    /// A sound stops with its source, as a player expects when a panel closes.
+    void onDisable() override { stop(); }
     int channel_ = -1;
     bool mute_ = false;
 };

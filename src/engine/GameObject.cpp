@@ -78,6 +78,12 @@ void GameObject::setSiblingIndex(int index) {
     list.insert(list.begin() + to, std::move(owned));
 }
 
+GameObject& GameObject::topRoot() {
+    GameObject* o = this;
+    while (o->parent_) o = o->parent_;
+    return *o;
+}
+
 bool GameObject::isChildOf(const GameObject& ancestor) const {
     for (const GameObject* p = parent_; p; p = p->parent_)
         if (p == &ancestor) return true;
@@ -85,7 +91,8 @@ bool GameObject::isChildOf(const GameObject& ancestor) const {
 }
 
 void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
-    GameObject* target = newParent ? newParent : &world_->sceneRoot();
+    // To the top level of the tree it is in: a kept object stays kept.
+    GameObject* target = newParent ? newParent : &topRoot();
     if (target == this || target->isChildOf(*this) || !parent_) return;  // no cycles
     const bool wasActive = activeInHierarchy();
     const Vec3 worldPos = transform_.position();

@@ -94,6 +94,8 @@ private:
 
     void attach(std::unique_ptr<Component> component);
     size_t siblingCount() const;
+    /// The world's hidden root (scene or kept) this object hangs from.
+    GameObject& topRoot();
     std::vector<std::unique_ptr<GameObject>>& siblings() const;
     void propagateActive(bool nowActive);
     void runDestroyHooks();

@@ -86,7 +86,6 @@ private:
     void flushDestroys();
     void destroyNow(GameObject& object);
     void loadPendingScene();
-    GameObject& sceneRoot() { return *sceneRoot_; }
     bool isHiddenRoot(const GameObject* object) const {
         return object == sceneRoot_.get() || object == keptRoot_.get();
     }

@@ -240,6 +240,26 @@ TEST_F(LifecycleTest, SceneLoadKeepsOnlyTheObjectsMarkedToStay) {
     EXPECT_FALSE(timerRan);
 }
 
+TEST_F(LifecycleTest, MovingAKeptObjectToTheTopLevelKeepsItAcrossSceneLoads) {
+    world.registerScene(1, [](engine::World& w) { w.createObject("Canvas"); });
+    GameObject& keeper = world.createObject("AudioManager");
+    GameObject& music = world.createObject("Music", &keeper);
+    GameObject& sceneChild = world.createObject("Sound", &world.createObject("Panel"));
+    world.dontDestroyOnLoad(keeper);
+    keeper.setParent(nullptr);
+    music.setParent(nullptr, true);
+    sceneChild.setParent(&keeper);  // joins the kept tree
+    const Weak<GameObject> weakKeeper(keeper), weakMusic(music), weakSound(sceneChild);
+
+    world.loadScene(1);
+    frame();
+    EXPECT_TRUE(weakKeeper);
+    EXPECT_TRUE(weakMusic);
+    EXPECT_TRUE(weakSound);
+    EXPECT_EQ(world.find("Panel"), nullptr);
+    EXPECT_EQ(world.roots().size(), 3u);  // Canvas, AudioManager, Music
+}
+
 TEST_F(LifecycleTest, MissingResourcesWriteAnErrorLineAndYieldNull) {
     EXPECT_EQ(world.instantiate("Pops/NoSuchPanel"), nullptr);
     EXPECT_EQ(world.resources().sprite("Sprite/game/kp3_img"), nullptr);
