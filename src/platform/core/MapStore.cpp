@@ -11,11 +11,13 @@ constexpr std::string_view typeName() {
     else if constexpr (std::is_same_v<T, float>) return "float";
     else return "string";
 }
-}  // namespace
 
-std::string_view prefTypeName(const PrefValue& value) {
+/// The name of the type a value holds, for messages.
+std::string_view typeNameOf(const PrefValue& value) {
     return std::visit([](const auto& v) { return typeName<std::decay_t<decltype(v)>>(); }, value);
 }
+
+}  // namespace
 
 template <class T>
 const T* MapStore::find(std::string_view key) const {
@@ -23,8 +25,8 @@ const T* MapStore::find(std::string_view key) const {
     if (it == entries_.end()) return nullptr;
     if (const T* value = std::get_if<T>(&it->second.value)) return value;
     // The game uses one type per key, so a mismatch is a bug worth seeing; the caller gets its default.
-    log_.error("preference \"" + it->first + "\" holds a " + std::string(prefTypeName(it->second.value)) +
-               " but was read as a " + std::string(typeName<T>()) + "; using the default");
+    log_.error("preference \"" + it->first + "\" holds " + std::string(typeNameOf(it->second.value)) +
+               " but was read as " + std::string(typeName<T>()) + "; using the default");
     return nullptr;
 }
 

@@ -29,12 +29,6 @@ public:
     size_t pendingCount() const { return pending_.size(); }
 
 protected:
-    struct Entry {
-        PrefValue value;
-        bool pending = false;
-    };
-    using Entries = std::map<std::string, Entry, std::less<>>;
-
     explicit MapStore(engine::Log& log) : log_(log) {}
 
     /// Fills the map from storage; loaded values are not pending.
@@ -47,6 +41,12 @@ protected:
     engine::Log& log() const { return log_; }
 
 private:
+    struct Entry {
+        PrefValue value;
+        bool pending = false;
+    };
+    using Entries = std::map<std::string, Entry, std::less<>>;
+
     template <class T>
     const T* find(std::string_view key) const;
     void set(std::string_view key, PrefValue value);
@@ -55,8 +55,5 @@ private:
     Entries entries_;
     std::vector<Entries::iterator> pending_;
 };
-
-/// The name of the type a value holds ("int", "float" or "string"), for messages.
-std::string_view prefTypeName(const PrefValue& value);
 
 }  // namespace platform

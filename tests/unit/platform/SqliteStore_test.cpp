@@ -136,7 +136,7 @@ TEST_F(SqliteStoreTest, ReadingAKeyAsAnotherTypeGivesTheFallbackAndSaysWhy) {
     store->setString("name", "x");
     EXPECT_EQ(store->getFloat("coins", -1.5f), -1.5f);
     ASSERT_EQ(logs.errors.size(), 1u);
-    EXPECT_NE(logs.errors[0].find("\"coins\" holds a int but was read as a float"), std::string::npos) << logs.errors[0];
+    EXPECT_NE(logs.errors[0].find("preference \"coins\" holds int but was read as float; using the default"), std::string::npos) << logs.errors[0];
     EXPECT_EQ(store->getInt("name", 9), 9);
     EXPECT_EQ(store->getString("coins", "fallback"), "fallback");
     EXPECT_EQ(logs.errors.size(), 3u);
@@ -243,6 +243,22 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenStore{"SomeoneElsesDatabase", foreignDatabase}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(SqliteStoreTest, RowsThisStoreCouldNotHaveWrittenAreSkippedWithALine) {
+    fs::create_directories(dataDir());
+    sqlite3* db = storeWithLiveJournal(storeFile().string());
+    sqlite3_exec(db,
+                 "INSERT INTO prefs VALUES ('text as int', 0, 'x'), ('unknown type', 7, 1), "
+                 "('too big', 0, 4294967296), ('coins', 0, 5)",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+
+    auto store = open();
+    EXPECT_EQ(store->getInt("coins", 0), 5);
+    EXPECT_EQ(store->getString("key1", ""), "changed");
+    EXPECT_FALSE(store->has("text as int") || store->has("unknown type") || store->has("too big"));
+    EXPECT_EQ(logs.errors.size(), 3u);
+}
+
 TEST_F(SqliteStoreTest, ASecondBrokenFileInTheSameSecondDoesNotReplaceTheFirst) {
     fs::create_directories(dataDir());
     for (const char* garbage : {"first garbage", "second garbage"}) {
@@ -301,7 +317,7 @@ TEST_F(SqliteStoreTest, ARefusedWriteIsReportedOnceKeptAndRetriedUntilItSucceeds
         ASSERT_EQ(logs.errors.size(), 1u);
         ASSERT_TRUE(store->writeProblem());
         EXPECT_EQ(*store->writeProblem(), logs.errors[0]);
-        EXPECT_NE(logs.errors[0].find("cannot save the game to " + storeFile().string()), std::string::npos);
+        EXPECT_NE(logs.errors[0].find("cannot save the game to " + storeFile().string()), std::string::npos) << logs.errors[0];
         EXPECT_EQ(store->getInt("coins", 0), 2);
         EXPECT_EQ(store->pendingCount(), 2u);
     }
