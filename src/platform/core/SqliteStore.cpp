@@ -100,8 +100,8 @@ SqliteStore::SqliteStore(std::string path, engine::Log& log) : MapStore(log), pa
 
 std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& dataDir, engine::Log& log, std::string* error) {
     auto fail = [&](const std::string& message) {
-        log.error(message);
-        if (error) *error = message;
+        if (error) *error = message;  // the caller shows it
+        else log.error(message);
         return nullptr;
     };
     std::error_code ec;

@@ -19,8 +19,8 @@ public:
     static constexpr const char* kFileName = "prefs.sqlite";
 
     /// Opens or creates the store in `dataDir` (created if missing). A file that is not a
-    /// readable store is moved aside and the store starts empty. Null, with the reason in
-    /// `error` and the log, when another process uses the folder or it cannot be opened.
+    /// readable store is moved aside (and logged) and the store starts empty. Null when another
+    /// process uses the folder or it cannot be opened, with the reason in `error` (or the log).
     static std::unique_ptr<SqliteStore> open(const std::string& dataDir, engine::Log& log, std::string* error);
     /// Flushes; changes the disk still refuses are reported as lost.
     ~SqliteStore() override;

@@ -278,7 +278,7 @@ TEST_F(SqliteStoreTest, ADataFolderThatCannotBeCreatedIsRefusedWithAHint) {
     EXPECT_FALSE(SqliteStore::open(dir / "plain-file/data", logs.log, &error));
     EXPECT_NE(error.find("cannot create the data folder " + (dir / "plain-file/data")), std::string::npos) << error;
     EXPECT_NE(error.find("--data-dir"), std::string::npos) << error;
-    EXPECT_EQ(logs.errors, std::vector<std::string>{error});
+    EXPECT_TRUE(logs.errors.empty()) << "the caller shows the reason; the log does not repeat it";
 }
 
 /// Caps the size any file of this process may grow to, the way a full disk refuses appends;
