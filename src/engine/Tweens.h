@@ -23,6 +23,7 @@ enum class RotateMode { Shortest, FullTurn };
 class Tween final : public Lifetime {
 public:
     Tween& setDelay(float seconds) { delay_ = seconds; return *this; }
+    /// For single tweens; the steps of a sequence keep their own eases.
     Tween& setEase(Ease ease) { ease_ = ease; return *this; }
     /// `count` < 0 loops without end. A sequence loops by playing its steps again from the first
     /// (back-and-forth is for single tweens).

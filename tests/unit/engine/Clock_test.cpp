@@ -23,6 +23,15 @@ TEST(ClockTest, UnixSecondsRoundHalvesToEvenAndSaturate) {
     for (const Case& c : cases) EXPECT_EQ(engine::VirtualClock(c.utc).unixSeconds(), c.seconds) << c.utc;
 }
 
+TEST(ClockTest, AClockSetToNonsenseStillReadsAsADate) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(engine::VirtualClock(nan).unixSeconds(), 0);
+    EXPECT_EQ(engine::VirtualClock(nan).utcNow(), (engine::DateTime{1970, 1, 1, 0, 0, 0}));
+    EXPECT_EQ(engine::toUtc(1e300), engine::toUtc(1e15));
+    EXPECT_GT(engine::toUtc(1e300).year, 30'000'000);
+    EXPECT_LT(engine::toLocal(-1e300).year, -30'000'000);
+}
+
 TEST(ClockTest, VirtualClockMovesOnlyWhenTold) {
     engine::VirtualClock clock(1781092800.0);  // 2026-06-10 12:00:00 UTC
     EXPECT_EQ(clock.steadySeconds(), 0);
