@@ -1,13 +1,13 @@
 #include "automation/ScriptParser.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "automation/NumberText.h"
 #include "automation/ScriptTokenizer.h"
 
 namespace game::automation {
@@ -41,18 +41,6 @@ constexpr std::array kForms = {
 constexpr int kColumns = 4;
 constexpr int kMaxCardIndex = 99;
 
-/// The whole word as a number, or nullopt.
-template <class Number>
-std::optional<Number> wholeNumber(std::string_view word) {
-    Number value{};
-    const char* end = word.data() + word.size();
-    const auto result = std::from_chars(word.data(), end, value);
-    if (result.ec != std::errc{} || result.ptr != end) return std::nullopt;
-    if constexpr (std::is_floating_point_v<Number>)
-        if (!std::isfinite(value)) return std::nullopt;
-    return value;
-}
-
 /// Collects the reasons a line is wrong while its arguments are read.
 class LineReader {
 public:
@@ -61,12 +49,12 @@ public:
     const std::string& word(size_t argument) const { return tokens_[argument + 1].text; }
 
     double realIn(size_t argument, std::string_view what, double lo, double hi) {
-        const std::optional<double> value = wholeNumber<double>(word(argument));
+        const std::optional<double> value = parseNumber<double>(word(argument));
         if (!value || *value < lo || *value > hi) return fail(argument, what), 0;
         return *value;
     }
     int indexIn(size_t argument, std::string_view what, int lo, int hi) {
-        const std::optional<int> value = wholeNumber<int>(word(argument));
+        const std::optional<int> value = parseNumber<int>(word(argument));
         if (!value || *value < lo || *value > hi) return fail(argument, what), 0;
         return *value;
     }
@@ -123,13 +111,13 @@ void readClock(LineReader& reader, ScriptCommand& command) {
     const std::string_view number = std::string_view(word).substr(1);
     if (sign == '=') {
         command.kind = CommandKind::ClockSet;
-        const std::optional<int64_t> unix = wholeNumber<int64_t>(number);
+        const std::optional<int64_t> unix = parseNumber<int64_t>(number);
         if (!unix || *unix < 0 || *unix > std::numeric_limits<int32_t>::max())
             return reader.fail(0, "=UNIX with a Unix time in seconds");
         command.seconds = static_cast<double>(*unix);
         return;
     }
-    const std::optional<double> shift = wholeNumber<double>(number);
+    const std::optional<double> shift = parseNumber<double>(number);
     if ((sign != '+' && sign != '-') || !shift || std::fabs(*shift) > std::numeric_limits<int32_t>::max())
         return reader.fail(0, "+S, -S or =UNIX");
     command.kind = CommandKind::ClockShift;

@@ -2,15 +2,13 @@
 
 #include "platform/core/PreferenceStore.h"
 #include "screen/PersistentInstance.h"
+#include "state/GameDataSave.h"
 #include "state/Services.h"
 
 namespace game {
 
 namespace {
-constexpr const char* kSoundOnKey = "sound_on";
-constexpr const char* kMusicOnKey = "music_on";
-
-int storedSwitch(const char* key) { return Services::current().store->getInt(key, 1); }
+int32_t storedSwitch(std::string_view key, int32_t fallback) { return Services::current().store->getInt(key, fallback); }
 }  // namespace
 
 void AudioManagerTool::awake() { claimPersistentInstance(instance_, *this); }
@@ -20,13 +18,13 @@ void AudioManagerTool::start() {
     audioSource = gameObject().getComponent<engine::AudioSource>();
     for (const engine::AudioClip* clip : sounds)
         if (clip) audioMap.emplace(clip->name, clip);
-    ToggleMusic(storedSwitch(kMusicOnKey));
+    ToggleMusic(storedSwitch(GameDataSave::kMusicOnKey, GameDataSave::kMusicOnDefault));
     // The music starts with the sound player and, as it is kept, plays across scene loads.
     if (engine::AudioSource* music = musicSource()) music->play();
 }
 
 void AudioManagerTool::PlaySound(std::string_view soundName, bool loop) {
-    if (storedSwitch(kSoundOnKey) != 1) return;
+    if (storedSwitch(GameDataSave::kSoundOnKey, GameDataSave::kSoundOnDefault) != 1) return;
     // A name with no clip is a content slip; staying silent beats failing the caller.
     if (auto it = audioMap.find(soundName); it != audioMap.end()) PlaySound(it->second, loop);
 }

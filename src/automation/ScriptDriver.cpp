@@ -1,0 +1,121 @@
+#include "automation/ScriptDriver.h"
+
+#include <cmath>
+#include <istream>
+#include <limits>
+#include <ostream>
+
+#include "automation/BoardGestures.h"
+#include "automation/ObjectInspector.h"
+#include "automation/PrefWriter.h"
+#include "automation/SceneLookup.h"
+#include "automation/ScreenActions.h"
+#include "automation/ScriptParser.h"
+#include "automation/StateDump.h"
+#include "platform/core/PreferenceStore.h"
+
+namespace game::automation {
+
+ScriptDriver::ScriptDriver(HeadlessSetup setup)
+    : setup_(std::move(setup)), gestures_([this] { frame(); }) {
+    startRun();
+}
+
+ScriptDriver::~ScriptDriver() = default;
+
+void ScriptDriver::startRun() {
+    game_ = std::make_unique<Game>(setup_.options, setup_.clock, setup_.audio, setup_.store, setup_.log);
+}
+
+void ScriptDriver::frame() {
+    setup_.clock.advance(kFrame);
+    game_->frame(kFrame);
+}
+
+std::optional<ScriptError> ScriptDriver::run(std::istream& script) {
+    std::string line;
+    for (int number = 1; std::getline(script, line); ++number) {
+        ParsedLine parsed = ScriptParser::parseLine(line, number);
+        if (parsed.error) return parsed.error;
+        if (!parsed.command) continue;
+        if (std::optional<std::string> problem = execute(*parsed.command)) return ScriptError{number, *problem};
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptDriver::execute(const ScriptCommand& command) {
+    engine::World& world = game_->world();
+    switch (command.kind) {
+        case CommandKind::Wait: waitFor(command.seconds); break;
+        case CommandKind::ClockShift: return moveWallClock(setup_.clock.utcSeconds() + command.seconds);
+        case CommandKind::ClockSet: return moveWallClock(command.seconds);
+        case CommandKind::PointerDown: gestures_.send(world, engine::PointerAction::Down, command.point); break;
+        case CommandKind::PointerMove: gestures_.send(world, engine::PointerAction::Move, command.point); break;
+        case CommandKind::PointerUp: gestures_.send(world, engine::PointerAction::Up, command.point); break;
+        case CommandKind::DropDraw: return BoardGestures::dropDraw(world, gestures_, command.column);
+        case CommandKind::Move:
+            return BoardGestures::moveStack(world, gestures_, command.column, command.card, command.target);
+        case CommandKind::Click: return ScreenActions::click(world, gestures_, command.path);
+        case CommandKind::Type: return ScreenActions::type(world, command.path, command.text);
+        case CommandKind::Open: return ScreenActions::open(world, command.path);
+        case CommandKind::Pref: {
+            std::optional<std::string> problem = PrefWriter::store(setup_.store, command.path, command.text);
+            if (!problem) setup_.store.flush();  // stored now, as a frame's writes would be
+            return problem;
+        }
+        case CommandKind::Restart: restart(); break;
+        case CommandKind::Dump: dump(); break;
+        case CommandKind::Inspect: return inspect(command.path);
+        case CommandKind::Screenshot: return screenshot(command.path);
+    }
+    return std::nullopt;
+}
+
+void ScriptDriver::waitFor(double seconds) {
+    const long frames = std::lround(seconds / kFrame);  // whole frames, the nearest count
+    for (long i = 0; i < frames; ++i) frame();
+}
+
+std::optional<std::string> ScriptDriver::moveWallClock(double unixSeconds) {
+    // The game stores Unix seconds as 32-bit ints; a clock outside that range would wrap them.
+    if (unixSeconds < 0 || unixSeconds > std::numeric_limits<int32_t>::max())
+        return "the wall clock must stay between 1970 and 2038";
+    setup_.clock.setWall(unixSeconds);
+    return std::nullopt;
+}
+
+void ScriptDriver::restart() {
+    collectAds();
+    game_.reset();  // flushes the store
+    startRun();
+}
+
+void ScriptDriver::collectAds() {
+    std::vector<std::string>& requests = game_->services().adRequests;
+    adsSinceDump_.insert(adsSinceDump_.end(), requests.begin(), requests.end());
+    requests.clear();
+}
+
+void ScriptDriver::dump() {
+    collectAds();
+    print(StateDump::describe(*game_, setup_.audio.takePlayed(), adsSinceDump_));
+    adsSinceDump_.clear();
+}
+
+std::optional<std::string> ScriptDriver::inspect(const std::string& path) {
+    const engine::GameObject* object = SceneLookup::object(game_->world(), path);
+    if (!object) return "no object at " + path;
+    print(ObjectInspector::describe(*object));
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptDriver::screenshot(const std::string& path) {
+    if (!setup_.screenshot) return "screenshots need the desktop renderer";
+    std::string error;
+    if (!setup_.screenshot(game_->world(), path, error)) return "screenshot " + path + ": " + error;
+    return std::nullopt;
+}
+
+void ScriptDriver::print(const std::string& line) { setup_.out << line << '\n' << std::flush; }
+
+}  // namespace game::automation

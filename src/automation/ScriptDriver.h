@@ -1,0 +1,72 @@
+#pragma once
+// Runs the game headless under an automation script: one command per line, on a virtual clock
+// with 1/60 s frames, recorded sound and the run's preference store. A restart ends the run
+// and starts a new one on the same store, as quitting and starting the game again would.
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "automation/PointerGestures.h"
+#include "automation/ScriptCommand.h"
+#include "content/Game.h"
+#include "engine/Audio.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+
+namespace platform { class PreferenceStore; }
+
+namespace game::automation {
+
+/// Draws the current frame offscreen into a PNG at `path`; false with the reason in `error`.
+using ScreenshotWriter = std::function<bool(engine::World& world, const std::string& path, std::string& error)>;
+
+/// What a headless run stands on; the caller owns each part and keeps it for the driver's life.
+struct HeadlessSetup {
+    engine::VirtualClock& clock;
+    engine::RecordingAudioDevice& audio;
+    platform::PreferenceStore& store;
+    engine::Log& log;
+    GameOptions options;
+    std::ostream& out;             ///< dump and inspect lines
+    ScreenshotWriter screenshot;  ///< empty: no renderer in this build
+};
+
+class ScriptDriver {
+public:
+    static constexpr float kFrame = 1.f / 60;
+
+    explicit ScriptDriver(HeadlessSetup setup);
+    ~ScriptDriver();
+    ScriptDriver(const ScriptDriver&) = delete;
+    ScriptDriver& operator=(const ScriptDriver&) = delete;
+
+    /// Runs the script line by line, to its end or up to the first line that fails.
+    std::optional<ScriptError> run(std::istream& script);
+    /// Runs one command; the reason when it cannot, in which case it changed nothing.
+    std::optional<std::string> execute(const ScriptCommand& command);
+
+    Game& game() { return *game_; }
+    /// One frame of kFrame seconds: the clock moves, the game runs and commits its writes.
+    void frame();
+
+private:
+    void startRun();
+    void restart();
+    void waitFor(double seconds);
+    std::optional<std::string> moveWallClock(double unixSeconds);
+    std::optional<std::string> inspect(const std::string& path);
+    std::optional<std::string> screenshot(const std::string& path);
+    void dump();
+    void collectAds();
+    void print(const std::string& line);
+
+    HeadlessSetup setup_;
+    std::unique_ptr<Game> game_;
+    PointerGestures gestures_;
+    std::vector<std::string> adsSinceDump_;
+};
+
+}  // namespace game::automation
