@@ -4,11 +4,6 @@
 
 namespace game {
 
-AdWrap& AdWrap::Instance() {
-    static AdWrap instance;
-    return instance;
-}
-
 void AdWrap::ShowIntAd(const std::string& tag, Callback succ, Callback) {
     Services::current().adRequests.push_back("interstitial:" + tag);
     if (succ) succ();

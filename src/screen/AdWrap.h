@@ -4,18 +4,22 @@
 #include <functional>
 #include <string>
 
+#include "ui/Singleton.h"
+
 namespace game {
 
-class AdWrap {
+class AdWrap final : public Singleton<AdWrap> {
 public:
     using Callback = std::function<void()>;
-
-    static AdWrap& Instance();
 
     void ShowIntAd(const std::string& tag, Callback succ, Callback fail);
     void ShowRwAd(const std::string& tag, Callback complete, Callback close, Callback fail, Callback click);
     /// The language the host reports; off the host, the desktop setting.
     std::string GetLanguageName() const;
+
+private:
+    friend class Singleton<AdWrap>;
+    AdWrap() = default;
 };
 
 }  // namespace game

@@ -1,32 +1,120 @@
 #pragma once
 // The main-screen controller above the board: counters, progress bars, buttons, toasts and
 // the reward fly-ins. The board and every pop-up reach it through instance().
+#include <optional>
 #include <string>
 
 #include "engine/Component.h"
 #include "engine/Lifetime.h"
+#include "engine/Random.h"
+#include "engine/Tweens.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Text;
+}
 
 namespace game {
 
+class CoinAndMoneyPoolObject;
+class GuideUser;
+class ObjectPools;
+
 class GameUIPanel : public engine::Component {
 public:
+    /// Merge-progress steps of one cycle: the slot machine opens at the last one.
+    static constexpr int kProgressSteps = 15;
+    /// Every this many steps the fly-money pop-up opens.
+    static constexpr int kFlyMoneyEvery = 3;
+    /// Every this many fly-money pop-ups an interstitial is due.
+    static constexpr int kInterstitialEvery = 3;
+    /// Counters refresh this long after a reward, once the fly-in items have arrived.
+    static constexpr float kCounterDelay = 1.3f;
+    static constexpr float kBarSeconds = 1;
+    static constexpr float kToastSeconds = 2.5f;
+    static constexpr float kFlyInInterval = 0.1f;
+    /// The attribution service starts this long after creation when it has not started before.
+    static constexpr float kAttributionDelay = 15;
+    /// 2048 cards a day must bring for the day to count toward the streak.
+    static constexpr int kQualifying2048s = 5;
+
     /// The live main-screen controller, or null when there is none.
     static GameUIPanel* instance() { return instance_.get(); }
 
+    // Scene references (set by the main screen's layout).
+    engine::Weak<engine::GameObject> canvas;      ///< parent of the toasts
+    engine::Weak<engine::GameObject> animCanvas;  ///< parent of the fly-in items
+    engine::Weak<CoinAndMoneyPoolObject> gamePools;
+    engine::Weak<engine::Button> btnMoney, btnCoin, settingBtn, btnCheckIn, btnIphone;
+    engine::Weak<engine::Text> MoneyNum, CoinNum, Card2048Num;
+    engine::Weak<engine::Image> progressLoad, progress2048;
+    engine::Weak<engine::Text> progress2048Text;
+    engine::Weak<engine::GameObject> money, coin;  ///< the counters the items fly to
+    engine::Weak<GuideUser> guide;
+
+    /// Sets all three counters at once (and the delayed refresh of two of them).
+    void initUI();
+    /// Refreshes the cash and 2048-card counters 1.3 s from now, with the values of that moment.
     void updateUI();
     void updateCard2048();
+    /// Shows the bar toward the next 2048 card for the highest card `max`.
     void updateCard2048Progress(int max);
     void reset2048Progress();
+    /// One step of the merge-progress bar: fly-money pop-ups every third step, the slot machine
+    /// at the fifteenth.
     void updateProgressLoad();
     void ShowMessage(const std::string& str);
     void ShowMoneyAnim();
     void ShowCoinAnim();
     void ShowCardAnim();
+    /// The day bookkeeping of a start: a new day resets today's count and may cut the streak.
     void initContinuousEntryDays();
+    /// One more 2048 card today; the fifth of a day extends the streak.
     void updateContinuousEntryDays();
 
+    // Button handlers.
+    void clickBtnMoney();
+    void clickBtnCoin();
+    void clickSetting();
+    void clickCheckIn();
+    void clickIphone() {}
+
+    /// The fill of the 2048 bar for a highest card (k/11 for 2^k, 0 for anything else).
+    static float card2048Fill(int max);
+    /// Steps of the current merge-progress cycle (0 to 14).
+    int progressStep() const { return cur; }
+
 private:
+    void awake() override;
+    void start() override;
+
+    void wireButton(const engine::Weak<engine::Button>& button, void (GameUIPanel::*handler)());
+    void setCounters();
+    void setText(const engine::Weak<engine::Text>& label, std::string text);
+    void tweenFill(const engine::Weak<engine::Image>& bar, float amount);
+    void openPanel(const char* path);
+    /// Sends `count` items from `pool` to the cash counter or the 2048-card counter.
+    void flyIn(ObjectPools* pool, int count, bool toMoney);
+    void launchItem(ObjectPools& pool, bool toMoney);
+    void setFlyInTargets();
+
+    // Hooks the ads and attribution services fill.
+    /// Starts the ad-mediation service: its initialised handler, SDK key and initialisation.
+    void startAdMediation() {}
+    /// Starts the attribution service once enough ads were seen.
+    void initDavuda();
+    /// The network of the attribution service's answer, when it has one.
+    std::optional<std::string> attributionNetwork() const { return std::nullopt; }
+    /// Reports the attribution event of a 2048 card made.
+    void track2048Made() {}
+
     static inline engine::Weak<GameUIPanel> instance_;
+
+    engine::Random random{0};  // reseeded from the run's source when created
+    int cur = 0;
+    int moneyIndex = 0;
 };
 
 }  // namespace game

@@ -1,7 +1,226 @@
-#include "content/Content.h"
+// The main screen's content as code: its sprites, the toast and fly-in item templates, and
+// its part of the main scene: the top band with the counters, buttons and bars, the panel
+// layers, the fly-in canvas with its pools, and the toast parent. Later siblings draw on top.
+// Positions are local to the parent; the canvas is centred on the screen.
+#include <string>
 
-// Placeholder until the main screen lands.
+#include "board/GuideUser.h"
+#include "content/Content.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "screen/GameUIPanel.h"
+#include "ui/AutoKillSelf.h"
+#include "ui/CoinAndMoneyPoolObject.h"
+#include "ui/FlyCoinMoney.h"
+#include "ui/ObjectPools.h"
+#include "ui/ShowMessageToast.h"
+#include "ui/UIRootObject.h"
+
 namespace game {
-void registerMainScreenContent(engine::Resources&) {}
-void buildMainScreen(engine::GameObject&) {}
+
+namespace {
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr const char* kToastTemplate = "Pops/ShowMessageToast";
+constexpr const char* kMoneyItemTemplate = "Prefabs/FlyMoney";
+constexpr const char* kCoinItemTemplate = "Prefabs/FlyCoin";
+
+// Sprites, with the size they are painted at.
+struct SpriteSpec {
+    const char* path;
+    Vec2 size;
+};
+constexpr SpriteSpec kSprites[] = {
+    {"Sprite/ui/panel", {1080, 520}},       {"Sprite/ui/button_green", {110, 72}},
+    {"Sprite/ui/button_orange", {110, 72}}, {"Sprite/ui/button_blue", {100, 100}},
+    {"Sprite/ui/bar_bg", {900, 44}},        {"Sprite/ui/bar_fill", {884, 28}},
+    {"Sprite/ui/bar_fill_gold", {884, 28}}, {"Sprite/ui/counter_bg", {400, 96}},
+    {"Sprite/ui/icon_cash", {76, 76}},      {"Sprite/ui/icon_coin", {76, 76}},
+    {"Sprite/ui/icon_card2048", {76, 76}},  {"Sprite/ui/icon_settings", {68, 68}},
+    {"Sprite/ui/icon_checkin", {68, 68}},   {"Sprite/ui/icon_phone", {68, 68}},
+    {"Sprite/ui/money_item", {72, 72}},     {"Sprite/ui/coin_item", {72, 72}},
+    {"Sprite/ui/toast_bg", {820, 110}},
+};
+
+// The top band (screen y 1400..1920). Its rows hang from the top edge of the screen: the
+// counters' anchored positions are measured from there, which is what the fly-in targets add
+// half the fly-in canvas's height to.
+constexpr float kTopEdge = 960;  // the canvas's half height
+constexpr Vec3 kTopBandPosition{0, 700, 0};
+constexpr Vec2 kTopBandSize{1080, 520};
+constexpr float kRow1 = -95, kRow2 = -225, kRow3 = -360;
+
+constexpr Vec2 kRoundButton{100, 100};
+constexpr Vec2 kIconSize{68, 68};
+constexpr Vec2 kCounterIcon{76, 76};
+constexpr Vec2 kGoButton{110, 72};
+constexpr float kCounterFont = 42;
+
+// Fly-in pools: enough idle items for two overlapping bursts of each kind.
+constexpr int kMoneyPoolSize = 20;
+constexpr int kCoinPoolSize = 10;
+
+GameObject& place(GameObject& parent, const char* name, Vec3 position, Vec2 size) {
+    GameObject& object = parent.world().createObject(name, &parent);
+    object.transform().localPosition = position;
+    object.transform().size = size;
+    return object;
+}
+
+engine::Image& addImage(GameObject& object, const char* sprite, bool raycast) {
+    engine::Image& image = object.addComponent<engine::Image>();
+    image.sprite = object.world().resources().sprite(sprite);
+    image.raycastTarget = raycast;
+    return image;
+}
+
+engine::Text& addLabel(GameObject& object, float fontSize, bool bold = true) {
+    engine::Text& text = object.addComponent<engine::Text>();
+    text.fontSize = fontSize;
+    text.bold = bold;
+    return text;
+}
+
+engine::Button& addButton(GameObject& parent, const char* name, Vec3 position, Vec2 size, const char* sprite) {
+    GameObject& object = place(parent, name, position, size);
+    addImage(object, sprite, true);
+    return object.addComponent<engine::Button>();
+}
+
+/// A round button with an icon on it.
+engine::Button& addIconButton(GameObject& parent, const char* name, Vec3 position, const char* icon) {
+    engine::Button& button = addButton(parent, name, position, kRoundButton, "Sprite/ui/button_blue");
+    addImage(place(button.gameObject(), "icon", {}, kIconSize), icon, false);
+    return button;
+}
+
+/// A counter: a rounded box with an icon on its left and the number beside it, up to
+/// `textRight`; the number's label carries the scene name the scripts look for.
+engine::Text& addCounter(GameObject& parent, const char* counterName, const char* labelName, Vec3 position, Vec2 size,
+                         const char* icon, float textRight) {
+    GameObject& counter = place(parent, counterName, position, size);
+    addImage(counter, "Sprite/ui/counter_bg", false);
+    const float left = -size.x / 2;
+    addImage(place(counter, "icon", {left + 48, 0, 0}, kCounterIcon), icon, false);
+    const float textLeft = left + 92;
+    return addLabel(place(counter, labelName, {(textLeft + textRight) / 2, 0, 0}, {textRight - textLeft, 80}), kCounterFont);
+}
+
+/// A "go" button at the right end of a counter.
+engine::Button& addGoButton(GameObject& counter, const char* name, const char* sprite) {
+    const float right = counter.transform().size.x / 2;
+    engine::Button& button = addButton(counter, name, {right - kGoButton.x / 2 - 8, 0, 0}, kGoButton, sprite);
+    addLabel(place(button.gameObject(), "label", {}, kGoButton), 48).setText("\u00BB");  // »
+    return button;
+}
+
+/// A filled bar: its background, and the fill drawn over it from the left.
+engine::Image& addBar(GameObject& parent, const char* name, Vec3 position, Vec2 size, const char* fill) {
+    GameObject& background = place(parent, (std::string(name) + "Bg").c_str(), position, size);
+    addImage(background, "Sprite/ui/bar_bg", false);
+    engine::Image& bar = addImage(place(background, name, {}, {size.x - 16, size.y - 16}), fill, false);
+    bar.type = engine::Image::Type::Filled;
+    bar.fillMethod = engine::Image::FillMethod::Horizontal;
+    bar.fillAmount = 0;
+    return bar;
+}
+
+void buildTopBand(GameObject& screen, GameUIPanel& panel) {
+    addImage(place(screen, "TopBg", kTopBandPosition, kTopBandSize), "Sprite/ui/panel", false);
+    GameObject& top = place(screen, "TopAnchor", {0, kTopEdge, 0}, {kTopBandSize.x, 0});
+
+    panel.settingBtn = &addIconButton(top, "settingBtn", {-480, kRow1, 0}, "Sprite/ui/icon_settings");
+    panel.btnCheckIn = &addIconButton(top, "btnCheckIn", {480, kRow1, 0}, "Sprite/ui/icon_checkin");
+    panel.btnIphone = &addIconButton(top, "btnIphone", {480, kRow2, 0}, "Sprite/ui/icon_phone");
+
+    const Vec2 counterSize{410, 96};
+    const float textRight = counterSize.x / 2 - kGoButton.x - 12;
+    panel.MoneyNum = &addCounter(top, "money", "MoneyNum", {-200, kRow1, 0}, counterSize, "Sprite/ui/icon_cash", textRight);
+    panel.money = panel.MoneyNum->gameObject().parent();
+    panel.btnMoney = &addGoButton(*panel.money.get(), "btnMoney", "Sprite/ui/button_green");
+
+    panel.CoinNum = &addCounter(top, "coin", "CoinNum", {220, kRow1, 0}, counterSize, "Sprite/ui/icon_coin", textRight);
+    panel.coin = panel.CoinNum->gameObject().parent();
+    panel.btnCoin = &addGoButton(*panel.coin.get(), "btnCoin", "Sprite/ui/button_orange");
+
+    const Vec2 totalSize{280, 84};
+    panel.Card2048Num = &addCounter(top, "card2048", "Card2048Num", {-390, kRow2, 0}, totalSize,
+                                         "Sprite/ui/icon_card2048", totalSize.x / 2 - 16);
+
+    panel.progress2048 = &addBar(top, "progress2048", {85, kRow2, 0}, {560, 52}, "Sprite/ui/bar_fill_gold");
+    engine::GameObject& caption = place(*panel.progress2048->gameObject().parent(), "progress2048Text", {}, {560, 52});
+    panel.progress2048Text = &addLabel(caption, 32);
+    panel.progress2048Text->setText("0/2048");
+
+    panel.progressLoad = &addBar(top, "progressLoad", {0, kRow3, 0}, {960, 44}, "Sprite/ui/bar_fill");
+}
+
+/// The panel layers, drawn above the board and the main screen.
+void buildUIRoot(GameObject& canvas) {
+    GameObject& root = place(canvas, "UIRoot", {}, canvas.transform().size);
+    UIRootObject& component = root.addComponent<UIRootObject>();
+    component.normalRoot = &place(root, "Normal", {}, canvas.transform().size);
+    component.fixedRoot = &place(root, "Fixed", {}, canvas.transform().size);
+    component.popupRoot = &place(root, "PopUp", {}, canvas.transform().size);
+}
+
+ObjectPools& addPool(GameObject& parent, const char* name, const char* itemTemplate, int initialSize) {
+    ObjectPools& pool = place(parent, name, {}, {0, 0}).addComponent<ObjectPools>();
+    pool.itemTemplate = itemTemplate;
+    pool.initialSize = initialSize;
+    return pool;
+}
+
+void buildFlyIns(GameObject& canvas, GameUIPanel& panel) {
+    GameObject& animCanvas = place(canvas, "animCanvas", {}, canvas.transform().size);
+    panel.animCanvas = &animCanvas;
+    // The pools sit at the screen's origin: an item made there and kept in place starts at
+    // (0, 0) of its pool, and so in the middle of the fly-in canvas once the main screen takes it.
+    const Vec2 half = canvas.transform().size * 0.5f;
+    GameObject& pools = place(animCanvas, "gamePools", {-half.x, -half.y, 0}, {0, 0});
+    CoinAndMoneyPoolObject& holder = pools.addComponent<CoinAndMoneyPoolObject>();
+    holder.MoneyPool = &addPool(pools, "MoneyPool", kMoneyItemTemplate, kMoneyPoolSize);
+    holder.CoinPool = &addPool(pools, "CoinPool", kCoinItemTemplate, kCoinPoolSize);
+    panel.gamePools = &holder;
+}
+
+void registerFlyItem(engine::Resources& resources, const char* path, const char* sprite) {
+    resources.addTemplate(path, [sprite](GameObject& item) {
+        item.transform().size = {72, 72};
+        addImage(item, sprite, false);
+        item.addComponent<FlyCoinMoney>();
+        item.addComponent<AutoKillSelf>();
+    });
+}
+}  // namespace
+
+void registerMainScreenContent(engine::Resources& resources) {
+    for (const SpriteSpec& sprite : kSprites) resources.addSprite(sprite.path, sprite.size);
+    resources.addTemplate(kToastTemplate, [](GameObject& toast) {
+        toast.transform().localPosition = {0, 200, 0};
+        toast.transform().size = {820, 110};
+        addImage(toast, "Sprite/ui/toast_bg", false);
+        addLabel(place(toast, "Text", {}, {780, 100}), 40, false);
+        toast.addComponent<ShowMessageToast>();
+    });
+    registerFlyItem(resources, kMoneyItemTemplate, "Sprite/ui/money_item");
+    registerFlyItem(resources, kCoinItemTemplate, "Sprite/ui/coin_item");
+}
+
+void buildMainScreen(GameObject& canvas) {
+    GameObject& screen = place(canvas, "GameUIPanel", {}, canvas.transform().size);
+    GameUIPanel& panel = screen.addComponent<GameUIPanel>();
+    if (GameObject* guide = canvas.find("Guide")) panel.guide = guide->getComponent<GuideUser>();
+    buildTopBand(screen, panel);
+    buildUIRoot(canvas);
+    buildFlyIns(canvas, panel);
+    panel.canvas = &place(canvas, "canvas", {}, canvas.transform().size);
+}
+
 }  // namespace game
