@@ -3,6 +3,7 @@
 #include "content/Content.h"
 #include "content/MainScene.h"
 #include "platform/core/PreferenceStore.h"
+#include "screen/GameUIPanel.h"
 #include "state/GameDataSave.h"
 
 namespace game {
@@ -44,7 +45,16 @@ Game::~Game() {
 
 void Game::frame(float dt) {
     world_.step(dt);
-    store_.flush();
+    if (store_.flush()) {
+        saveProblemShown_ = false;
+        return;
+    }
+    // The store keeps the changes and retries every frame; the player hears of it once per outage.
+    if (saveProblemShown_) return;
+    if (GameUIPanel* screen = GameUIPanel::instance()) {
+        screen->ShowMessage(store_.writeProblem().value_or("cannot save the game; retrying"));
+        saveProblemShown_ = true;
+    }
 }
 
 }  // namespace game

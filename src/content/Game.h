@@ -49,6 +49,7 @@ private:
     Services::Scope scope_;
     std::unique_ptr<GameDataSave> data_;
     engine::World world_;
+    bool saveProblemShown_ = false;
 };
 
 }  // namespace game
