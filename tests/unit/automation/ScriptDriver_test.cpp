@@ -10,12 +10,31 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "platform/core/MemoryStore.h"
+#include "screen/GameUIPanel.h"
+#include "ui/PanelBase.h"
 
 namespace {
 
 using game::automation::HeadlessSetup;
 using game::automation::ScriptDriver;
 using game::automation::ScriptError;
+
+/// A full-screen panel with a close button, as the pop-ups are built.
+class TestPanel final : public game::PanelBase {};
+
+void registerTestPanel(engine::Resources& resources) {
+    resources.addTemplate("Pops/TestPanel", [](engine::GameObject& root) {
+        root.transform().size = {1080, 1920};
+        root.addComponent<engine::Image>();
+        auto& panel = root.addComponent<TestPanel>();
+        engine::GameObject& close = root.world().createObject("Close", &root);
+        close.transform().localPosition = {0, -600, 0};
+        close.addComponent<engine::Image>();
+        close.addComponent<engine::Button>().addListener([weak = engine::Weak<TestPanel>(panel)] {
+            if (TestPanel* p = weak.get()) p->Hide();
+        });
+    });
+}
 
 /// A board with a pair (the two 2s) and no equal neighbours, so nothing merges or deals by itself.
 constexpr const char* kBoard = "2_4+8+2_32+64";
@@ -168,6 +187,26 @@ TEST_F(ScriptDriverRun, ClickPressesTheTopMostButtonAndIsRefusedUnderAnotherObje
 
     probe.setActive(false);
     EXPECT_EQ(run("click ProbeButton\n").value_or(ScriptError{}).message, "no object at ProbeButton");
+}
+
+TEST_F(ScriptDriverRun, DumpListsOpenPanelsAndToastsAndAPanelBlocksTheButtonsBelow) {
+    ASSERT_FALSE(run("wait 5.5\n"));
+    registerTestPanel(driver->game().world().resources());
+    ASSERT_TRUE(game::GameUIPanel::instance());
+    game::GameUIPanel::instance()->ShowMessage("Hello \"toast\"");
+    ASSERT_FALSE(run("open Pops/TestPanel\nwait 0.1\ndump\n"));
+    const std::string open = takeOutput().at(0);
+    EXPECT_NE(open.find("\"panels\":[\"TestPanel\"],\"toasts\":[\"Hello \\\"toast\\\"\"]"), std::string::npos) << open;
+
+    const std::optional<ScriptError> blocked = run("click DealButton\n");
+    ASSERT_TRUE(blocked);
+    EXPECT_NE(blocked->message.find("click DealButton: "), std::string::npos);
+    EXPECT_NE(blocked->message.find("TestPanel is on top at"), std::string::npos) << blocked->message;
+
+    ASSERT_FALSE(run("click TestPanel/Close\nwait 3\ndump\n"));
+    const std::string closed = takeOutput().at(0);
+    EXPECT_NE(closed.find("\"panels\":[],\"toasts\":[]"), std::string::npos) << closed;
+    EXPECT_FALSE(run("click DealButton\n"));
 }
 
 TEST_F(ScriptDriverRun, InspectDescribesTheObjectAndItsScreenRectangle) {

@@ -144,6 +144,10 @@ TEST(JsonWriter, EscapesTextAndSeparatesElements) {
     EXPECT_EQ(json.str(),
               "{\"t\\\"x\":\"a\\\\b\\n\\u0001\\u007f\",\"list\":[1,0.1,2.5,true,null],"
               "\"bad\":\"\\ufffd\xc3\xa9\",\"nan\":null,\"empty\":{}}");
+
+    JsonWriter broken;  // an overlong slash and a cut-off euro sign: every byte is replaced
+    broken.value("\xc0\xaf\xe2\x82");
+    EXPECT_EQ(broken.str(), "\"\\ufffd\\ufffd\\ufffd\\ufffd\"");
 }
 
 }  // namespace
