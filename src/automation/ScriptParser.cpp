@@ -1,7 +1,6 @@
 #include "automation/ScriptParser.h"
 
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -9,6 +8,7 @@
 
 #include "automation/NumberText.h"
 #include "automation/ScriptTokenizer.h"
+#include "board/BoardGeometry.h"
 
 namespace game::automation {
 
@@ -24,7 +24,7 @@ struct CommandForm {
 
 constexpr std::array kForms = {
     CommandForm{"wait", CommandKind::Wait, 1, false, "wait S"},
-    CommandForm{"clock", CommandKind::ClockShift, 1, false, "clock +S or clock =UNIX"},
+    CommandForm{"clock", CommandKind::ClockShift, 1, false, "clock +S, clock -S or clock =UNIX"},
     CommandForm{"pointer", CommandKind::PointerDown, 3, false, "pointer down|move|up X Y"},
     CommandForm{"drop-draw", CommandKind::DropDraw, 1, false, "drop-draw K"},
     CommandForm{"move", CommandKind::Move, 3, false, "move K I T"},
@@ -38,7 +38,7 @@ constexpr std::array kForms = {
     CommandForm{"screenshot", CommandKind::Screenshot, 1, false, "screenshot FILE"},
 };
 
-constexpr int kColumns = 4;
+constexpr int kColumns = BoardGeometry::kColumns;
 constexpr int kMaxCardIndex = 99;
 
 /// Collects the reasons a line is wrong while its arguments are read.
@@ -50,13 +50,15 @@ public:
 
     double realIn(size_t argument, std::string_view what, double lo, double hi) {
         const std::optional<double> value = parseNumber<double>(word(argument));
-        if (!value || *value < lo || *value > hi) return fail(argument, what), 0;
-        return *value;
+        if (value && *value >= lo && *value <= hi) return *value;
+        fail(argument, what);
+        return 0;
     }
     int indexIn(size_t argument, std::string_view what, int lo, int hi) {
         const std::optional<int> value = parseNumber<int>(word(argument));
-        if (!value || *value < lo || *value > hi) return fail(argument, what), 0;
-        return *value;
+        if (value && *value >= lo && *value <= hi) return *value;
+        fail(argument, what);
+        return 0;
     }
     /// Everything from the argument to the end of the line; one quoted word stands for itself.
     std::string restFrom(size_t argument, std::string_view line) {
@@ -118,7 +120,7 @@ void readClock(LineReader& reader, ScriptCommand& command) {
         return;
     }
     const std::optional<double> shift = parseNumber<double>(number);
-    if ((sign != '+' && sign != '-') || !shift || std::fabs(*shift) > std::numeric_limits<int32_t>::max())
+    if ((sign != '+' && sign != '-') || !shift || *shift < 0 || *shift > std::numeric_limits<int32_t>::max())
         return reader.fail(0, "+S, -S or =UNIX");
     command.kind = CommandKind::ClockShift;
     command.seconds = sign == '-' ? -*shift : *shift;

@@ -39,6 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"wait 2s", "wait: \"2s\" is not a number of seconds from 0 to 1000000"},
         BadLine{"clock 3600", "clock: \"3600\" is not +S, -S or =UNIX"},
         BadLine{"clock +", "clock: \"+\" is not +S, -S or =UNIX"},
+        BadLine{"clock +-5", "clock: \"+-5\" is not +S, -S or =UNIX"},
         BadLine{"clock =1.5", "clock: \"=1.5\" is not =UNIX with a Unix time in seconds"},
         BadLine{"clock =-5", "clock: \"=-5\" is not =UNIX with a Unix time in seconds"},
         BadLine{"clock =99999999999", "clock: \"=99999999999\" is not =UNIX with a Unix time in seconds"},
