@@ -45,7 +45,7 @@ private:
         RoutineStep step;
         const Lifetime* owner;
         std::weak_ptr<const void> token;
-        bool fired = false;  // a one-off call that ran; removed at the end of run()
+        bool fired = false;  // ran for the last time (a one-off call, an ended routine); gone after run()
     };
     TimerId add(const Lifetime& owner, float delay, float interval, std::function<void()> fn, RoutineStep step);
     /// The live entry with this id, or null.

@@ -31,6 +31,7 @@ TEST_F(TimersTest, DueCallsRunInDueOrderThenCreationOrder) {
 TEST_F(TimersTest, ADelayedCallFiresOnTheFrameThatReachesItsTime) {
     int calls = 0;
     timers().after(owner, 0.2f, [&] { ++calls; });
+    EXPECT_NEAR(*timers().nextDue(), 0.2, 1e-6);
     frames(11);
     EXPECT_EQ(calls, 0);
     frame();  // 12 frames of 1/60 s make 0.2 s
@@ -120,6 +121,7 @@ TEST_F(TimersTest, ADestroyedOwnerIsNeverCalledBack) {
     frames(30);
     EXPECT_TRUE(takeJournal().empty());
     EXPECT_EQ(timers().pending(), 0u);
+    EXPECT_FALSE(timers().nextDue());
 }
 
 }  // namespace
