@@ -1,6 +1,6 @@
 #include "screen/GameUIPanel.h"
 
-#include <memory>
+#include <algorithm>
 
 #include "board/GuideUser.h"
 #include "cashout/LanguageUtil.h"
@@ -205,23 +205,25 @@ void GameUIPanel::ShowCoinAnim() { flyIn(gamePools ? gamePools->CoinPool.get() :
 void GameUIPanel::ShowCardAnim() { flyIn(gamePools ? gamePools->CoinPool.get() : nullptr, kCardItems, false); }
 
 void GameUIPanel::flyIn(ObjectPools* pool, int count, bool toMoney) {
-    if (!pool) return;
-    // Each step waits 0.1 s, then launches one item; the routine dies with this screen. The
-    // engine may copy the step, so its progress lives outside it.
-    struct Progress {
-        bool waited = false;
-        int left;
-    };
-    auto progress = std::make_shared<Progress>(Progress{false, count});
-    world().timers().routine(*this, [this, pool = engine::Weak<ObjectPools>(pool), progress, toMoney]() -> std::optional<float> {
-        if (!progress->waited) {
-            progress->waited = true;
-            return kFlyInInterval;
-        }
-        if (ObjectPools* p = pool.get()) launchItem(*p, toMoney);
-        if (--progress->left <= 0) return std::nullopt;
+    if (!pool || count <= 0) return;
+    // A finished burst's slot is reused, so bursts allocate nothing once the list has grown.
+    auto freeSlot = std::find_if(bursts.begin(), bursts.end(), [](const FlyInBurst& b) { return b.left <= 0; });
+    const size_t slot = freeSlot == bursts.end() ? bursts.size() : static_cast<size_t>(freeSlot - bursts.begin());
+    if (slot == bursts.size()) bursts.emplace_back();
+    bursts[slot] = {pool, count, false, toMoney};
+    // The step holds no more than fits in the callback's own storage: the engine copies it.
+    world().timers().routine(*this, [this, slot]() { return flyInStep(bursts[slot]); });
+}
+
+std::optional<float> GameUIPanel::flyInStep(FlyInBurst& burst) {
+    // Each item waits 0.1 s, then flies; the routine dies with this screen.
+    if (!burst.waited) {
+        burst.waited = true;
         return kFlyInInterval;
-    });
+    }
+    if (ObjectPools* pool = burst.pool.get()) launchItem(*pool, burst.toMoney);
+    if (--burst.left <= 0) return std::nullopt;
+    return kFlyInInterval;
 }
 
 void GameUIPanel::launchItem(ObjectPools& pool, bool toMoney) {

@@ -3,11 +3,11 @@
 // the reward fly-ins. The board and every pop-up reach it through instance().
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Lifetime.h"
 #include "engine/Random.h"
-#include "engine/Tweens.h"
 
 namespace engine {
 class Button;
@@ -95,8 +95,16 @@ private:
     void setText(const engine::Weak<engine::Text>& label, std::string text);
     void tweenFill(const engine::Weak<engine::Image>& bar, float amount);
     void openPanel(const char* path);
+    /// A fly-in routine under way: the items it has still to send.
+    struct FlyInBurst {
+        engine::Weak<ObjectPools> pool;
+        int left = 0;
+        bool waited = false;
+        bool toMoney = false;
+    };
     /// Sends `count` items from `pool` to the cash counter or the 2048-card counter.
     void flyIn(ObjectPools* pool, int count, bool toMoney);
+    std::optional<float> flyInStep(FlyInBurst& burst);
     void launchItem(ObjectPools& pool, bool toMoney);
     void setFlyInTargets();
 
@@ -115,6 +123,7 @@ private:
     engine::Random random{0};  // reseeded from the run's source when created
     int cur = 0;
     int moneyIndex = 0;
+    std::vector<FlyInBurst> bursts;
 };
 
 }  // namespace game
