@@ -9,13 +9,9 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "platform/core/SqliteStore.h"
+#include "platform/sdl/Screenshot.h"
 
 namespace app {
-
-namespace {
-/// Screenshots need the desktop renderer; this build has none yet.
-game::automation::ScreenshotWriter screenshotWriter() { return {}; }
-}  // namespace
 
 int runHeadless(const AppOptions& options) {
     std::ifstream file;
@@ -41,7 +37,7 @@ int runHeadless(const AppOptions& options) {
     engine::VirtualClock clock(engine::RealClock().utcSeconds());
     engine::RecordingAudioDevice audio;
     game::automation::ScriptDriver driver(
-        {clock, audio, *store, log, options.gameOptions(), std::cout, screenshotWriter()});
+        {clock, audio, *store, log, options.gameOptions(), std::cout, platform::sdl::writeScreenshot});
     if (const std::optional<game::automation::ScriptError> failure = driver.run(script)) {
         std::fprintf(stderr, "%s\n", failure->describe().c_str());
         return 1;
