@@ -1,12 +1,151 @@
 #include "Desktop.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <memory>
+#include <string>
+
+#include "content/Game.h"
+#include "content/art/DragHighlight.h"
+#include "content/art/GameArtwork.h"
+#include "content/sounds/GameSounds.h"
+#include "content/sounds/Synth.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "platform/core/SqliteStore.h"
+#include "platform/sdl/Artwork.h"
+#include "platform/sdl/DesktopWindow.h"
+#include "platform/sdl/FramePacer.h"
+#include "platform/sdl/KeyboardInput.h"
+#include "platform/sdl/PointerInput.h"
+#include "platform/sdl/SdlAudioDevice.h"
 
 namespace app {
 
-int runDesktop(const AppOptions&) {
-    std::fputs("the desktop window is not built yet; use --headless\n", stderr);
-    return 1;
+namespace {
+// The game's generated artwork serves every renderer in the process: the window, and the
+// screenshots that headless runs take.
+const bool kArtworkInstalled = (platform::installArtwork(&game::gameArtwork()), true);
+
+/// Longest frame step: after a stall the game moves on instead of leaping.
+constexpr double kMaxFrameSeconds = 0.25;
+/// Frames without motion before the loop sleeps until something happens.
+constexpr int kSettleFrames = 3;
+/// While idle the loop still looks in this often, for anything that changes without a
+/// tween or timer.
+constexpr double kIdleHeartbeatSeconds = 0.5;
+constexpr double kFrameSeconds = 1.0 / 60;
+
+const auto kProcessStart = std::chrono::steady_clock::now();
+
+double millisecondsSinceStart() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProcessStart).count();
+}
+
+/// How long the world can sleep: until its next timer, within the heartbeat; none while
+/// something moves, the pointer is held or input waits.
+double idleSeconds(engine::World& world, bool pointerHeld) {
+    if (pointerHeld || world.tweens().playing() > 0 || world.input().hasQueued()) return 0;
+    double wait = kIdleHeartbeatSeconds;
+    if (const std::optional<double> due = world.timers().nextDue()) wait = std::min(wait, *due - world.time());
+    return wait > kFrameSeconds ? wait : 0;
+}
+
+class DesktopLoop {
+public:
+    DesktopLoop(platform::sdl::DesktopWindow& window, game::Game& game, platform::sdl::SdlAudioDevice& audio,
+                engine::Log& log)
+        : window_(window), game_(game), audio_(audio), log_(log) {}
+
+    void run() {
+        int stillFrames = 0;
+        bool firstFrame = true;
+        while (running_) {
+            const double idle = stillFrames >= kSettleFrames ? idleSeconds(game_.world(), pointer_.pressed()) : 0;
+            if (idle > 0) {
+                SDL_Event event;
+                if (SDL_WaitEventTimeout(&event, static_cast<int>(idle * 1000))) handle(event);
+                pacer_.restart();
+            }
+            pumpEvents();
+            const double dt = std::min(pacer_.takeElapsed(), kMaxFrameSeconds);
+            game_.frame(static_cast<float>(firstFrame ? 0 : dt));
+            if (!highlight_) highlight_ = game::DragHighlight::attach(game_.world());
+            if (window_.present(game_.world()) && firstFrame) {
+                const auto unixMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                    std::chrono::system_clock::now().time_since_epoch()).count();
+                log_.info("first frame presented at unix ms " + std::to_string(unixMs) + ", " +
+                          std::to_string(static_cast<int>(millisecondsSinceStart())) + " ms after start (renderer " +
+                          window_.rendererName() + ")");
+                firstFrame = false;
+                loadSounds();
+            }
+            engine::World& world = game_.world();
+            const bool still = world.tweens().playing() == 0 && !pointer_.pressed() && !world.input().hasQueued();
+            stillFrames = still ? stillFrames + 1 : 0;
+            if (stillFrames < kSettleFrames) pacer_.waitForNextFrame();
+        }
+    }
+
+private:
+    /// Sounds are made once the window shows something: nothing plays before the main scene,
+    /// and the player sees the loading screen at once.
+    void loadSounds() {
+        if (!audio_.audible()) return;
+        for (const game::SynthesizedSound& sound : game::synthesizeGameSounds())
+            audio_.addSound(sound.name, sound.samples, game::kSampleRate);
+    }
+
+    void pumpEvents() {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) handle(event);
+    }
+
+    void handle(const SDL_Event& event) {
+        if (event.type == SDL_QUIT ||
+            (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
+            running_ = false;
+            return;
+        }
+        window_.handleEvent(event);
+        pointer_.handle(event, window_.view(), window_.windowToOutput(), game_.world().input());
+        platform::sdl::deliverKeyboard(event);
+    }
+
+    platform::sdl::DesktopWindow& window_;
+    game::Game& game_;
+    platform::sdl::SdlAudioDevice& audio_;
+    engine::Log& log_;
+    platform::sdl::PointerInput pointer_;
+    platform::sdl::FramePacer pacer_;
+    engine::Weak<game::DragHighlight> highlight_;
+    bool running_ = true;
+};
+}  // namespace
+
+int runDesktop(const AppOptions& options) {
+    engine::Log log;
+    log.setForced(options.verbose);
+    std::string error;
+    std::unique_ptr<platform::SqliteStore> store = platform::SqliteStore::open(options.dataDir, log, &error);
+    if (!store) {
+        std::fprintf(stderr, "cardmerge: %s\n", error.c_str());
+        return 1;
+    }
+    std::unique_ptr<platform::sdl::DesktopWindow> window = platform::sdl::DesktopWindow::open("cardmerge", error);
+    if (!window) {
+        std::fprintf(stderr, "cardmerge: %s\n", error.c_str());
+        return 1;
+    }
+    platform::sdl::SdlAudioDevice audio(log);
+    engine::RealClock clock;
+    {
+        // The game goes first: its destructor writes the last changes to the store.
+        game::Game game(options.gameOptions(), clock, audio, *store, log);
+        DesktopLoop(*window, game, audio, log).run();
+    }
+    return 0;
 }
 
 }  // namespace app

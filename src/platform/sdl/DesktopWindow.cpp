@@ -1,0 +1,128 @@
+#include "platform/sdl/DesktopWindow.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/SceneRenderer.h"
+
+namespace platform::sdl {
+
+namespace {
+constexpr float kScreenShare = 0.9f;  // of the usable display the window takes at most
+
+std::string noDisplayMessage(const std::string& reason) {
+    return "No display to open the game window on (" + reason +
+           "). Run the game without a window instead: cardmerge --headless --script FILE (see --help), "
+           "or start it under a display server, e.g. xvfb-run -a cardmerge";
+}
+
+bool hasDisplayServer() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+/// Whoever asked SDL for a windowless video driver knows what they are doing; a fallback
+/// to one means there was no display.
+bool videoDriverChosen() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    return driver && *driver;
+}
+
+void fitPortrait(int& width, int& height) {
+    SDL_Rect usable{0, 0, static_cast<int>(kDesignWidth / 2), static_cast<int>(kDesignHeight / 2)};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    height = static_cast<int>(usable.h * kScreenShare);
+    width = height * 9 / 16;
+    if (width > usable.w * kScreenShare) {
+        width = static_cast<int>(usable.w * kScreenShare);
+        height = width * 16 / 9;
+    }
+    width = std::max(width, 90);
+    height = std::max(height, 160);
+}
+}  // namespace
+
+std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title, std::string& error) {
+    if (!videoDriverChosen() && !hasDisplayServer()) {
+        error = noDisplayMessage("neither DISPLAY nor WAYLAND_DISPLAY is set");
+        return nullptr;
+    }
+    // The software renderer by default: it starts in well under a millisecond (a GL context
+    // can take a tenth of a second), and draws exactly what screenshots show. A driver named
+    // in SDL_RENDER_DRIVER still wins.
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        error = noDisplayMessage(SDL_GetError());
+        return nullptr;
+    }
+    std::unique_ptr<DesktopWindow> window(new DesktopWindow());
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!videoDriverChosen() && (driver == "offscreen" || driver == "dummy")) {
+        error = noDisplayMessage("only the " + driver + " video driver is available");
+        return nullptr;
+    }
+    window->fonts_ = FontLibrary::open(error);
+    if (!window->fonts_) return nullptr;
+    int width = 0, height = 0;
+    fitPortrait(width, height);
+    window->window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (window->window_) window->renderer_.reset(SDL_CreateRenderer(window->window_.get(), -1, 0));
+    if (!window->renderer_) {
+        error = noDisplayMessage(SDL_GetError());
+        return nullptr;
+    }
+    window->scene_ = std::make_unique<SceneRenderer>(window->renderer_.get(), *window->fonts_);
+    SDL_StartTextInput();
+    return window;
+}
+
+DesktopWindow::~DesktopWindow() {
+    scene_.reset();  // textures before their renderer, the renderer before its window
+    renderer_.reset();
+    window_.reset();
+    fonts_.reset();
+    SDL_Quit();
+}
+
+void DesktopWindow::handleEvent(const SDL_Event& event) {
+    if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) scene_->forgetTextures();
+    if (event.type != SDL_WINDOWEVENT) return;
+    if (event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_HIDDEN) minimized_ = true;
+    if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
+        event.window.event == SDL_WINDOWEVENT_MAXIMIZED || event.window.event == SDL_WINDOWEVENT_EXPOSED)
+        minimized_ = false;
+}
+
+bool DesktopWindow::present(engine::World& world) {
+    if (minimized_) return false;
+    int width = 0, height = 0;
+    if (SDL_GetRendererOutputSize(renderer_.get(), &width, &height) != 0 || width <= 0 || height <= 0) return false;
+    scene_->draw(world, width, height);
+    SDL_RenderPresent(renderer_.get());
+    return true;
+}
+
+ViewTransform DesktopWindow::view() const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    return ViewTransform(width, height);
+}
+
+engine::Vec2 DesktopWindow::windowToOutput() const {
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    SDL_GetWindowSize(window_.get(), &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_.get(), &ow, &oh);
+    if (ww <= 0 || wh <= 0) return {1, 1};
+    return {static_cast<float>(ow) / ww, static_cast<float>(oh) / wh};
+}
+
+const char* DesktopWindow::rendererName() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer_.get(), &info) == 0 ? info.name : "unknown";
+}
+
+}  // namespace platform::sdl

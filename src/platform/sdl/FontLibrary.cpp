@@ -1,0 +1,117 @@
+#include "platform/sdl/FontLibrary.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace platform::sdl {
+
+namespace {
+constexpr const char* kSystemFontDir = "/usr/share/fonts/truetype/noto";
+constexpr int kProbeSize = 32;  // glyph coverage does not depend on the size
+
+struct FaceFile {
+    FontFace face;
+    const char* regular;
+    const char* bold;
+    const char* script;  // HarfBuzz does not guess the script in this SDL2_ttf; null: default
+};
+constexpr FaceFile kFaceFiles[] = {
+    {FontFace::Latin, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf", nullptr},
+    {FontFace::Thai, "NotoSansThai-Regular.ttf", "NotoSansThai-Bold.ttf", "Thai"},
+    {FontFace::Devanagari, "NotoSansDevanagari-Regular.ttf", "NotoSansDevanagari-Bold.ttf", "Deva"},
+};
+
+size_t slotIndex(FontFace face, bool bold) { return static_cast<size_t>(face) * 2 + (bold ? 1 : 0); }
+uint64_t fontKey(FontFace face, bool bold, int pixelSize) { return slotIndex(face, bold) << 32 | static_cast<uint32_t>(pixelSize); }
+
+std::string terminated(std::string_view text) { return std::string(text); }  // SDL2_ttf wants C strings
+
+bool readFile(const std::string& path, std::vector<uint8_t>& out) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return false;
+    out.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    return !out.empty();
+}
+}  // namespace
+
+std::unique_ptr<FontLibrary> FontLibrary::open(std::string& error) {
+    if (TTF_Init() != 0) {
+        error = std::string("Cannot start the font engine: ") + TTF_GetError();
+        return nullptr;
+    }
+    std::unique_ptr<FontLibrary> library(new FontLibrary());
+    const char* custom = std::getenv("CARDMERGE_FONT_DIR");
+    const std::string dir = custom && *custom ? custom : kSystemFontDir;
+    for (const FaceFile& file : kFaceFiles)
+        for (bool bold : {false, true}) {
+            const std::string path = dir + "/" + (bold ? file.bold : file.regular);
+            FaceData& data = library->files_[slotIndex(file.face, bold)];
+            data.script = file.script;
+            if (!readFile(path, data.bytes) || !library->font(file.face, bold, kProbeSize)) {
+                error = "Missing font " + path + ": install the Debian package " + kFontPackage + " (apt-get install " +
+                        kFontPackage + ")";
+                return nullptr;
+            }
+        }
+    return library;
+}
+
+FontLibrary::~FontLibrary() {
+    open_.clear();
+    TTF_Quit();
+}
+
+TTF_Font* FontLibrary::font(FontFace face, bool bold, int pixelSize) {
+    const uint64_t key = fontKey(face, bold, pixelSize);
+    if (auto it = open_.find(key); it != open_.end()) return it->second.get();
+    const FaceData& data = files_[slotIndex(face, bold)];
+    if (data.bytes.empty()) return nullptr;
+    SDL_RWops* source = SDL_RWFromConstMem(data.bytes.data(), static_cast<int>(data.bytes.size()));
+    FontPtr font(TTF_OpenFontRW(source, 1, pixelSize));
+    if (!font) return nullptr;
+    if (data.script) TTF_SetFontScriptName(font.get(), data.script);
+    // Light hinting: crisp enough at game sizes, and it skips the bytecode interpreter.
+    TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
+    if (open_.size() >= kMaxOpenSizes) {
+        const uint64_t oldest = openOrder_.front();
+        openOrder_.erase(openOrder_.begin());
+        if (oldest != fontKey(face, bold, kProbeSize)) open_.erase(oldest);
+    }
+    openOrder_.push_back(key);
+    return open_.emplace(key, std::move(font)).first->second.get();
+}
+
+SurfacePtr FontLibrary::render(FontFace face, bool bold, int pixelSize, std::string_view text, SDL_Color color) {
+    TTF_Font* f = text.empty() || pixelSize <= 0 ? nullptr : font(face, bold, pixelSize);
+    if (!f) return nullptr;
+    SurfacePtr surface(TTF_RenderUTF8_Blended(f, terminated(text).c_str(), color));
+    if (!surface || surface->format->format == SDL_PIXELFORMAT_ARGB8888) return surface;
+    return SurfacePtr(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+}
+
+bool FontLibrary::provides(FontFace face, char32_t cp) {
+    TTF_Font* f = font(face, false, kProbeSize);
+    return f && TTF_GlyphIsProvided32(f, cp) != 0;
+}
+
+float FontLibrary::width(FontFace face, bool bold, int pixelSize, std::string_view text) {
+    TTF_Font* f = text.empty() || pixelSize <= 0 ? nullptr : font(face, bold, pixelSize);
+    int w = 0, h = 0;
+    if (!f || TTF_SizeUTF8(f, terminated(text).c_str(), &w, &h) != 0) return 0;
+    return static_cast<float>(w);
+}
+
+float FontLibrary::ascent(FontFace face, bool bold, int pixelSize) {
+    TTF_Font* f = pixelSize > 0 ? font(face, bold, pixelSize) : nullptr;
+    return f ? static_cast<float>(TTF_FontAscent(f)) : 0.f;
+}
+
+float FontLibrary::descent(FontFace face, bool bold, int pixelSize) {
+    TTF_Font* f = pixelSize > 0 ? font(face, bold, pixelSize) : nullptr;
+    return f ? static_cast<float>(-TTF_FontDescent(f)) : 0.f;
+}
+
+}  // namespace platform::sdl

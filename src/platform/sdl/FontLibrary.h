@@ -1,0 +1,54 @@
+#pragma once
+// The Noto fonts the game draws with: Latin (also Cyrillic, ₽, ₹), Thai (with ฿) and
+// Devanagari, each regular and bold, shaped by HarfBuzz through SDL2_ttf. The files are read
+// into memory once; each pixel size gets its own font object, so glyphs stay cached across
+// sizes (resizing one font would flush them every time).
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/TextLayout.h"
+
+namespace platform::sdl {
+
+class FontLibrary final : public TextMetrics {
+public:
+    /// The Debian package that holds the fonts; named in the message when they are missing.
+    static constexpr const char* kFontPackage = "fonts-noto-core";
+    /// Font objects kept open at once; beyond it the least recently opened ones are closed.
+    static constexpr size_t kMaxOpenSizes = 48;
+
+    /// Loads the fonts from `CARDMERGE_FONT_DIR` or the system's Noto folder. Null, with a
+    /// message naming the package to install, when a font file is missing or unreadable.
+    static std::unique_ptr<FontLibrary> open(std::string& error);
+    ~FontLibrary() override;
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    /// Text in one font and colour (ARGB, straight alpha); null for empty text.
+    SurfacePtr render(FontFace face, bool bold, int pixelSize, std::string_view text, SDL_Color color = {255, 255, 255, 255});
+
+    bool provides(FontFace face, char32_t cp) override;
+    float width(FontFace face, bool bold, int pixelSize, std::string_view text) override;
+    float ascent(FontFace face, bool bold, int pixelSize) override;
+    float descent(FontFace face, bool bold, int pixelSize) override;
+
+private:
+    struct FaceData {
+        std::vector<uint8_t> bytes;
+        const char* script = nullptr;
+    };
+    FontLibrary() = default;
+    TTF_Font* font(FontFace face, bool bold, int pixelSize);
+
+    std::array<FaceData, 6> files_;  // face x weight
+    std::map<uint64_t, FontPtr> open_;
+    std::vector<uint64_t> openOrder_;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,238 @@
+#include "platform/sdl/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/SafeGeometry.h"
+
+namespace platform::sdl {
+
+namespace {
+using engine::Affine;
+using engine::Color;
+using engine::Vec2;
+
+/// The design area behind the scene, where nothing else is drawn.
+constexpr uint32_t kStageColor = 0x1E2A4A;
+constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+
+Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
+
+void setDrawColor(SDL_Renderer* renderer, uint32_t rgb) {
+    SDL_SetRenderDrawColor(renderer, (rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff, 255);
+}
+
+Tint packRgb(const Color& c) {
+    return static_cast<Tint>(channel(c.r)) << 16 | static_cast<Tint>(channel(c.g)) << 8 | channel(c.b);
+}
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
+    : renderer_(renderer), fonts_(fonts), sprites_(renderer, &fonts), texts_(renderer, fonts) {}
+
+void SceneRenderer::forgetTextures() {
+    sprites_.clear();
+    texts_.clear();
+}
+
+void SceneRenderer::draw(engine::World& world, int outputWidth, int outputHeight) {
+    view_ = ViewTransform(outputWidth, outputHeight);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_Rect stage{0, 0, 0, 0};
+    view_.viewport(stage.x, stage.y, stage.w, stage.h);
+    // One clear in the stage colour, then the bars: clearing twice costs a whole screen of pixels.
+    setDrawColor(renderer_, stage.w > 0 ? kStageColor : kLetterboxColor);
+    SDL_RenderClear(renderer_);
+    if (stage.w <= 0 || stage.h <= 0) return;
+    setDrawColor(renderer_, kLetterboxColor);
+    const SDL_Rect bars[4] = {{0, 0, stage.x, outputHeight},
+                              {stage.x + stage.w, 0, outputWidth - stage.x - stage.w, outputHeight},
+                              {0, 0, outputWidth, stage.y},
+                              {0, stage.y + stage.h, outputWidth, outputHeight - stage.y - stage.h}};
+    for (const SDL_Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
+    // Whatever slides beyond the design edges stays off the bars.
+    SDL_RenderSetClipRect(renderer_, &stage);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (engine::GameObject* root : world.roots()) drawObject(*root, Affine{}, 1);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    sprites_.endFrame();
+    texts_.endFrame();
+    layouts_.endFrame();
+}
+
+void SceneRenderer::drawObject(engine::GameObject& object, const Affine& parentToWorld, float parentAlpha) {
+    if (!object.activeSelf() || object.destroyPending()) return;
+    const engine::RectTransform& t = object.transform();
+    const Affine toWorld = parentToWorld * Affine::trs(t.localPosition.xy(), t.rotationZ, {t.localScale.x, t.localScale.y});
+    // The running product of canvas-group alphas, as engine::groupAlpha computes it upwards.
+    float alpha = parentAlpha;
+    for (size_t i = 0; i < object.componentCount(); ++i)
+        if (auto* group = dynamic_cast<const engine::CanvasGroup*>(&object.component(i)); group && group->enabled())
+            alpha *= group->alpha;
+    if (alpha <= 0) return;
+    for (size_t i = 0; i < object.componentCount(); ++i) {
+        engine::Component& c = object.component(i);
+        if (!c.enabled()) continue;
+        if (auto* image = dynamic_cast<const engine::Image*>(&c)) drawImage(*image, toWorld, alpha);
+        else if (auto* text = dynamic_cast<const engine::Text*>(&c)) drawText(*text, toWorld, alpha);
+    }
+    for (size_t i = 0; i < object.childCount(); ++i) drawObject(*object.child(i), toWorld, alpha);
+}
+
+void SceneRenderer::drawImage(const engine::Image& image, const Affine& toWorld, float alpha) {
+    const Vec2 size = image.transform().size;
+    buildImageMesh(image.type, image.fillMethod, image.fillAmount, size, mesh_);
+    if (mesh_.vertices.empty()) return;
+    colors_.clear();
+    for (const MeshVertex& v : mesh_.vertices) colors_.push_back({v.position, image.color});
+    colorVertices(image, alpha);
+    const TextureEntry* texture = nullptr;
+    if (image.sprite) {
+        const int width = static_cast<int>(std::lround(std::fabs(size.x) * view_.scale()));
+        const int height = static_cast<int>(std::lround(std::fabs(size.y) * view_.scale()));
+        if (width < 1 || height < 1) return;
+        const Tint tint = takeUniformTint(0, colors_.size());
+        texture = sprites_.get(image.sprite->path, {std::fabs(size.x), std::fabs(size.y)}, width, height, tint);
+        if (!texture) return;
+    }
+    submit(texture, toWorld, mesh_.indices.data(), static_cast<int>(mesh_.indices.size()));
+}
+
+const TextBlock& SceneRenderer::layout(const engine::Text& text, int pixelSize, Vec2 box) {
+    std::string key = text.text();
+    key += '\x1f' + std::to_string(pixelSize) + (text.bold ? 'b' : 'r') + std::to_string(std::lround(box.x)) + 'x' +
+           std::to_string(std::lround(box.y)) + static_cast<char>('0' + static_cast<int>(text.align));
+    if (const TextBlock* found = layouts_.find(key)) return *found;
+    return layouts_.put(key, layoutText(text.text(), pixelSize, text.bold, box, text.align, fonts_));
+}
+
+void SceneRenderer::drawText(const engine::Text& text, const Affine& toWorld, float alpha) {
+    if (text.text().empty()) return;
+    const float scale = view_.scale();
+    const Vec2 size = text.transform().size;
+    const int pixelSize = static_cast<int>(std::lround(text.fontSize * scale));
+    const TextBlock& block = layout(text, pixelSize, size * scale);
+    // Quads from the layout's measures for the mesh modifiers; each is fitted to its run's
+    // picture once the colour, and so the texture, is known.
+    mesh_.clear();
+    colors_.clear();
+    for (const PlacedRun& run : block.runs) {
+        const float left = -size.x / 2 + run.x / scale, top = size.y / 2 - run.top / scale;
+        mesh_.addQuad({left, top - run.height / scale}, {left + run.width / scale, top}, {0, 0}, {1, 1});
+        // A colour tag sets the colour; the label's own alpha still fades it.
+        const Color color = run.color ? Color{run.color->r, run.color->g, run.color->b, run.color->a * text.color.a} : text.color;
+        for (size_t k = mesh_.vertices.size() - 4; k < mesh_.vertices.size(); ++k) colors_.push_back({mesh_.vertices[k].position, color});
+    }
+    if (block.runs.empty()) return;
+    colorVertices(text, alpha);
+    for (size_t i = 0; i < block.runs.size(); ++i) {
+        const PlacedRun& run = block.runs[i];
+        const Tint tint = takeUniformTint(i * 4, 4);
+        const TextureEntry* glyphs = texts_.get(run.face, text.bold, block.pixelSize, run.text, tint);
+        if (!glyphs) continue;
+        const float left = -size.x / 2 + run.x / scale, top = size.y / 2 - run.top / scale;
+        const Vec2 lo{left, top - glyphs->height / scale}, hi{left + glyphs->width / scale, top};
+        const Vec2 corners[4] = {{lo.x, hi.y}, hi, {hi.x, lo.y}, lo};  // as Mesh::addQuad orders them
+        for (size_t k = 0; k < 4; ++k) colors_[i * 4 + k].position = corners[k];
+        int indices[6];
+        for (int k = 0; k < 6; ++k) indices[k] = static_cast<int>(i) * 4 + kQuadIndices[k];
+        submit(glyphs, toWorld, indices, 6);
+    }
+}
+
+void SceneRenderer::colorVertices(const engine::Graphic& graphic, float alpha) {
+    const size_t count = colors_.size();
+    graphic.modifyMesh(colors_);
+    if (colors_.size() != count) {  // a modifier that reshapes the mesh is not ours to follow
+        colors_.resize(count);
+        for (size_t i = 0; i < count; ++i) colors_[i] = {mesh_.vertices[i].position, graphic.color};
+    }
+    for (engine::UIVertex& v : colors_) v.color.a *= alpha;
+}
+
+Tint SceneRenderer::takeUniformTint(size_t first, size_t count) {
+    const Tint tint = packRgb(colors_[first].color);
+    for (size_t i = first + 1; i < first + count; ++i)
+        if (packRgb(colors_[i].color) != tint) return kNoTint;
+    for (size_t i = first; i < first + count; ++i) {
+        Color& c = colors_[i].color;
+        c = {1, 1, 1, c.a};
+    }
+    return tint;
+}
+
+void SceneRenderer::submit(const TextureEntry* texture, const Affine& toWorld, const int* indices, int indexCount) {
+    vertices_.clear();
+    bool visible = false, translucent = false;
+    for (size_t i = 0; i < colors_.size(); ++i) {
+        const engine::UIVertex& v = colors_[i];
+        const Vec2 out = view_.toOutput(toWorld.apply(v.position));
+        const SDL_Color color{channel(v.color.r), channel(v.color.g), channel(v.color.b), channel(v.color.a)};
+        visible = visible || color.a > 0;
+        translucent = translucent || color.a < 255;
+        vertices_.push_back({{out.x, out.y}, color, {mesh_.vertices[i].uv.x, mesh_.vertices[i].uv.y}});
+    }
+    if (!visible) return;
+    SDL_Texture* sdlTexture = texture ? texture->texture.get() : nullptr;
+    if (texture && !translucent && copyPixelExact(*texture, indices, indexCount)) return;
+    if (texture) SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
+    if (!texture || isUprightQuad(vertices_, indices, indexCount)) {
+        SDL_RenderGeometry(renderer_, sdlTexture, vertices_.data(), static_cast<int>(vertices_.size()), indices, indexCount);
+        return;
+    }
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    const SDL_FRect visibleArea{static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.w),
+                                static_cast<float>(clip.h)};
+    safeVertices_.clear();
+    safeIndices_.clear();
+    appendSafeTriangles(vertices_, indices, indexCount, std::max(texture->width, texture->height), visibleArea, safeVertices_,
+                        safeIndices_);
+    if (!safeIndices_.empty())
+        SDL_RenderGeometry(renderer_, sdlTexture, safeVertices_.data(), static_cast<int>(safeVertices_.size()),
+                           safeIndices_.data(), static_cast<int>(safeIndices_.size()));
+}
+
+bool SceneRenderer::copyPixelExact(const TextureEntry& texture, const int* indices, int indexCount) {
+    if (!isUprightQuad(vertices_, indices, indexCount)) return false;
+    const SDL_Vertex& tl = vertices_[static_cast<size_t>(indices[0])];
+    const SDL_Vertex& br = vertices_[static_cast<size_t>(indices[2])];
+    const bool white = tl.color.r == 255 && tl.color.g == 255 && tl.color.b == 255;
+    const bool wholeTexture = tl.tex_coord.x == 0 && tl.tex_coord.y == 0 && br.tex_coord.x == 1 && br.tex_coord.y == 1;
+    const float w = br.position.x - tl.position.x, h = br.position.y - tl.position.y;
+    if (!white || !wholeTexture || std::fabs(w - texture.width) > 0.01f || std::fabs(h - texture.height) > 0.01f) return false;
+    SDL_Texture* t = texture.texture.get();
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, 255);
+    const int x = static_cast<int>(std::lround(tl.position.x)), y = static_cast<int>(std::lround(tl.position.y));
+    const SDL_Rect& s = texture.solid;
+    const auto copy = [&](SDL_Rect src) {
+        if (src.w <= 0 || src.h <= 0) return;
+        const SDL_Rect dst{x + src.x, y + src.y, src.w, src.h};
+        SDL_RenderCopy(renderer_, t, &src, &dst);
+    };
+    if (s.w > 0 && s.h > 0) {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+        copy(s);
+    }
+    if (texture.opaque) return true;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    if (s.w <= 0 || s.h <= 0) {
+        copy({0, 0, texture.width, texture.height});
+        return true;
+    }
+    copy({0, 0, texture.width, s.y});                                   // above
+    copy({0, s.y + s.h, texture.width, texture.height - s.y - s.h});    // below
+    copy({0, s.y, s.x, s.h});                                           // left
+    copy({s.x + s.w, s.y, texture.width - s.x - s.w, s.h});             // right
+    return true;
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,71 @@
+#pragma once
+// Draws a world's scene graph with one SDL renderer: objects depth first in sibling order,
+// inactive ones skipped; images as generated sprites (or solid rectangles), text as shaped
+// runs; every graphic through SDL_RenderGeometry, so rotation, scale, fill and the vertex
+// colours of mesh modifiers all apply. Textures and layouts are cached, so a still frame only
+// walks the scene and submits quads.
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/ui/Graphic.h"
+#include "platform/sdl/FrameCache.h"
+#include "platform/sdl/ImageMesh.h"
+#include "platform/sdl/SpriteTextures.h"
+#include "platform/sdl/TextLayout.h"
+#include "platform/sdl/TextTextures.h"
+#include "platform/sdl/ViewTransform.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+class World;
+}  // namespace engine
+
+namespace platform::sdl {
+
+class SceneRenderer {
+public:
+    /// Colour of the bars around the letterboxed design.
+    static constexpr uint32_t kLetterboxColor = 0x141A2E;
+
+    SceneRenderer(SDL_Renderer* renderer, FontLibrary& fonts);
+
+    /// Draws `world` letterboxed into the renderer's current target of the given pixel size.
+    void draw(engine::World& world, int outputWidth, int outputHeight);
+    /// Drops every texture, e.g. after the renderer lost them; they are made again as needed.
+    void forgetTextures();
+    const ViewTransform& view() const { return view_; }
+
+private:
+    void drawObject(engine::GameObject& object, const engine::Affine& parentToWorld, float parentAlpha);
+    void drawImage(const engine::Image& image, const engine::Affine& toWorld, float alpha);
+    void drawText(const engine::Text& text, const engine::Affine& toWorld, float alpha);
+    const TextBlock& layout(const engine::Text& text, int pixelSize, engine::Vec2 box);
+    /// Applies the graphic's mesh modifiers to the vertex colours, then group alpha.
+    void colorVertices(const engine::Graphic& graphic, float alpha);
+    /// When vertices `first`..`first + count` share one colour, moves it into a tint to bake
+    /// into the texture and leaves them white (keeping alpha).
+    Tint takeUniformTint(size_t first, size_t count);
+    /// Draws the triangles `indices` over the vertices in `colors_`/`mesh_`.
+    void submit(const TextureEntry* texture, const engine::Affine& toWorld, const int* indices, int indexCount);
+    /// A whole texture shown pixel for pixel, untinted: its solid interior is copied and only
+    /// its rim blended. False when the quad is not such a copy.
+    bool copyPixelExact(const TextureEntry& texture, const int* indices, int indexCount);
+
+    SDL_Renderer* renderer_;
+    FontLibrary& fonts_;
+    SpriteTextures sprites_;
+    TextTextures texts_;
+    FrameCache<TextBlock> layouts_;
+    ViewTransform view_;
+    // Scratch buffers, reused from graphic to graphic.
+    Mesh mesh_;
+    std::vector<engine::UIVertex> colors_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<SDL_Vertex> safeVertices_;
+    std::vector<int> safeIndices_;
+};
+
+}  // namespace platform::sdl

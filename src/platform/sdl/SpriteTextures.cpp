@@ -1,0 +1,85 @@
+#include "platform/sdl/SpriteTextures.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/Artwork.h"
+#include "platform/sdl/PictureRasterizer.h"
+
+namespace platform::sdl {
+
+namespace {
+/// What a sprite looks like when no artwork is installed: a neutral rounded tile.
+Picture placeholder(engine::Vec2 size) {
+    Picture picture;
+    const float r = std::min(size.x, size.y) * 0.2f;
+    picture.roundRect({0, 0, size.x, size.y}, r, Paint::vertical(engine::Color::rgb(0xB8C2D6), engine::Color::rgb(0x8E9AB3)));
+    return picture;
+}
+
+std::string tintSuffix(Tint tint) { return tint == kNoTint ? std::string() : '#' + std::to_string(tint); }
+}  // namespace
+
+SDL_Rect findSolidInterior(const PixelImage& image) {
+    const int w = image.width, h = image.height;
+    const auto solidAt = [&](int x, int y) { return image.rgba[(static_cast<size_t>(y) * w + x) * 4 + 3] == 255; };
+    if (w < 8 || h < 8 || !solidAt(w / 2, h / 2)) return {};
+    int left = w / 2, right = w / 2, top = h / 2, bottom = h / 2;  // inclusive
+    while (left > 0 && solidAt(left - 1, h / 2)) --left;
+    while (right < w - 1 && solidAt(right + 1, h / 2)) ++right;
+    while (top > 0 && solidAt(w / 2, top - 1)) --top;
+    while (bottom < h - 1 && solidAt(w / 2, bottom + 1)) ++bottom;
+    const auto allSolid = [&](int x0, int y0, int x1, int y1) {
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                if (!solidAt(x, y)) return false;
+        return true;
+    };
+    // Rounded corners cut into the cross's rectangle: shrink it evenly until it is solid.
+    for (int d = 0; left + d < right - d && top + d < bottom - d; d += 2) {
+        const SDL_Rect r{left + d, top + d, right - left - 2 * d + 1, bottom - top - 2 * d + 1};
+        if (!allSolid(r.x, r.y, r.x + r.w - 1, r.y + r.h - 1)) continue;
+        return r.w * r.h * 4 >= w * h ? r : SDL_Rect{};
+    }
+    return {};
+}
+
+TextureEntry makeTexture(SDL_Renderer* renderer, PixelImage image, Tint tint) {
+    TextureEntry entry;
+    if (image.width <= 0 || image.height <= 0) return entry;
+    const uint32_t tr = (tint >> 16) & 0xff, tg = (tint >> 8) & 0xff, tb = tint & 0xff;
+    // ARGB words: the software renderer's own format, so blits need no conversion.
+    std::vector<uint32_t> argb(static_cast<size_t>(image.width) * image.height);
+    bool opaque = true;
+    for (size_t i = 0; i < argb.size(); ++i) {
+        const uint8_t* px = &image.rgba[i * 4];
+        argb[i] = static_cast<uint32_t>(px[3]) << 24 | (px[0] * tr / 255) << 16 | (px[1] * tg / 255) << 8 | (px[2] * tb / 255);
+        opaque = opaque && px[3] == 255;
+    }
+    entry.texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height));
+    if (!entry.texture) return entry;
+    SDL_UpdateTexture(entry.texture.get(), nullptr, argb.data(), image.width * 4);
+    SDL_SetTextureBlendMode(entry.texture.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
+    entry.width = image.width;
+    entry.height = image.height;
+    entry.opaque = opaque;
+    entry.solid = opaque ? SDL_Rect{0, 0, image.width, image.height} : findSolidInterior(image);
+    return entry;
+}
+
+const TextureEntry* SpriteTextures::get(std::string_view path, engine::Vec2 designSize, int width, int height, Tint tint) {
+    width = std::clamp(width, 1, kMaxSide);
+    height = std::clamp(height, 1, kMaxSide);
+    std::string key(path);
+    key += '|' + std::to_string(width) + 'x' + std::to_string(height) + tintSuffix(tint);
+    if (TextureEntry* found = cache_.find(key)) return found->texture ? found : nullptr;
+    Picture picture;
+    if (const Artwork* artwork = installedArtwork()) artwork->paint(path, designSize, picture);
+    else picture = placeholder(designSize);
+    const TextureEntry& made = cache_.put(key, makeTexture(renderer_, rasterizePicture(picture, designSize, width, height, fonts_), tint));
+    return made.texture ? &made : nullptr;
+}
+
+}  // namespace platform::sdl

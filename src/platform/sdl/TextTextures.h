@@ -1,0 +1,26 @@
+#pragma once
+// Textures of text runs for one renderer, in their colour (a tint baked in draws much faster
+// in software than a modulated one), kept while they are on screen.
+#include <string_view>
+
+#include "platform/sdl/FontRuns.h"
+#include "platform/sdl/SpriteTextures.h"
+
+namespace platform::sdl {
+
+class TextTextures {
+public:
+    TextTextures(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {}
+
+    /// The run drawn in `color`; null for empty text.
+    const TextureEntry* get(FontFace face, bool bold, int pixelSize, std::string_view text, Tint color);
+    void endFrame() { cache_.endFrame(); }
+    void clear() { cache_.clear(); }
+
+private:
+    SDL_Renderer* renderer_;
+    FontLibrary& fonts_;
+    FrameCache<TextureEntry> cache_;
+};
+
+}  // namespace platform::sdl
