@@ -148,7 +148,11 @@ TEST_F(PanelManagerTest, NormalPanelsShownFromTheRegistryAreExclusive) {
     EXPECT_TRUE(a.gameObject().destroyPending());
     EXPECT_TRUE(manager().recentlyHidden().empty());
 
-    b.gameObject().setActive(false);
+    b.gameObject().setActive(false);  // an inactive current panel is left alone
+    Numbered<0>& c = registerPanel<Numbered<0>>(UIType::Normal);
+    manager().Show<Numbered<0>>();
+    EXPECT_FALSE(b.gameObject().destroyPending());
+    EXPECT_EQ(manager().currentNormalUI(), &c);
     CountingPanel* again = nullptr;
     w.world.step(0);
     EXPECT_TRUE(manager().TryGetBase(again));  // the key stays, its panel is gone
@@ -216,6 +220,14 @@ TEST_F(PanelManagerTest, TheEleventhHiddenPanelDropsTheOldestAndDestroysItByName
     EXPECT_EQ(manager().recentlyHidden()[0], manager().GetBase<Numbered<11>>());
     EXPECT_EQ(manager().allUIs().count("Numbered<1>"), 1u);
     EXPECT_EQ(manager().allUIs().size(), 11u);
+}
+
+TEST(UIRootObject, WorldToCanvasMeasuresFromTheScreenCentreInCanvasUnits) {
+    ui_test::UiWorld w;
+    game::UIRootObject& root = w.world.createObject("UIRoot").addComponent<game::UIRootObject>();
+    root.transform().size = {540, 960};  // a canvas at half the screen's size
+    EXPECT_EQ(root.WorldToCanvas({540, 960, 0}), (engine::Vec2{0, 0}));
+    EXPECT_EQ(root.WorldToCanvas({1080, 0, 0}), (engine::Vec2{270, -480}));
 }
 
 TEST(PanelManagerRun, UIRootRegistersItsPanelsAndANewRunStartsAfresh) {

@@ -12,8 +12,8 @@
 
 namespace {
 
-/// Tweens made between frames start moving on the frame after the next.
-constexpr double kTweenStart = ui_test::UiWorld::kFrame;
+/// One frame past a moment, so sums of frame times are surely beyond it.
+constexpr double kPast = ui_test::UiWorld::kFrame;
 
 /// A pool of fly-in items under a fly-in canvas, as the main screen has them.
 class PoolTest : public ::testing::Test {
@@ -76,7 +76,7 @@ TEST_F(PoolTest, AnItemFliesHidesReturnsToWhereItWasTakenAndGoesBackToItsPool) {
     fly->StartCoinAnimation();
     EXPECT_EQ(item->transform().localScale, (engine::Vec3{0, 0, 0}));
 
-    w.run(0.25 + kTweenStart);
+    w.run(0.25 + kPast);
     EXPECT_EQ(item->transform().localScale, (engine::Vec3{1, 1, 1}));
     w.run(0.7);
     EXPECT_TRUE(image->enabled());
