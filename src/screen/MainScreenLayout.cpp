@@ -54,7 +54,9 @@ constexpr SpriteSpec kSprites[] = {
 constexpr float kTopEdge = 960;  // the canvas's half height
 constexpr Vec3 kTopBandPosition{0, 700, 0};
 constexpr Vec2 kTopBandSize{1080, 520};
-constexpr float kRow1 = -95, kRow2 = -225, kRow3 = -360;
+constexpr float kRow1 = -105, kRow2 = -255, kRow3 = -405;
+// The band's panel, tinted to sit with the board's dark blue.
+constexpr unsigned kTopBandTint = 0x3b4ea8;
 
 constexpr Vec2 kRoundButton{100, 100};
 constexpr Vec2 kIconSize{68, 68};
@@ -132,7 +134,8 @@ engine::Image& addBar(GameObject& parent, const char* name, Vec3 position, Vec2 
 }
 
 void buildTopBand(GameObject& screen, GameUIPanel& panel) {
-    addImage(place(screen, "TopBg", kTopBandPosition, kTopBandSize), "Sprite/ui/panel", false);
+    addImage(place(screen, "TopBg", kTopBandPosition, kTopBandSize), "Sprite/ui/panel", false).color =
+        engine::Color::rgb(kTopBandTint);
     GameObject& top = place(screen, "TopAnchor", {0, kTopEdge, 0}, {kTopBandSize.x, 0});
 
     panel.settingBtn = &addIconButton(top, "settingBtn", {-480, kRow1, 0}, "Sprite/ui/icon_settings");
