@@ -62,6 +62,11 @@ void CardMoveCard::leaveBoardAs2048() {
     if (ui) ui->updateCard2048Progress(CardValues::kMax);
 }
 
+void CardMoveCard::slideTo(engine::Vec3 target, float seconds) {
+    slide_.kill();
+    slide_ = world().tweens().moveLocal(gameObject(), target, seconds);
+}
+
 GameFrame* CardMoveCard::board() const {
     engine::GameObject* frame = world().find("frameBg");
     return frame ? frame->getComponent<GameFrame>() : nullptr;
@@ -83,7 +88,7 @@ void CardMoveCard::onPointerUp(engine::PointerEventData& event) {
     // A press that never became a drag gets no end of drag; its attached cards go home here,
     // before a later merge could destroy this card and them with it.
     if (event.dragging) return;
-    if (GameFrame* frame = board()) frame->handBackAttached(gameObject());
+    if (GameFrame* frame = board()) frame->releasePress(gameObject());
 }
 
 void CardMoveCard::onEndDrag(engine::PointerEventData&) {

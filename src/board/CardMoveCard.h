@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/Input.h"
 #include "engine/Math.h"
+#include "engine/Tweens.h"
 
 namespace engine { class GameObject; }
 
@@ -32,6 +33,11 @@ public:
     /// Doubles the value (at most 2048); a 2048 card leaves the board and is counted.
     void doubleCard();
 
+    /// Slides to a local position, replacing the slide still running: the newest move is the
+    /// one that holds the card's place in its column, so an older one must not end after it.
+    void slideTo(engine::Vec3 target, float seconds);
+    void stopSliding() { slide_.kill(); }
+
     /// Shows the picture of `value` on the image of `card` (board cards and the draw card).
     static void showCardSprite(engine::GameObject& card, int value);
 
@@ -46,6 +52,8 @@ private:
     GameFrame* board() const;
     void reportDoubling() const;
     void leaveBoardAs2048();
+
+    engine::TweenHandle slide_;
 };
 
 }  // namespace game

@@ -106,7 +106,9 @@ bool GameFrame::addCard(int columnIndex, int cardNo, Vec2 startPos) {
     GameObject* container = CardContainers[columnIndex].get();
     CardList& list = column(columnIndex);
     if (!container) return false;
-    if (list.size() >= kCapacity && list[kCapacity - 1]->cardNo != cardNo) return false;
+    // Past six cards only a seventh that merges into the sixth; with a seventh still merging,
+    // an eighth would stay on the board below the column.
+    if (list.size() > kCapacity || (list.size() == kCapacity && list[kCapacity - 1]->cardNo != cardNo)) return false;
     GameObject* object = world().instantiate(kCardTemplate, container);
     CardMoveCard* card = object ? object->getComponent<CardMoveCard>() : nullptr;
     if (!card) {
@@ -117,9 +119,9 @@ bool GameFrame::addCard(int columnIndex, int cardNo, Vec2 startPos) {
     object->transform().setAnchoredPosition(startPos);
     const int slot = static_cast<int>(list.size());
     list.emplace_back(card);
-    world().tweens().moveLocal(*object, Geometry::slot(slot), kArriveSeconds).onComplete([self = engine::Weak(this), columnIndex] {
-        if (self) self->mergeCard(columnIndex);
-    });
+    card->slideTo(Geometry::slot(slot), kArriveSeconds);
+    // The arrival merge runs when the slide would end, even if a later move replaced the slide.
+    world().timers().after(*this, kArriveSeconds, [this, columnIndex] { mergeCard(columnIndex); });
     saveCard();
     return true;
 }
@@ -194,14 +196,18 @@ bool GameFrame::judgeDragArea(int cardNo) {
     return added;
 }
 
+// The pressed card and the cards it carries stop any slide still running: they follow the
+// pointer now, and the drop lays them out again.
 void GameFrame::wrapAfterCard(GameObject& card) {
     for (int k = 0; k < Geometry::kColumns; ++k) {
         const CardList& list = column(k);
         const int pressed = indexIn(list, card);
         if (pressed < 0) continue;
+        list[static_cast<size_t>(pressed)]->stopSliding();
         for (size_t i = static_cast<size_t>(pressed) + 1, below = 1; i < list.size(); ++i, ++below) {
-            GameObject& attached = list[i]->gameObject();
-            attached.setParent(&card, false);
+            CardMoveCard& attached = *list[i].get();
+            attached.stopSliding();
+            attached.gameObject().setParent(&card, false);
             attached.transform().localPosition = {0, -Geometry::kSlotStep * static_cast<float>(below), 0};
         }
     }
@@ -268,14 +274,23 @@ bool GameFrame::moveCard(int target, GameObject& cardObject, Vec2 startPos) {
         slot = targetCount;
     }
     for (size_t k = 0; k < moved.size(); ++k) {
-        GameObject& object = moved[k]->gameObject();
-        object.setParent(container, false);
-        object.transform().localPosition = {startPos.x, startPos.y - Geometry::kSlotStep * static_cast<float>(k), 0};
-        world().tweens().moveLocal(object, Geometry::slot(slot + static_cast<int>(k)), kMoveSeconds);
+        CardMoveCard& card = *moved[k].get();
+        card.gameObject().setParent(container, false);
+        card.transform().localPosition = {startPos.x, startPos.y - Geometry::kSlotStep * static_cast<float>(k), 0};
+        card.slideTo(Geometry::slot(slot + static_cast<int>(k)), kMoveSeconds);
     }
     runColumnPassLater(target, kMoveSeconds, true);
     saveCard();
     return true;
+}
+
+void GameFrame::releasePress(GameObject& card) {
+    handBackAttached(card);
+    const int k = columnOf(card);
+    if (k < 0) return;
+    const int index = indexIn(column(k), card);
+    // The press stopped the card's slide; it goes on to its slot.
+    column(k)[static_cast<size_t>(index)]->slideTo(Geometry::slot(index), kArriveSeconds);
 }
 
 void GameFrame::handBackAttached(GameObject& card) {
@@ -315,12 +330,12 @@ void GameFrame::mergeCard2(int columnIndex, bool firstLoop) {
         CardMoveCard& upper = *list[i].get();
         CardMoveCard& lower = *list[i + 1].get();
         if (upper.cardNo == lower.cardNo) {
-            // The cards below the pair close up by one slot while the lower card flies up.
-            const int top = static_cast<int>(upper.transform().localPosition.y);
-            for (size_t j = i + 2; j < list.size(); ++j) {
-                const float y = static_cast<float>(top) - Geometry::kSlotStep * static_cast<float>(j - i - 1);
-                world().tweens().moveLocal(list[j]->gameObject(), {0, y, 0}, kMergeSeconds);
-            }
+            // The cards below the pair close up by one slot while the lower card flies up. The
+            // slots follow from the list, not from where the upper card is drawn: it may still
+            // be sliding (a deal, a drop, the shuffle), and a card closed up from there would
+            // rest off its slot for good.
+            for (size_t j = i + 2; j < list.size(); ++j)
+                list[j]->slideTo(Geometry::slot(static_cast<int>(j) - 1), kMergeSeconds);
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(i) + 1);
             absorb(lower, upper, true, [columnIndex](GameFrame& frame) { frame.mergeCard2(columnIndex, false); });
             merged = true;
@@ -342,6 +357,8 @@ void GameFrame::mergeCard2(int columnIndex, bool firstLoop) {
 
 void GameFrame::absorb(CardMoveCard& absorbed, CardMoveCard& keeper, bool logDoubling,
                        std::function<void(GameFrame&)> then) {
+    // The flight is no slide: the absorbed card is off the lists, so no later move replaces it.
+    absorbed.stopSliding();
     const engine::Vec3 onto = keeper.transform().localPosition;
     world().tweens().moveLocal(absorbed.gameObject(), onto, kMergeSeconds).onComplete(
         [self = engine::Weak(this), gone = engine::Weak(&absorbed), kept = engine::Weak(&keeper), logDoubling, then] {
@@ -379,7 +396,7 @@ void GameFrame::destroySelf(GameObject& card) {
         list.erase(list.begin() + index);
         destroyCard(card);
         for (size_t j = static_cast<size_t>(index); j < list.size(); ++j)
-            world().tweens().moveLocal(list[j]->gameObject(), Geometry::slot(static_cast<int>(j)), kMergeSeconds);
+            list[j]->slideTo(Geometry::slot(static_cast<int>(j)), kMergeSeconds);
         return;
     }
 }
@@ -436,10 +453,10 @@ void GameFrame::shuffleCard() {
     Shuffle(cards);
     Shuffle(sizes);
     ShuffleSizes::refillEmptyColumns(sizes);
+    ShuffleSizes::keepWithinCapacity(sizes, Geometry::kColumnCapacity);
     for (const engine::Weak<CardMoveCard>& card : cards) {
-        GameObject& object = card->gameObject();
-        object.setParent(&gameObject(), true);
-        world().tweens().moveLocal(object, {0, 0, 0}, kArriveSeconds);
+        card->gameObject().setParent(&gameObject(), true);
+        card->slideTo({0, 0, 0}, kArriveSeconds);
     }
     size_t next = 0;
     for (int k = 0; k < Geometry::kColumns; ++k) {
@@ -459,9 +476,8 @@ void GameFrame::returnCardsToColumns() {
         if (!container) continue;
         const CardList& list = column(k);
         for (size_t i = 0; i < list.size(); ++i) {
-            GameObject& object = list[i]->gameObject();
-            object.setParent(container, true);
-            world().tweens().moveLocal(object, Geometry::slot(static_cast<int>(i)), kArriveSeconds);
+            list[i]->gameObject().setParent(container, true);
+            list[i]->slideTo(Geometry::slot(static_cast<int>(i)), kArriveSeconds);
         }
     }
 }

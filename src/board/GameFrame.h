@@ -56,6 +56,9 @@ public:
     bool judgeMoveArea(engine::GameObject& card);
     /// Moves `card` with the cards below it to `column`, starting at `startPos`.
     bool moveCard(int column, engine::GameObject& card, engine::Vec2 startPos);
+    /// A press that ends without a drag: the carried cards go back to their container and the
+    /// pressed card on to its slot.
+    void releasePress(engine::GameObject& card);
     /// Gives the cards attached to a pressed card back to their containers, on their slots.
     void handBackAttached(engine::GameObject& card);
 

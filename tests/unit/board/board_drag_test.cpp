@@ -71,6 +71,19 @@ INSTANTIATE_TEST_SUITE_P(
                      {{{2, 4, 8, 16, 32, 64}, {128}, {256}, {256}}}, {{{2, 4, 8, 16, 32, 64}, {128}, {256}, {256}}}}),
     [](const ::testing::TestParamInfo<CapacityCase>& info) { return std::string(info.param.name); });
 
+TEST(BoardDrag, NoEighthCardWhileTheSeventhMerges) {
+    BoardGame g;
+    g.store.setString("cardHistory", "2_4_8_16_32_64_64+" + std::string(kPairKeepers) + "+");
+    g.store.setInt("initCard", 1);
+    g.restart();
+    g.runUntilBoard();
+    g.frame();              // the draw card draws its first value
+    g.dropDrawCard(0, 64);  // and lands before the restored seventh card has merged
+    EXPECT_EQ(g.columns()[0], (std::vector<int>{2, 4, 8, 16, 32, 64, 64}));
+    g.run(1);
+    EXPECT_EQ(g.columns()[0], (std::vector<int>{2, 4, 8, 16, 32, 128}));
+}
+
 TEST(BoardDrag, DraggedColumnDrawsInFrontUntilTheDrop) {
     BoardGame g;
     g.startOn(with("2_4_8+16_32"));
