@@ -32,11 +32,11 @@ constexpr const char* kMoneyItemTemplate = "Prefabs/FlyMoney";
 constexpr const char* kCoinItemTemplate = "Prefabs/FlyCoin";
 
 // Sprites, with the size they are painted at.
-struct SpriteSpec {
+struct UISprite {
     const char* path;
     Vec2 size;
 };
-constexpr SpriteSpec kSprites[] = {
+constexpr UISprite kSprites[] = {
     {"Sprite/ui/panel", {1080, 520}},       {"Sprite/ui/button_green", {110, 72}},
     {"Sprite/ui/button_orange", {110, 72}}, {"Sprite/ui/button_blue", {100, 100}},
     {"Sprite/ui/bar_bg", {900, 44}},        {"Sprite/ui/bar_fill", {884, 28}},
@@ -204,7 +204,7 @@ void registerFlyItem(engine::Resources& resources, const char* path, const char*
 }  // namespace
 
 void registerMainScreenContent(engine::Resources& resources) {
-    for (const SpriteSpec& sprite : kSprites) resources.addSprite(sprite.path, sprite.size);
+    for (const UISprite& sprite : kSprites) resources.addSprite(sprite.path, sprite.size);
     resources.addTemplate(kToastTemplate, [](GameObject& toast) {
         toast.transform().localPosition = {0, 200, 0};
         toast.transform().size = {820, 110};
