@@ -49,20 +49,24 @@ Timers::Entry* Timers::find(TimerId id) {
 void Timers::run(double now) {
     now_ = now;
     std::erase_if(entries_, [](const Entry& e) { return e.token.expired(); });
-    // Only what is due now runs; calls made by the callbacks wait for the next frame.
-    std::vector<std::pair<double, TimerId>> order;
+    // Only what is due now runs; calls made by the callbacks wait for the next frame. The
+    // buffer is kept between frames so a steady stream of timers allocates nothing.
+    dueOrder_.clear();
     for (const Entry& e : entries_)
-        if (e.due <= now + kTimeEpsilon) order.emplace_back(e.due, e.id);
-    std::stable_sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first < b.first; });
+        if (e.due <= now + kTimeEpsilon) dueOrder_.emplace_back(e.due, e.id);
+    std::sort(dueOrder_.begin(), dueOrder_.end());  // due time, then creation order (ids ascend)
 
-    // Callbacks may add or cancel entries, so each one is looked up again by id.
-    for (auto [dueAt, id] : order) {
+    // Callbacks may add or cancel entries, so each one is looked up again by id; a callback is
+    // moved out while it runs and back if its entry lives on.
+    for (size_t i = 0; i < dueOrder_.size(); ++i) {
+        const TimerId id = dueOrder_[i].second;
         Entry* entry = find(id);
         if (!entry) continue;  // cancelled or owner gone meanwhile
         if (entry->step) {
-            RoutineStep step = entry->step;  // the step may cancel its own entry
+            RoutineStep step = std::move(entry->step);
             const std::optional<float> wait = step();
             if (!(entry = find(id))) continue;
+            entry->step = std::move(step);
             if (wait) entry->due = now + std::max(*wait, 1e-6f);  // 0: the next frame
             else entry->fired = true;
         } else if (entry->interval < 0) {
@@ -71,8 +75,9 @@ void Timers::run(double now) {
             fn();
         } else {
             entry->due += entry->interval;
-            const std::function<void()> fn = entry->fn;
+            std::function<void()> fn = std::move(entry->fn);
             fn();
+            if ((entry = find(id))) entry->fn = std::move(fn);
         }
     }
     std::erase_if(entries_, [](const Entry& e) { return e.fired; });

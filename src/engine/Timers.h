@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/Lifetime.h"
@@ -52,6 +53,7 @@ private:
     Entry* find(TimerId id);
 
     std::vector<Entry> entries_;
+    std::vector<std::pair<double, TimerId>> dueOrder_;
     TimerId nextId_ = 1;
     double now_ = 0;
 };
