@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/Game.h"
 #include "content/art/DragHighlight.h"
@@ -79,8 +80,9 @@ public:
                           std::to_string(static_cast<int>(millisecondsSinceStart())) + " ms after start (renderer " +
                           window_.rendererName() + ")");
                 firstFrame = false;
-                loadSounds();
+                soundsToMake_ = game::gameSoundNames();
             }
+            makeOneSound();
             engine::World& world = game_.world();
             const bool still = world.tweens().playing() == 0 && !pointer_.pressed() && !world.input().hasQueued();
             stillFrames = still ? stillFrames + 1 : 0;
@@ -89,12 +91,13 @@ public:
     }
 
 private:
-    /// Sounds are made once the window shows something: nothing plays before the main scene,
-    /// and the player sees the loading screen at once.
-    void loadSounds() {
-        if (!audio_.audible()) return;
-        for (const game::SynthesizedSound& sound : game::synthesizeGameSounds())
-            audio_.addSound(sound.name, sound.samples, game::kSampleRate);
+    /// Sounds are made one a frame once the window shows something: nothing plays before the
+    /// main scene, and the loading screen neither waits for them nor stutters.
+    void makeOneSound() {
+        if (soundsToMake_.empty()) return;
+        const std::string name = std::move(soundsToMake_.back());
+        soundsToMake_.pop_back();
+        if (audio_.audible()) audio_.addSound(name, game::synthesizeGameSound(name), game::kSampleRate);
     }
 
     void pumpEvents() {
@@ -103,7 +106,8 @@ private:
     }
 
     void handle(const SDL_Event& event) {
-        if (event.type == SDL_QUIT ||
+        const bool quitKey = event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_q && (event.key.keysym.mod & KMOD_CTRL);
+        if (event.type == SDL_QUIT || quitKey ||
             (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
             running_ = false;
             return;
@@ -120,6 +124,7 @@ private:
     platform::sdl::PointerInput pointer_;
     platform::sdl::FramePacer pacer_;
     engine::Weak<game::DragHighlight> highlight_;
+    std::vector<std::string> soundsToMake_;
     bool running_ = true;
 };
 }  // namespace

@@ -20,7 +20,7 @@ struct Swatch {
 constexpr Swatch kSwatches[] = {
     {2, 0x56B4E9, false},   {4, 0x009E73, false},  {8, 0xE69F00, false},   {16, 0xCC79A7, false},
     {32, 0x0072B2, false},  {64, 0xD55E00, false}, {128, 0xF0E442, true},  {256, 0x6A3D9A, false},
-    {512, 0x1B9E9E, false}, {1024, 0x9E2A2B, false}, {2048, 0xFFC31F, true},
+    {512, 0x455A64, false}, {1024, 0x9E2A2B, false}, {2048, 0xFFC31F, true},
 };
 
 void paintGoldExtras(Picture& p, Box body, float k) {

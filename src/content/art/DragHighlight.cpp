@@ -15,6 +15,7 @@ namespace game {
 namespace {
 const engine::Color kAccepted = art::hex(0x5CFF8A, 0.95f);
 const engine::Color kRefused = art::hex(0xFF5252, 0.95f);
+constexpr engine::Vec2 kLaneSize{250, 880};  // a column's drop area; the glow is stretched to it
 
 bool pointerOver(const engine::Weak<engine::GameObject>& area, engine::Vec2 pointer) {
     const engine::GameObject* object = area.get();
@@ -35,7 +36,8 @@ DragHighlight* DragHighlight::attach(engine::World& world) {
     engine::GameObject* board = world.find("frameBg");
     if (!board || !board->getComponent<GameFrame>()) return nullptr;
     if (auto* existing = board->getComponent<DragHighlight>()) return existing;
-    if (!world.resources().sprite(art::kDropHighlightSprite)) world.resources().addSprite(art::kDropHighlightSprite, {250, 880});
+    engine::Resources& resources = world.resources();
+    if (!resources.sprites().count(art::kDropHighlightSprite)) resources.addSprite(art::kDropHighlightSprite, kLaneSize);
     return &board->addComponent<DragHighlight>();
 }
 

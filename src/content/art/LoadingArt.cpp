@@ -39,21 +39,20 @@ void background(Vec2 size, Picture& p) {
 
 void logo(Vec2 size, Picture& p) {
     const float k = std::min(size.x, size.y) / 640;  // the glow behind it is the sky's
-    struct Placed {
-        int value;
-        float x, y, scale;
-    };
-    // A staircase of cards climbing to the gold one.
-    constexpr std::array<Placed, 3> kCards{{{8, 80, 40, 0.95f}, {256, 330, 40, 0.95f}, {2048, 175, 150, 1.25f}}};
-    for (const Placed& c : kCards) {
-        Picture card;
-        paintCard(c.value, {230 * c.scale * k, 190 * c.scale * k}, card);
-        appendPicture(p, card, {c.x * k, c.y * k});
+    // A column of cards as the board shows them, each overlapping the one above, climbing to
+    // the gold 2048.
+    constexpr std::array<int, 3> kValues{256, 1024, 2048};
+    constexpr float kScale = 1.1f, kStep = 95 * kScale;
+    const Vec2 card{230 * kScale * k, 190 * kScale * k};
+    for (size_t i = 0; i < kValues.size(); ++i) {
+        Picture face;
+        paintCard(kValues[i], card, face);
+        appendPicture(p, face, {(size.x - card.x) / 2, (14 + kStep * static_cast<float>(i)) * k});
     }
-    const Box title{20 * k, 430 * k, size.x - 40 * k, 150 * k};
+    const Box title{20 * k, 452 * k, size.x - 40 * k, 130 * k};
     p.text("CARD MERGE", title.offset(0, 8 * k), 104 * k, hex(0x2A1A6B, 0.7f));
     p.text("CARD MERGE", title, 104 * k, hex(0xFFFFFF));
-    p.roundRect({size.x / 2 - 150 * k, 590 * k, 300 * k, 10 * k}, 5 * k, Paint::horizontal(hex(0xFFD54A, 0), hex(0xFFD54A)));
+    p.roundRect({size.x / 2 - 150 * k, 596 * k, 300 * k, 10 * k}, 5 * k, Paint::horizontal(hex(0xFFD54A, 0), hex(0xFFD54A)));
 }
 }  // namespace
 

@@ -32,8 +32,8 @@ void pillButton(Vec2 size, Picture& p, unsigned color) {
 
 void counterBack(Vec2 size, Picture& p) {
     const float r = size.y / 2;
-    p.roundRect({0, 0, size.x, size.y}, r, Paint::solid(hex(0x0B1030, 0.55f)));
-    p.roundRect({0, 0, size.x, size.y}, r, Paint::solid(hex(0xFFFFFF, 0.22f))).stroke = std::max(2.f, size.y * 0.05f);
+    p.roundRect({0, 0, size.x, size.y}, r, Paint::vertical(hex(0x27306E, 0.92f), hex(0x3A4A9A, 0.92f)));
+    p.roundRect({0, 0, size.x, size.y}, r, Paint::solid(hex(0xFFFFFF, 0.3f))).stroke = std::max(2.f, size.y * 0.05f);
 }
 
 void coinIcon(Vec2 size, Picture& p) { coin(p, {size.x / 2, size.y * 0.48f}, shortSide(size) * 0.44f); }

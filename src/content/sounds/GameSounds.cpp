@@ -58,7 +58,7 @@ std::vector<int16_t> backgroundMusic() {
         const float barStart = bar * kBeatsPerBar * kBeat;
         const auto& chord = kChords[static_cast<size_t>(bar)];
         for (int note : chord)  // a soft pad under the bar
-            mix.addTone(barStart, {.frequency = midiToHz(note), .gain = 0.12f, .ratios = {1, 2}, .gains = {1, 0.2f}, .vibrato = 0.002f,
+            mix.addTone(barStart, {.frequency = midiToHz(note), .gain = 0.12f, .ratios = {1, 2}, .gains = {1, 0.2f},
                                    .envelope = {.attack = 0.35f, .decay = 1.6f, .length = 2.4f}});
         for (int beat : {0, 2})  // bass on the strong beats
             mix.addTone(barStart + beat * kBeat, {.frequency = midiToHz(chord[0] - 24), .gain = 0.35f, .ratios = {1, 2, 3},
@@ -77,13 +77,19 @@ std::vector<int16_t> backgroundMusic() {
 }
 }  // namespace
 
-std::vector<SynthesizedSound> synthesizeGameSounds() {
-    std::vector<SynthesizedSound> sounds;
-    sounds.push_back({"distribute_card_m1", cardSwish()});
-    sounds.push_back({"fly_money", coins()});
-    for (int n = 1; n <= kMergeSounds; ++n) sounds.push_back({"m" + std::to_string(n), mergePop(n)});
-    sounds.push_back({"bgm", backgroundMusic()});
-    return sounds;
+std::vector<std::string> gameSoundNames() {
+    std::vector<std::string> names{"bgm", "distribute_card_m1", "fly_money"};
+    for (int n = 1; n <= kMergeSounds; ++n) names.push_back("m" + std::to_string(n));
+    return names;
+}
+
+std::vector<int16_t> synthesizeGameSound(std::string_view name) {
+    if (name == "bgm") return backgroundMusic();
+    if (name == "distribute_card_m1") return cardSwish();
+    if (name == "fly_money") return coins();
+    for (int n = 1; n <= kMergeSounds; ++n)
+        if (name == "m" + std::to_string(n)) return mergePop(n);
+    return {};
 }
 
 }  // namespace game

@@ -8,41 +8,95 @@ namespace game {
 namespace {
 constexpr float kTwoPi = 6.28318530718f;
 constexpr float kReleaseSeconds = 0.01f;
-}  // namespace
+/// Control values (pitch bends, filter centres) change slowly: recomputed every few samples.
+constexpr int kControlStep = 16;
+constexpr int kRenormalizeStep = 1024;
 
-float Envelope::at(float t) const {
-    if (t < 0 || t >= length) return 0;
-    const float rise = attack > 0 ? std::min(1.f, t / attack) : 1.f;
-    const float fall = std::exp(-std::max(0.f, t - attack) / std::max(decay, 1e-4f));
-    const float release = std::min(1.f, (length - t) / kReleaseSeconds);
-    return rise * fall * release;
-}
+/// The envelope sample by sample: the rise, the exponential fall and the final ramp as
+/// running steps, so no sample needs a division or an exponential.
+class EnvelopeWalker {
+public:
+    explicit EnvelopeWalker(const Envelope& e)
+        : attackSamples_(std::lround(e.attack * kSampleRate)),
+          releaseFrom_(std::lround((e.length - kReleaseSeconds) * kSampleRate)),
+          end_(std::lround(e.length * kSampleRate)),
+          riseStep_(attackSamples_ > 0 ? 1.f / static_cast<float>(attackSamples_) : 1.f),
+          fallStep_(std::exp(-1.f / (std::max(e.decay, 1e-4f) * kSampleRate))),
+          releaseStep_(1.f / std::max(1.f, kReleaseSeconds * kSampleRate)) {}
+    float next() {
+        const long i = i_++;
+        if (i >= end_) return 0;
+        if (i < attackSamples_) rise_ = std::min(1.f, rise_ + riseStep_);
+        else fall_ *= fallStep_;
+        if (i >= releaseFrom_) release_ = std::max(0.f, release_ - releaseStep_);
+        return rise_ * fall_ * release_;
+    }
+
+private:
+    long attackSamples_, releaseFrom_, end_;
+    float riseStep_, fallStep_, releaseStep_;
+    float rise_ = 0, fall_ = 1, release_ = 1;
+    long i_ = 0;
+};
+}  // namespace
 
 MixBuffer::MixBuffer(float seconds, bool loops)
     : samples_(static_cast<size_t>(std::lround(seconds * kSampleRate)), 0.f), loops_(loops) {}
 
 void MixBuffer::add(long index, float value) {
     const long n = static_cast<long>(samples_.size());
-    if (n == 0) return;
-    if (loops_) index = ((index % n) + n) % n;
-    else if (index < 0 || index >= n) return;
-    samples_[static_cast<size_t>(index)] += value;
+    if (index >= 0 && index < n) {
+        samples_[static_cast<size_t>(index)] += value;
+        return;
+    }
+    if (loops_ && n > 0) samples_[static_cast<size_t>(((index % n) + n) % n)] += value;
 }
 
 void MixBuffer::addTone(float startSeconds, const Tone& tone) {
     const long start = std::lround(startSeconds * kSampleRate);
     const long count = std::lround(tone.envelope.length * kSampleRate);
-    std::vector<float> phases(tone.ratios.size(), 0.f);
-    for (long i = 0; i < count; ++i) {
-        const float t = static_cast<float>(i) / kSampleRate;
-        const float bend = 1 + tone.glide * std::exp(-t / 0.03f) + tone.vibrato * std::sin(kTwoPi * 5 * t);
-        float value = 0;
-        for (size_t k = 0; k < tone.ratios.size(); ++k) {
-            phases[k] += kTwoPi * tone.frequency * tone.ratios[k] * bend / kSampleRate;
-            const float gain = k < tone.gains.size() ? tone.gains[k] : 0.f;
-            value += gain * std::sin(phases[k]) * std::exp(-t * 4.f * static_cast<float>(k));
+    // Each partial is a phasor turned by a fixed rotation per sample: two multiplies and adds
+    // instead of a sine, re-aimed while the pitch bends.
+    struct Partial {
+        float re = 1, im = 0;  // the phasor; its imaginary part is the wave
+        float turnRe = 1, turnIm = 0;
+        float level, fade;
+    };
+    std::vector<Partial> partials;
+    for (size_t k = 0; k < std::min(tone.ratios.size(), tone.gains.size()); ++k)
+        partials.push_back({1, 0, 1, 0, tone.gains[k], std::exp(-4.f * static_cast<float>(k) / kSampleRate)});  // higher ones fade faster
+    const auto aim = [&](float bend) {
+        for (size_t k = 0; k < partials.size(); ++k) {
+            const float w = kTwoPi * tone.frequency * tone.ratios[k] * bend / kSampleRate;
+            partials[k].turnRe = std::cos(w);
+            partials[k].turnIm = std::sin(w);
         }
-        add(start + i, value * tone.gain * tone.envelope.at(t));
+    };
+    const auto renormalize = [&] {  // rounding slowly changes a phasor's length
+        for (Partial& p : partials) {
+            const float norm = 1 / std::sqrt(p.re * p.re + p.im * p.im);
+            p.re *= norm;
+            p.im *= norm;
+        }
+    };
+    EnvelopeWalker envelope(tone.envelope);
+    float aimedBend = 0;
+    long at = start;
+    for (long i = 0; i < count; ++i, ++at) {
+        if (i % kControlStep == 0) {
+            const float bend = 1 + tone.glide * std::exp(-static_cast<float>(i) / kSampleRate / 0.03f);
+            if (std::fabs(bend - aimedBend) > 1e-6f) aim(aimedBend = bend);
+            if (i % kRenormalizeStep == 0) renormalize();
+        }
+        float value = 0;
+        for (Partial& p : partials) {
+            const float re = p.re * p.turnRe - p.im * p.turnIm;
+            p.im = p.re * p.turnIm + p.im * p.turnRe;
+            p.re = re;
+            value += p.level * p.im;
+            p.level *= p.fade;
+        }
+        add(at, value * tone.gain * envelope.next());
     }
 }
 
@@ -50,19 +104,21 @@ void MixBuffer::addSweptNoise(float startSeconds, float fromHz, float toHz, floa
                               uint32_t seed) {
     const long start = std::lround(startSeconds * kSampleRate);
     const long count = std::lround(envelope.length * kSampleRate);
-    float low = 0, band = 0;  // state-variable filter
+    float low = 0, band = 0, f = 0;  // state-variable filter
     uint32_t state = seed ? seed : 1;
+    EnvelopeWalker level(envelope);
     for (long i = 0; i < count; ++i) {
-        const float t = static_cast<float>(i) / kSampleRate;
-        const float progress = envelope.length > 0 ? t / envelope.length : 0;
-        const float centre = fromHz * std::pow(toHz / fromHz, progress);
-        const float f = 2 * std::sin(3.14159265f * std::min(centre, kSampleRate / 6.f) / kSampleRate);
+        if (i % kControlStep == 0) {
+            const float progress = count > 0 ? static_cast<float>(i) / count : 0;
+            const float centre = fromHz * std::pow(toHz / fromHz, progress);
+            f = 2 * std::sin(3.14159265f * std::min(centre, kSampleRate / 6.f) / kSampleRate);
+        }
         state = state * 1664525u + 1013904223u;
         const float white = static_cast<float>(state >> 8) / 8388608.f - 1.f;
         low += f * band;
         const float high = white - low - 0.5f * band;
         band += f * high;
-        add(start + i, band * gain * envelope.at(t));
+        add(start + i, band * gain * level.next());
     }
 }
 

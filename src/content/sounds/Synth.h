@@ -14,7 +14,6 @@ struct Envelope {
     float attack = 0.005f;  ///< seconds to full level; 5 ms keeps the start click-free
     float decay = 0.3f;     ///< time constant of the exponential fade, seconds
     float length = 0.5f;    ///< total seconds; the last 10 ms ramp to silence
-    float at(float t) const;
 };
 
 /// A sine tone with overtones: partial k (from 1) at `ratios[k-1]` times the pitch with
@@ -25,7 +24,6 @@ struct Tone {
     std::vector<float> ratios{1};
     std::vector<float> gains{1};
     float glide = 0;  ///< pitch starts this fraction higher and settles within 30 ms: a soft "pop"
-    float vibrato = 0;  ///< depth as a fraction of the pitch, at 5 Hz
     Envelope envelope;
 };
 

@@ -210,7 +210,7 @@ void paintRows(const PixelShape& s, PixelImage& image) {
             in1 = std::clamp(static_cast<int>(std::floor(s.centre.x + inner - 1)) + 1, in0, x1);
         }
         for (int x = x0; x < x1; ++x) {
-            if (x == in0 && shared && !s.shape->erase) {
+            if (x == in0 && in1 > in0 && shared && !s.shape->erase) {
                 fillSpan(row + x * 4, in1 - in0, rowColor);
                 x = in1 - 1;
                 continue;

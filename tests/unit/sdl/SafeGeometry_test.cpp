@@ -1,0 +1,59 @@
+// Splitting textured triangles below the size SDL's software rasteriser survives.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "platform/sdl/SafeGeometry.h"
+
+namespace {
+using platform::sdl::appendSafeTriangles;
+
+SDL_Vertex at(float x, float y) { return {{x, y}, {255, 255, 255, 255}, {x / 1000, y / 1000}}; }
+
+double twiceArea(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+    return std::fabs((b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                     (c.position.x - a.position.x) * (b.position.y - a.position.y));
+}
+
+TEST(SafeGeometry, BigTrianglesAreSplitWithoutLosingArea) {
+    const std::vector<SDL_Vertex> big{at(0, 0), at(1000, 10), at(20, 1000)};
+    const int indices[3] = {0, 1, 2};
+    std::vector<SDL_Vertex> out;
+    std::vector<int> outIndices;
+    const SDL_FRect everything{-10, -10, 2000, 2000};
+    appendSafeTriangles(big, indices, 3, 2048, everything, out, outIndices);
+    ASSERT_GT(outIndices.size(), 3u);
+    double total = 0;
+    for (size_t i = 0; i < outIndices.size(); i += 3) {
+        const double area = twiceArea(out[static_cast<size_t>(outIndices[i])], out[static_cast<size_t>(outIndices[i + 1])],
+                                      out[static_cast<size_t>(outIndices[i + 2])]);
+        EXPECT_LE(area * 2048, 134217728.0);
+        total += area;
+    }
+    EXPECT_NEAR(total, twiceArea(big[0], big[1], big[2]), 1.0);
+}
+
+TEST(SafeGeometry, PiecesOutsideTheVisibleAreaAreDropped) {
+    const std::vector<SDL_Vertex> far{at(5000, 5000), at(9000, 5000), at(5000, 9000)};
+    const int indices[3] = {0, 1, 2};
+    std::vector<SDL_Vertex> out;
+    std::vector<int> outIndices;
+    appendSafeTriangles(far, indices, 3, 512, {0, 0, 1080, 1920}, out, outIndices);
+    EXPECT_TRUE(outIndices.empty());
+}
+
+TEST(SafeGeometry, OnlyUprightUniformQuadsGoStraightThrough) {
+    const int quad[6] = {0, 1, 2, 0, 2, 3};
+    std::vector<SDL_Vertex> upright{at(10, 10), at(110, 10), at(110, 60), at(10, 60)};
+    EXPECT_TRUE(platform::sdl::isUprightQuad(upright, quad, 6));
+    std::vector<SDL_Vertex> tinted = upright;
+    tinted[2].color = {255, 0, 0, 255};
+    EXPECT_FALSE(platform::sdl::isUprightQuad(tinted, quad, 6));
+    std::vector<SDL_Vertex> mirrored{at(110, 10), at(10, 10), at(10, 60), at(110, 60)};
+    EXPECT_FALSE(platform::sdl::isUprightQuad(mirrored, quad, 6));
+    std::vector<SDL_Vertex> turned{at(10, 10), at(110, 20), at(100, 70), at(0, 60)};
+    EXPECT_FALSE(platform::sdl::isUprightQuad(turned, quad, 6));
+}
+
+}  // namespace

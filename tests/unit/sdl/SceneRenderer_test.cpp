@@ -1,0 +1,199 @@
+// The scene renderer, drawn offscreen with the software renderer and read back: what is
+// drawn and where, in which order, with which colours and alphas.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Audio.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/World.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "platform/sdl/Artwork.h"
+#include "platform/sdl/OffscreenCanvas.h"
+#include "platform/sdl/SceneRenderer.h"
+
+namespace {
+using engine::Color;
+using engine::GameObject;
+
+/// Paints every sprite as an opaque white square.
+class WhiteArtwork final : public platform::Artwork {
+public:
+    void paint(std::string_view, engine::Vec2 size, platform::Picture& out) const override {
+        out.roundRect({0, 0, size.x, size.y}, 0, platform::Paint::solid({1, 1, 1, 1}));
+    }
+};
+
+/// Top vertices red, bottom ones blue.
+class RedOverBlue final : public engine::MeshModifier {
+public:
+    void modifyMesh(std::vector<engine::UIVertex>& vertices) const override {
+        for (engine::UIVertex& v : vertices) v.color = v.position.y > 0 ? Color{1, 0, 0, 1} : Color{0, 0, 1, 1};
+    }
+};
+
+struct Rgb {
+    int r, g, b;
+};
+
+class SceneRendererTest : public ::testing::Test {
+protected:
+    SceneRendererTest() {
+        log.setSink([](engine::LogLevel, std::string_view) {});
+        platform::installArtwork(&artwork);
+    }
+    ~SceneRendererTest() override { platform::installArtwork(nullptr); }
+
+    /// A solid (or white-sprite) rectangle at a screen point.
+    engine::Image& box(const char* name, engine::Vec2 at, engine::Vec2 size, Color color, GameObject* parent = nullptr,
+                       bool sprite = false) {
+        GameObject& o = world.createObject(name, parent);
+        o.transform().localPosition = {at.x, at.y, 0};
+        o.transform().size = size;
+        auto& image = o.addComponent<engine::Image>();
+        image.color = color;
+        if (sprite) image.sprite = &whiteSprite;
+        return image;
+    }
+
+    /// Draws at `width` x `height` and reads back; false when fonts are missing.
+    bool draw(int width = 1080, int height = 1920) {
+        std::string error;
+        canvas = platform::sdl::OffscreenCanvas::create(width, height, error);
+        if (!canvas) return false;
+        canvas->draw(world);
+        pixels = canvas->readPixels();
+        return true;
+    }
+    /// The pixel at a design point (y up) for a 1080 x 1920 drawing.
+    Rgb at(float x, float y) const { return atOutput(static_cast<int>(x), static_cast<int>(1920 - y)); }
+    Rgb atOutput(int x, int y) const {
+        const uint8_t* p = &pixels[(static_cast<size_t>(y) * canvas->width() + x) * 4];
+        return {p[0], p[1], p[2]};
+    }
+
+    WhiteArtwork artwork;
+    engine::Sprite whiteSprite{"Sprite/test/white", {10, 10}};
+    engine::VirtualClock clock{0};
+    engine::Random random{1};
+    engine::Log log;
+    engine::RecordingAudioDevice audio;
+    engine::World world{clock, random, log, audio};
+    std::unique_ptr<platform::sdl::OffscreenCanvas> canvas;
+    std::vector<uint8_t> pixels;
+};
+
+#define DRAW_OR_SKIP(...) \
+    if (!draw(__VA_ARGS__)) GTEST_SKIP() << "fonts or renderer missing"
+
+void expectColor(Rgb got, Rgb want, int tolerance = 3) {
+    EXPECT_NEAR(got.r, want.r, tolerance);
+    EXPECT_NEAR(got.g, want.g, tolerance);
+    EXPECT_NEAR(got.b, want.b, tolerance);
+}
+
+constexpr Rgb kStage{0x1E, 0x2A, 0x4A};
+
+TEST_F(SceneRendererTest, ImagesLandOnTheirScreenRectangleWithYUp) {
+    box("red", {100, 1800}, {100, 100}, {1, 0, 0, 1});
+    DRAW_OR_SKIP();
+    expectColor(at(100, 1800), {255, 0, 0});
+    expectColor(at(100, 1845), {255, 0, 0});
+    expectColor(at(100, 1700), kStage);
+    expectColor(at(300, 1800), kStage);
+}
+
+TEST_F(SceneRendererTest, LaterSiblingsDrawOnTopAndInactiveObjectsNotAtAll) {
+    box("under", {540, 960}, {200, 200}, {1, 0, 0, 1});
+    box("over", {540, 960}, {100, 100}, {0, 1, 0, 1});
+    engine::Image& hidden = box("hidden", {540, 960}, {50, 50}, {0, 0, 1, 1});
+    hidden.gameObject().setActive(false);
+    box("child of hidden", {0, 0}, {20, 20}, {1, 1, 1, 1}, &hidden.gameObject());
+    engine::Image& disabled = box("disabled", {540, 960}, {30, 30}, {1, 1, 0, 1});
+    disabled.setEnabled(false);
+    DRAW_OR_SKIP();
+    expectColor(at(540, 960), {0, 255, 0});
+    expectColor(at(450, 960), {255, 0, 0});
+}
+
+TEST_F(SceneRendererTest, CanvasGroupsAndColourAlphaMultiply) {
+    GameObject& group = world.createObject("group");
+    group.addComponent<engine::CanvasGroup>().alpha = 0.5f;
+    box("half white", {540, 960}, {200, 200}, {1, 1, 1, 1}, &group);
+    box("quarter", {200, 300}, {100, 100}, {1, 1, 1, 0.5f}, &group);
+    DRAW_OR_SKIP();
+    expectColor(at(540, 960), {(255 + 0x1E) / 2, (255 + 0x2A) / 2, (255 + 0x4A) / 2});
+    expectColor(at(200, 300), {0x1E + (255 - 0x1E) / 4, 0x2A + (255 - 0x2A) / 4, 0x4A + (255 - 0x4A) / 4});
+}
+
+TEST_F(SceneRendererTest, RotationAndScaleComeFromTheTransform) {
+    engine::Image& bar = box("bar", {540, 960}, {400, 40}, {1, 1, 1, 1});
+    bar.gameObject().transform().rotationZ = 90;
+    engine::Image& wide = box("wide", {200, 200}, {50, 50}, {1, 0, 0, 1});
+    wide.gameObject().transform().localScale = {3, 1, 1};
+    DRAW_OR_SKIP();
+    expectColor(at(540, 1100), {255, 255, 255});  // the bar now stands upright
+    expectColor(at(700, 960), kStage);
+    expectColor(at(260, 200), {255, 0, 0});
+}
+
+TEST_F(SceneRendererTest, SpritesTakeTheirTintAndMeshModifiersColourTheVertices) {
+    box("tinted", {300, 300}, {100, 100}, {0, 1, 0, 1}, nullptr, true);
+    engine::Image& graded = box("graded", {700, 700}, {100, 200}, {1, 1, 1, 1}, nullptr, true);
+    graded.gameObject().addComponent<RedOverBlue>();
+    DRAW_OR_SKIP();
+    expectColor(at(300, 300), {0, 255, 0});
+    const Rgb top = at(700, 790), bottom = at(700, 610);
+    EXPECT_GT(top.r, 200);
+    EXPECT_LT(top.b, 60);
+    EXPECT_GT(bottom.b, 200);
+    EXPECT_LT(bottom.r, 60);
+}
+
+TEST_F(SceneRendererTest, TheDesignIsLetterboxedIntoAnyOutput) {
+    box("corner", {20, 1900}, {40, 40}, {1, 0, 0, 1});
+    DRAW_OR_SKIP(2160, 1920);
+    constexpr uint32_t bar = platform::sdl::SceneRenderer::kLetterboxColor;
+    expectColor(atOutput(100, 960), {(bar >> 16) & 0xff, (bar >> 8) & 0xff, bar & 0xff});
+    expectColor(atOutput(540 + 20, 20), {255, 0, 0});
+    expectColor(atOutput(1080, 960), kStage);
+}
+
+TEST_F(SceneRendererTest, TextIsDrawnInsideItsBoxEvenWhenTooLong) {
+    box("backing", {540, 960}, {400, 80}, {0, 0, 0, 1});
+    GameObject& label = world.createObject("label");
+    label.transform().localPosition = {540, 960, 0};
+    label.transform().size = {400, 80};
+    auto& text = label.addComponent<engine::Text>();
+    text.setText("A label much too long for the box it has to live in");
+    text.fontSize = 60;
+    text.color = {1, 1, 0, 1};
+    DRAW_OR_SKIP();
+    int lit = 0;
+    for (int x = 200; x < 880; ++x)
+        for (int y = 860; y < 1060; ++y) {
+            const Rgb p = atOutput(x, y);
+            const bool yellow = p.r > 128 && p.g > 128 && p.b < 100;
+            if (!yellow) continue;
+            ++lit;
+            EXPECT_TRUE(x >= 340 && x < 740 && y >= 920 && y < 1000) << x << "," << y;
+        }
+    EXPECT_GT(lit, 200);
+}
+
+TEST_F(SceneRendererTest, HugeRotatedSpritesDrawWithoutFaults) {
+    // The shuffle whirl grows to ten times its size while it spins.
+    engine::Image& whirl = box("whirl", {540, 960}, {400, 400}, {1, 1, 1, 0.8f}, nullptr, true);
+    whirl.gameObject().transform().localScale = {10, 10, 1};
+    whirl.gameObject().transform().rotationZ = 33;
+    DRAW_OR_SKIP();
+    EXPECT_GT(at(540, 960).r, 200);
+}
+
+}  // namespace
