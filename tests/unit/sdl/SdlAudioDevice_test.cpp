@@ -79,7 +79,7 @@ TEST_F(SdlAudioDeviceTest, WithoutASoundDeviceTheGameRunsSilentAfterOneLine) {
         device.setMuted(channel, true);
         device.stop(channel);
     }
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, nullptr, SDL_HINT_OVERRIDE);
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("silent"), std::string::npos);
 }

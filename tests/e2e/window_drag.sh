@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The real window under Xvfb: start cardmerge on a fresh data folder, drag the draw card onto a
+# column with the mouse, take a screenshot, close the window, and check with a headless run
+# that the saved board gained the card.
+#   bash window_drag.sh CARDMERGE ARTIFACTS_DIR
+set -euo pipefail
+
+binary="$1"
+artifacts="$2"
+seed=7
+
+if [ "${WINDOW_DRAG_INSIDE_X:-}" != 1 ]; then
+  for tool in xvfb-run xdotool import; do
+    command -v "$tool" > /dev/null || { echo "window_drag: $tool is missing (install xvfb, xdotool, imagemagick)"; exit 1; }
+  done
+  mkdir -p "$artifacts"
+  export WINDOW_DRAG_INSIDE_X=1 SDL_AUDIODRIVER=dummy
+  exec xvfb-run -a -s "-screen 0 1080x1920x24" bash "$0" "$@"
+fi
+
+fail() { echo "window_drag: $*"; exit 1; }
+data="$(mktemp -d)"
+probe="$(mktemp -d)"
+game=""
+cleanup() {
+  [ -n "$game" ] && kill "$game" 2> /dev/null || true
+  rm -rf "$data" "$probe"
+}
+trap cleanup EXIT
+
+# A seeded run deals the same draw card every time; a headless run of that seed says which.
+draw=$(printf 'wait 5.5\ndump\n' | "$binary" --headless --seed "$seed" --data-dir "$probe" --script - 2> /dev/null | grep -o '"draw":[0-9]*' | cut -d: -f2)
+case "$draw" in
+  2) column=1; expected="32_4+16_8_4_2+4_8_2+2" ;;   # onto 16 8 4: no merge
+  4) column=3; expected="32_4+16_8_4+4_8_2+2_4" ;;   # onto 2: no merge
+  *) fail "unexpected draw card '$draw'" ;;
+esac
+column_x=(-382.5 -127.5 127.5 382.5)
+
+"$binary" --seed "$seed" --data-dir "$data" > "$artifacts/window_drag.log" 2>&1 &
+game=$!
+window=$(xdotool search --sync --onlyvisible --pid "$game" --name cardmerge | head -1)
+[ -n "$window" ] || fail "no window appeared"
+eval "$(xdotool getwindowgeometry --shell "$window")"  # WIDTH, HEIGHT
+sleep 6.5  # the loading scene fills its bar for 5 s, then the main scene comes
+
+# Design pixels (1080 x 1920, y up) to window pixels, letterboxed as the game draws.
+to_window() {
+  awk -v w="$WIDTH" -v h="$HEIGHT" -v x="$1" -v y="$2" 'BEGIN {
+    s = w / 1080 < h / 1920 ? w / 1080 : h / 1920
+    ox = int((w - 1080 * s) / 2 + 0.5); oy = int((h - 1920 * s) / 2 + 0.5)
+    printf "%d %d", ox + x * s, oy + (1920 - y) * s }'
+}
+from_x=540; from_y=300                                   # where the draw card rests
+to_x=$(awk -v c="${column_x[$column]}" 'BEGIN { print 540 + c }'); to_y=960  # the column's middle
+# shellcheck disable=SC2046
+xdotool mousemove --window "$window" $(to_window $from_x $from_y) mousedown 1
+for step in 1 2 3 4 5 6 7 8 9 10; do
+  x=$(awk -v a=$from_x -v b="$to_x" -v t=$step 'BEGIN { print a + (b - a) * t / 10 }')
+  y=$(awk -v a=$from_y -v b=$to_y -v t=$step 'BEGIN { print a + (b - a) * t / 10 }')
+  # shellcheck disable=SC2046
+  xdotool mousemove --window "$window" $(to_window "$x" "$y")
+  sleep 0.03
+done
+import -window root "$artifacts/window_drag_dragging.png"
+xdotool mouseup 1
+sleep 1
+import -window root "$artifacts/window_drag.png"
+
+# Ctrl+Q closes the window as the close button would; the game saves on the way out.
+xdotool windowfocus --sync "$window" key --window "$window" ctrl+q
+for _ in $(seq 50); do
+  kill -0 "$game" 2> /dev/null || break
+  sleep 0.2
+done
+kill -0 "$game" 2> /dev/null && fail "the game did not close"
+wait "$game" || fail "the game exited with status $?"
+game=""
+
+history=$(printf 'dump\n' | "$binary" --headless --data-dir "$data" --script - 2> /dev/null | grep -o '"cardHistory":"[^"]*"' | cut -d'"' -f4)
+[ "$history" = "$expected" ] || fail "saved board is '$history', expected '$expected' (draw card $draw onto column $column)"
+echo "window_drag: the draw card ($draw) joined column $column and was saved: $history"
