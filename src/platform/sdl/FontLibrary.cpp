@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 namespace platform::sdl {
@@ -30,10 +29,13 @@ uint64_t fontKey(FontFace face, bool bold, int pixelSize) { return slotIndex(fac
 std::string terminated(std::string_view text) { return std::string(text); }  // SDL2_ttf wants C strings
 
 bool readFile(const std::string& path, std::vector<uint8_t>& out) {
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
     if (!file) return false;
-    out.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    return !out.empty();
+    const std::streamsize size = file.tellg();
+    if (size <= 0) return false;
+    out.resize(static_cast<size_t>(size));
+    file.seekg(0);
+    return static_cast<bool>(file.read(reinterpret_cast<char*>(out.data()), size));
 }
 }  // namespace
 

@@ -51,7 +51,7 @@ struct Shape {
 struct Picture {
     std::vector<Shape> shapes;
     /// Resolution it is painted at, as a share of the pixels it is shown with: soft pictures
-    /// (glows, skies) look the same at half and cost a quarter.
+    /// (glows, skies) look the same painted at half and stretched, and cost a quarter.
     float detail = 1;
 
     Shape& roundRect(Box box, float radius, Paint paint) {

@@ -272,57 +272,9 @@ void unpremultiply(PixelImage& image) {
     }
 }
 
-/// Blends two packed RGBA pixels, `w` of 256 towards `b`, two channels per multiply.
-uint32_t lerpPixel(uint32_t a, uint32_t b, uint32_t w) {
-    const uint32_t keep = 256 - w;
-    const uint32_t evens = (((a & 0x00FF00FFu) * keep + (b & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
-    const uint32_t odds = ((((a >> 8) & 0x00FF00FFu) * keep + ((b >> 8) & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
-    return evens | odds << 8;
-}
+}  // namespace
 
-/// Bilinear enlargement of `small` to `width` x `height`: each source row is stretched across
-/// once, then output rows blend the two stretched rows around them.
-PixelImage enlarge(const PixelImage& small, int width, int height) {
-    PixelImage out{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4)};
-    struct Tap {
-        int i0, i1;       // neighbouring source indexes
-        uint32_t weight;  // of i1, 0..256
-    };
-    const auto taps = [](int outSize, int inSize) {
-        std::vector<Tap> t(static_cast<size_t>(outSize));
-        const float scale = static_cast<float>(inSize) / outSize;
-        for (int i = 0; i < outSize; ++i) {
-            const float f = std::clamp((i + 0.5f) * scale - 0.5f, 0.f, inSize - 1.f);
-            const int i0 = static_cast<int>(f);
-            t[static_cast<size_t>(i)] = {i0, std::min(i0 + 1, inSize - 1), static_cast<uint32_t>((f - i0) * 256)};
-        }
-        return t;
-    };
-    const std::vector<Tap> columns = taps(width, small.width), rows = taps(height, small.height);
-    std::vector<uint32_t> source(static_cast<size_t>(small.width) * small.height);
-    std::memcpy(source.data(), small.rgba.data(), source.size() * 4);
-    std::vector<uint32_t> stretched(static_cast<size_t>(width) * small.height);
-    for (int y = 0; y < small.height; ++y) {
-        const uint32_t* in = source.data() + static_cast<size_t>(y) * small.width;
-        uint32_t* row = stretched.data() + static_cast<size_t>(y) * width;
-        for (int x = 0; x < width; ++x) {
-            const Tap& c = columns[static_cast<size_t>(x)];
-            row[x] = lerpPixel(in[c.i0], in[c.i1], c.weight);
-        }
-    }
-    std::vector<uint32_t> line(static_cast<size_t>(width));
-    for (int y = 0; y < height; ++y) {
-        const Tap& r = rows[static_cast<size_t>(y)];
-        const uint32_t* upper = stretched.data() + static_cast<size_t>(r.i0) * width;
-        const uint32_t* lower = stretched.data() + static_cast<size_t>(r.i1) * width;
-        for (int x = 0; x < width; ++x) line[static_cast<size_t>(x)] = lerpPixel(upper[x], lower[x], r.weight);
-        std::memcpy(out.rgba.data() + static_cast<size_t>(y) * width * 4, line.data(), line.size() * 4);
-    }
-    return out;
-}
-
-/// The picture at exactly `width` x `height` pixels.
-PixelImage paintPixels(const Picture& picture, engine::Vec2 designSize, int width, int height, FontLibrary* fonts) {
+PixelImage rasterizePicture(const Picture& picture, engine::Vec2 designSize, int width, int height, FontLibrary* fonts) {
     PixelImage image{std::max(width, 0), std::max(height, 0), {}};
     image.rgba.assign(static_cast<size_t>(image.width) * image.height * 4, 0);
     if (image.rgba.empty() || designSize.x <= 0 || designSize.y <= 0) return image;
@@ -337,16 +289,6 @@ PixelImage paintPixels(const Picture& picture, engine::Vec2 designSize, int widt
     }
     unpremultiply(image);
     return image;
-}
-}  // namespace
-
-PixelImage rasterizePicture(const Picture& picture, engine::Vec2 designSize, int width, int height, FontLibrary* fonts) {
-    if (picture.detail > 0 && picture.detail < 1 && width > 1 && height > 1) {
-        const int w = std::max(1, static_cast<int>(std::ceil(width * picture.detail)));
-        const int h = std::max(1, static_cast<int>(std::ceil(height * picture.detail)));
-        return enlarge(paintPixels(picture, designSize, w, h, fonts), width, height);
-    }
-    return paintPixels(picture, designSize, width, height, fonts);
 }
 
 }  // namespace platform::sdl

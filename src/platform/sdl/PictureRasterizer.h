@@ -18,8 +18,9 @@ struct PixelImage {
     std::vector<uint8_t> rgba;
 };
 
-/// Paints `picture`, laid out for `designSize` picture units, into `width` x `height` pixels.
-/// Text shapes need `fonts`; without them they are left out.
+/// Paints `picture`, laid out for `designSize` picture units, into `width` x `height` pixels
+/// (whatever its `detail`: choosing the pixel size is the caller's). Text shapes need `fonts`;
+/// without them they are left out.
 PixelImage rasterizePicture(const Picture& picture, engine::Vec2 designSize, int width, int height, FontLibrary* fonts);
 
 }  // namespace platform::sdl

@@ -83,6 +83,23 @@ bool isUprightQuad(const std::vector<SDL_Vertex>& v, const int* indices, int ind
            sameColor(v[0].color, v[3].color);
 }
 
+bool clipUprightQuad(std::vector<SDL_Vertex>& v, const SDL_FRect& visible) {
+    const float x0 = v[0].position.x, x1 = v[1].position.x, y0 = v[0].position.y, y1 = v[3].position.y;
+    const float nx0 = std::max(x0, visible.x), nx1 = std::min(x1, visible.x + visible.w);
+    const float ny0 = std::max(y0, visible.y), ny1 = std::min(y1, visible.y + visible.h);
+    if (nx0 >= nx1 || ny0 >= ny1) return false;
+    if (nx0 == x0 && nx1 == x1 && ny0 == y0 && ny1 == y1) return true;
+    const float u0 = v[0].tex_coord.x, u1 = v[1].tex_coord.x, t0 = v[0].tex_coord.y, t1 = v[3].tex_coord.y;
+    const auto u = [&](float x) { return u0 + (x - x0) / (x1 - x0) * (u1 - u0); };
+    const auto t = [&](float y) { return t0 + (y - y0) / (y1 - y0) * (t1 - t0); };
+    const SDL_FPoint corners[4] = {{nx0, ny0}, {nx1, ny0}, {nx1, ny1}, {nx0, ny1}};  // the order isUprightQuad wants
+    for (size_t i = 0; i < 4; ++i) {
+        v[i].position = corners[i];
+        v[i].tex_coord = {u(corners[i].x), t(corners[i].y)};
+    }
+    return true;
+}
+
 void appendSafeTriangles(const std::vector<SDL_Vertex>& vertices, const int* indices, int indexCount, int textureSide,
                          const SDL_FRect& visible, std::vector<SDL_Vertex>& outVertices, std::vector<int>& outIndices) {
     Splitter splitter{kSafeAreaTimesSide / std::max(textureSide, 1), visible, outVertices, outIndices};

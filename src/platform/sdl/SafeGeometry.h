@@ -14,6 +14,10 @@ namespace platform::sdl {
 /// rectangle that SDL will copy as one.
 bool isUprightQuad(const std::vector<SDL_Vertex>& vertices, const int* indices, int indexCount);
 
+/// Cuts an upright quad (as isUprightQuad accepts) down to `visible`, texture coordinates
+/// along; false when nothing of it is visible.
+bool clipUprightQuad(std::vector<SDL_Vertex>& quad, const SDL_FRect& visible);
+
 /// Appends the triangles of `indices` to `outVertices`/`outIndices`, split at their longest
 /// edge until twice their area times `textureSide` stays under the safe limit. Pieces outside
 /// `visible` are dropped, and so is a piece still too big after many splits.

@@ -102,7 +102,7 @@ void SceneRenderer::drawImage(const engine::Image& image, const Affine& toWorld,
         texture = sprites_.get(image.sprite->path, {std::fabs(size.x), std::fabs(size.y)}, width, height, tint);
         if (!texture) return;
     }
-    submit(texture, toWorld, mesh_.indices.data(), static_cast<int>(mesh_.indices.size()));
+    submit(texture, toWorld, 0, colors_.size(), mesh_.indices.data(), static_cast<int>(mesh_.indices.size()));
 }
 
 const TextBlock& SceneRenderer::layout(const engine::Text& text, int pixelSize, Vec2 box) {
@@ -141,9 +141,7 @@ void SceneRenderer::drawText(const engine::Text& text, const Affine& toWorld, fl
         const Vec2 lo{left, top - glyphs->height / scale}, hi{left + glyphs->width / scale, top};
         const Vec2 corners[4] = {{lo.x, hi.y}, hi, {hi.x, lo.y}, lo};  // as Mesh::addQuad orders them
         for (size_t k = 0; k < 4; ++k) colors_[i * 4 + k].position = corners[k];
-        int indices[6];
-        for (int k = 0; k < 6; ++k) indices[k] = static_cast<int>(i) * 4 + kQuadIndices[k];
-        submit(glyphs, toWorld, indices, 6);
+        submit(glyphs, toWorld, i * 4, 4, kQuadIndices, 6);
     }
 }
 
@@ -168,10 +166,11 @@ Tint SceneRenderer::takeUniformTint(size_t first, size_t count) {
     return tint;
 }
 
-void SceneRenderer::submit(const TextureEntry* texture, const Affine& toWorld, const int* indices, int indexCount) {
+void SceneRenderer::submit(const TextureEntry* texture, const Affine& toWorld, size_t firstVertex, size_t vertexCount,
+                           const int* indices, int indexCount) {
     vertices_.clear();
     bool visible = false, translucent = false;
-    for (size_t i = 0; i < colors_.size(); ++i) {
+    for (size_t i = firstVertex; i < firstVertex + vertexCount; ++i) {
         const engine::UIVertex& v = colors_[i];
         const Vec2 out = view_.toOutput(toWorld.apply(v.position));
         const SDL_Color color{channel(v.color.r), channel(v.color.g), channel(v.color.b), channel(v.color.a)};
@@ -183,14 +182,16 @@ void SceneRenderer::submit(const TextureEntry* texture, const Affine& toWorld, c
     SDL_Texture* sdlTexture = texture ? texture->texture.get() : nullptr;
     if (texture && !translucent && copyPixelExact(*texture, indices, indexCount)) return;
     if (texture) SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
-    if (!texture || isUprightQuad(vertices_, indices, indexCount)) {
-        SDL_RenderGeometry(renderer_, sdlTexture, vertices_.data(), static_cast<int>(vertices_.size()), indices, indexCount);
-        return;
-    }
     SDL_Rect clip;
     SDL_RenderGetClipRect(renderer_, &clip);
     const SDL_FRect visibleArea{static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.w),
                                 static_cast<float>(clip.h)};
+    if (!texture || isUprightQuad(vertices_, indices, indexCount)) {
+        // A stretched copy is staged at its full size in software: only the visible part goes.
+        if (texture && !clipUprightQuad(vertices_, visibleArea)) return;
+        SDL_RenderGeometry(renderer_, sdlTexture, vertices_.data(), static_cast<int>(vertices_.size()), indices, indexCount);
+        return;
+    }
     safeVertices_.clear();
     safeIndices_.clear();
     appendSafeTriangles(vertices_, indices, indexCount, std::max(texture->width, texture->height), visibleArea, safeVertices_,

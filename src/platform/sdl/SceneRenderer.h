@@ -48,8 +48,10 @@ private:
     /// When vertices `first`..`first + count` share one colour, moves it into a tint to bake
     /// into the texture and leaves them white (keeping alpha).
     Tint takeUniformTint(size_t first, size_t count);
-    /// Draws the triangles `indices` over the vertices in `colors_`/`mesh_`.
-    void submit(const TextureEntry* texture, const engine::Affine& toWorld, const int* indices, int indexCount);
+    /// Draws the triangles `indices` (counted from `firstVertex`) over `vertexCount` vertices of
+    /// `colors_`/`mesh_` from `firstVertex` on.
+    void submit(const TextureEntry* texture, const engine::Affine& toWorld, size_t firstVertex, size_t vertexCount,
+                const int* indices, int indexCount);
     /// A whole texture shown pixel for pixel, untinted: its solid interior is copied and only
     /// its rim blended. False when the quad is not such a copy.
     bool copyPixelExact(const TextureEntry& texture, const int* indices, int indexCount);

@@ -1,6 +1,7 @@
 #include "platform/sdl/SpriteTextures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,11 @@ const TextureEntry* SpriteTextures::get(std::string_view path, engine::Vec2 desi
     Picture picture;
     if (const Artwork* artwork = installedArtwork()) artwork->paint(path, designSize, picture);
     else picture = placeholder(designSize);
+    // A soft picture is painted with fewer pixels and stretched smoothly where it is drawn.
+    if (picture.detail > 0 && picture.detail < 1) {
+        width = std::max(1, static_cast<int>(std::ceil(width * picture.detail)));
+        height = std::max(1, static_cast<int>(std::ceil(height * picture.detail)));
+    }
     const TextureEntry& made = cache_.put(key, makeTexture(renderer_, rasterizePicture(picture, designSize, width, height, fonts_), tint));
     return made.texture ? &made : nullptr;
 }

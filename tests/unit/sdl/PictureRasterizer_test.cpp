@@ -80,17 +80,6 @@ TEST(PictureRasterizer, OutlinesCutOutsAndGradients) {
     EXPECT_GT(pixel(grad, 5, 97)[2], 240);
 }
 
-TEST(PictureRasterizer, LessDetailGivesTheFullSizeFromFewerPixels) {
-    Picture p;
-    p.detail = 0.5f;
-    p.roundRect({0, 0, 64, 64}, 0, Paint::vertical(kRed, kWhite));
-    const PixelImage image = paint(p, 64, 64);
-    ASSERT_EQ(image.width, 64);
-    ASSERT_EQ(image.rgba.size(), 64u * 64 * 4);
-    EXPECT_EQ(pixel(image, 32, 32)[3], 255);
-    EXPECT_GT(pixel(image, 32, 60)[1], pixel(image, 32, 4)[1]);  // still a gradient
-}
-
 TEST(PictureRasterizer, EveryShapeAtEverySizeEnds) {
     // Degenerate, tiny, rotated, clipped and oversized shapes, each painted into images from a
     // single pixel up: this must finish and stay inside the image.

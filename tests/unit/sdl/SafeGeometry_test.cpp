@@ -56,4 +56,20 @@ TEST(SafeGeometry, OnlyUprightUniformQuadsGoStraightThrough) {
     EXPECT_FALSE(platform::sdl::isUprightQuad(turned, quad, 6));
 }
 
+TEST(SafeGeometry, StretchedQuadsAreCutToWhatShowsWithTheirTextureAlong) {
+    // A 4000 pixel whirl on a 1080 pixel screen: software would stage all of it.
+    std::vector<SDL_Vertex> quad{at(-1000, -1000), at(3000, -1000), at(3000, 3000), at(-1000, 3000)};
+    for (SDL_Vertex& v : quad) v.tex_coord = {(v.position.x + 1000) / 4000, (v.position.y + 1000) / 4000};
+    ASSERT_TRUE(platform::sdl::clipUprightQuad(quad, {0, 0, 1080, 1920}));
+    EXPECT_FLOAT_EQ(quad[0].position.x, 0);
+    EXPECT_FLOAT_EQ(quad[2].position.y, 1920);
+    EXPECT_FLOAT_EQ(quad[0].tex_coord.x, 0.25f);
+    EXPECT_FLOAT_EQ(quad[2].tex_coord.x, 0.52f);
+    EXPECT_FLOAT_EQ(quad[2].tex_coord.y, 0.73f);
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    EXPECT_TRUE(platform::sdl::isUprightQuad(quad, indices, 6));
+    std::vector<SDL_Vertex> away{at(2000, 10), at(2100, 10), at(2100, 60), at(2000, 60)};
+    EXPECT_FALSE(platform::sdl::clipUprightQuad(away, {0, 0, 1080, 1920}));
+}
+
 }  // namespace

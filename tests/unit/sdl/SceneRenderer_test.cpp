@@ -22,11 +22,12 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 
-/// Paints every sprite as an opaque white square.
+/// Paints every sprite as an opaque white square; "soft" ones with half the detail.
 class WhiteArtwork final : public platform::Artwork {
 public:
-    void paint(std::string_view, engine::Vec2 size, platform::Picture& out) const override {
+    void paint(std::string_view path, engine::Vec2 size, platform::Picture& out) const override {
         out.roundRect({0, 0, size.x, size.y}, 0, platform::Paint::solid({1, 1, 1, 1}));
+        if (path.find("soft") != std::string_view::npos) out.detail = 0.5f;
     }
 };
 
@@ -185,6 +186,15 @@ TEST_F(SceneRendererTest, TextIsDrawnInsideItsBoxEvenWhenTooLong) {
             EXPECT_TRUE(x >= 340 && x < 740 && y >= 920 && y < 1000) << x << "," << y;
         }
     EXPECT_GT(lit, 200);
+}
+
+TEST_F(SceneRendererTest, SoftPicturesPaintedWithLessDetailStillFillTheirRectangle) {
+    engine::Sprite soft{"Sprite/test/soft", {10, 10}};
+    box("soft", {540, 960}, {400, 300}, {1, 1, 1, 1}).sprite = &soft;
+    DRAW_OR_SKIP();
+    for (const auto& [x, y] : {std::pair{345.f, 815.f}, std::pair{735.f, 1105.f}, std::pair{540.f, 960.f}})
+        expectColor(at(x, y), {255, 255, 255});
+    expectColor(at(540, 1120), kStage);
 }
 
 TEST_F(SceneRendererTest, HugeRotatedSpritesDrawWithoutFaults) {

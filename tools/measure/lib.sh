@@ -1,0 +1,49 @@
+# Shared helpers of the measuring scripts: run the real game in a window under Xvfb.
+# Source it; it re-runs the calling script inside a fresh X server when there is none yet.
+set -euo pipefail
+
+measure_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+binary="${CARDMERGE_BINARY:-$measure_root/build/cardmerge}"
+[ -x "$binary" ] || { echo "no game at $binary (build first, or set CARDMERGE_BINARY)"; exit 1; }
+
+if [ "${MEASURE_INSIDE_X:-}" != 1 ]; then
+  export MEASURE_INSIDE_X=1 SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+  exec xvfb-run -a -s "-screen 0 1080x1920x24" bash "$0" "$@"
+fi
+
+game_pid=""
+stop_game() {
+  [ -n "$game_pid" ] || return 0
+  kill "$game_pid" 2> /dev/null || true
+  wait "$game_pid" 2> /dev/null || true
+  game_pid=""
+}
+trap stop_game EXIT
+
+# A data folder past the first-run guide, so nothing on screen moves by itself.
+still_data_dir() {
+  local dir
+  dir="$(mktemp -d)"
+  printf 'wait 5.5\npref guideStep 2\n' | "$binary" --headless --data-dir "$dir" --script - > /dev/null 2>&1
+  echo "$dir"
+}
+
+# start_game LOG ARGS...: starts the game in the background, logging to LOG.
+start_game() {
+  local log="$1"
+  shift
+  "$binary" "$@" > "$log" 2>&1 &
+  game_pid=$!
+}
+
+# CPU seconds the game has used so far (user + system).
+cpu_seconds() {
+  awk -v hz="$(getconf CLK_TCK)" '{ print ($14 + $15) / hz }' "/proc/$game_pid/stat"
+}
+
+# Peak resident memory of the game so far, in MB.
+peak_rss_mb() {
+  awk '/VmHWM/ { printf "%.1f", $2 / 1024 }' "/proc/$game_pid/status"
+}
+
+now_ms() { date +%s%3N; }
