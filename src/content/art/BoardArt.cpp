@@ -90,22 +90,29 @@ void button(Vec2 size, Picture& p, unsigned color, void (*icon)(Picture&, Vec2, 
 /// A white cartoon glove pointing up, outlined in ink; its fingertip is the top centre.
 void hand(Vec2 size, Picture& p) {
     const float k = std::min(size.x / 120, size.y / 150);
+    const float ink = 4 * k;
+    const Color glove = hex(0xFFFFFF), shade = hex(0xDDE3F2);
     struct Part {
         Box box;
         float radius, rotation;
     };
-    const Part parts[] = {
-        {{42 * k, 6 * k, 26 * k, 80 * k}, 13 * k, 0},    // index finger
-        {{24 * k, 60 * k, 78 * k, 66 * k}, 24 * k, 0},   // fist
-        {{10 * k, 74 * k, 34 * k, 22 * k}, 11 * k, -35}, // thumb
+    const Part thumb{{10 * k, 78 * k, 40 * k, 24 * k}, 12 * k, -32};
+    const Part fist{{28 * k, 60 * k, 70 * k, 64 * k}, 22 * k, 0};
+    const Part index{{44 * k, 6 * k, 26 * k, 78 * k}, 13 * k, 0};
+    const Part curled[3] = {{{62 * k, 58 * k, 38 * k, 20 * k}, 10 * k, 0},
+                            {{64 * k, 76 * k, 36 * k, 20 * k}, 10 * k, 0},
+                            {{62 * k, 94 * k, 36 * k, 20 * k}, 10 * k, 0}};
+    const auto outlined = [&](const Part& part) {
+        p.roundRect(part.box.inset(-ink), part.radius + ink, Paint::solid(hex(kInk))).rotation = part.rotation;
+        p.roundRect(part.box, part.radius, Paint::vertical(glove, shade)).rotation = part.rotation;
     };
-    for (const Part& part : parts) p.roundRect(part.box.inset(-5 * k), part.radius + 5 * k, Paint::solid(hex(kInk))).rotation = part.rotation;
-    p.roundRect({34 * k, 120 * k, 58 * k, 26 * k}, 8 * k, Paint::solid(hex(kInk)));
-    for (const Part& part : parts) p.roundRect(part.box, part.radius, Paint::vertical(hex(0xFFFFFF), hex(0xE3E8F5))).rotation = part.rotation;
-    for (int i = 0; i < 3; ++i)  // the folded fingers
-        p.roundRect({(70 + i * 10.f) * k - 4 * k, 66 * k, 4 * k, 26 * k}, 2 * k, Paint::solid(hex(kInk, 0.55f)));
-    p.roundRect({38 * k, 122 * k, 50 * k, 20 * k}, 6 * k, Paint::vertical(hex(0x5AA9FF), hex(0x2F6FD6)));
-    p.ellipse({47 * k, 12 * k, 9 * k, 20 * k}, Paint::solid(hex(0xFFFFFF, 0.9f)));
+    p.roundRect({34 * k, 118 * k, 58 * k, 28 * k}, 9 * k, Paint::solid(hex(kInk)));  // cuff outline
+    p.roundRect({38 * k, 121 * k, 50 * k, 21 * k}, 6 * k, Paint::vertical(hex(0x5AA9FF), hex(0x2F6FD6)));
+    outlined(thumb);
+    outlined(fist);
+    for (const Part& finger : curled) outlined(finger);  // each outlined: the gaps read as folds
+    outlined(index);
+    p.ellipse({50 * k, 12 * k, 8 * k, 22 * k}, Paint::solid(hex(0xFFFFFF, 0.95f)));  // shine on the tip
 }
 
 void whirlGlow(Vec2 size, Picture& p) {
@@ -115,27 +122,22 @@ void whirlGlow(Vec2 size, Picture& p) {
     p.circle(c, r * 0.7f, Paint::radial(hex(0x7FE3FF, 0.6f), hex(0x7FE3FF, 0)));
 }
 
+/// Four spiral arms as trails of soft dots, thick and bright at the centre, thin and faint
+/// at the rim: overlapping dots leave no seams, and the softness hides the stretch when the
+/// whirl blows up.
 void whirlLines(Vec2 size, Picture& p) {
     const Vec2 c{size.x / 2, size.y / 2};
     const float reach = std::min(size.x, size.y) / 2;
-    constexpr int kArms = 4, kSegments = 18;
-    for (int arm = 0; arm < kArms; ++arm) {
-        for (int s = 0; s < kSegments; ++s) {
-            const float t0 = static_cast<float>(s) / kSegments, t1 = static_cast<float>(s + 1) / kSegments;
-            const auto at = [&](float t) {
-                const float angle = arm * 2 * kPi / kArms + t * 2.6f;
-                const float r = reach * (0.08f + 0.85f * t);
-                return Vec2{c.x + r * std::cos(angle), c.y + r * std::sin(angle)};
-            };
-            const Vec2 a = at(t0), b = at(t1);
-            const Vec2 d = b - a;
-            const float len = std::max(std::sqrt(d.x * d.x + d.y * d.y), 1e-3f);
-            const Vec2 n{-d.y / len, d.x / len};
-            const float w0 = reach * 0.05f * (1 - t0 * 0.8f), w1 = reach * 0.05f * (1 - t1 * 0.8f);
-            const Color color = hex(arm % 2 ? 0xFFFFFF : 0xA8F0FF, 0.95f - 0.7f * t0);
-            p.polygon({a + n * w0, b + n * w1, b - n * w1, a - n * w0}, Paint::solid(color));
+    constexpr int kArms = 4, kDots = 96;
+    for (int arm = 0; arm < kArms; ++arm)
+        for (int d = 0; d < kDots; ++d) {
+            const float t = static_cast<float>(d) / (kDots - 1);
+            const float angle = arm * 2 * kPi / kArms + t * 2.6f;
+            const float r = reach * (0.08f + 0.84f * t);
+            const float dot = reach * 0.055f * (1 - 0.75f * t);
+            const Color color = hex(arm % 2 ? 0xFFFFFF : 0xA8F0FF, 0.55f - 0.4f * t);
+            p.circle({c.x + r * std::cos(angle), c.y + r * std::sin(angle)}, dot, Paint::solid(color)).feather = dot * 0.6f;
         }
-    }
 }
 
 void whirlWhite(Vec2 size, Picture& p) {
