@@ -37,6 +37,10 @@ case "$draw" in
 esac
 column_x=(-382.5 -127.5 127.5 382.5)
 
+# Under the leak checker, the D-Bus connection SDL's desktop integration keeps is not ours.
+printf 'leak:libdbus-1.so\n' > "$probe/leaks.supp"
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$probe/leaks.supp"
+
 "$binary" --seed "$seed" --data-dir "$data" > "$artifacts/window_drag.log" 2>&1 &
 game=$!
 window=$(xdotool search --sync --onlyvisible --pid "$game" --name cardmerge | head -1)
