@@ -37,6 +37,8 @@ constexpr int kSettleFrames = 3;
 /// tween or timer.
 constexpr double kIdleHeartbeatSeconds = 0.5;
 constexpr double kFrameSeconds = 1.0 / 60;
+/// The window's icon: the gold 2048 card.
+constexpr const char* kIconSprite = "Sprite/ui/icon_card2048";
 
 const auto kProcessStart = std::chrono::steady_clock::now();
 
@@ -54,6 +56,8 @@ double idleSeconds(engine::World& world, bool pointerHeld) {
 }
 
 class DesktopLoop {
+    using Presentation = platform::sdl::DesktopWindow::Presentation;
+
 public:
     DesktopLoop(platform::sdl::DesktopWindow& window, game::Game& game, platform::sdl::SdlAudioDevice& audio,
                 engine::Log& log)
@@ -73,7 +77,8 @@ public:
             const double dt = std::min(pacer_.takeElapsed(), kMaxFrameSeconds);
             game_.frame(static_cast<float>(firstFrame ? 0 : dt));
             if (!highlight_) highlight_ = game::DragHighlight::attach(game_.world());
-            if (window_.present(game_.world()) && firstFrame) {
+            const Presentation shown = window_.present(game_.world());
+            if (shown == Presentation::Drawn && firstFrame) {
                 const auto unixMs = std::chrono::duration_cast<std::chrono::milliseconds>(
                     std::chrono::system_clock::now().time_since_epoch()).count();
                 log_.info("first frame presented at unix ms " + std::to_string(unixMs) + ", " +
@@ -81,10 +86,14 @@ public:
                           window_.rendererName() + ")");
                 firstFrame = false;
                 soundsToMake_ = game::gameSoundNames();
+                window_.showIcon(kIconSprite);
             }
             makeOneSound();
             engine::World& world = game_.world();
-            const bool still = world.tweens().playing() == 0 && !pointer_.pressed() && !world.input().hasQueued();
+            // Still: the picture did not change (no component animates by itself either),
+            // nothing tweens, nothing is held or waiting.
+            const bool still = shown != Presentation::Drawn && world.tweens().playing() == 0 && !pointer_.pressed() &&
+                               !world.input().hasQueued();
             stillFrames = still ? stillFrames + 1 : 0;
             if (stillFrames < kSettleFrames) pacer_.waitForNextFrame();
         }

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/sdl/Artwork.h"
 #include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/PictureRasterizer.h"
 #include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/SceneSignature.h"
 
 namespace platform::sdl {
 
@@ -89,21 +92,43 @@ DesktopWindow::~DesktopWindow() {
 }
 
 void DesktopWindow::handleEvent(const SDL_Event& event) {
-    if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) scene_->forgetTextures();
+    if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+        scene_->forgetTextures();
+        stale_ = true;
+    }
     if (event.type != SDL_WINDOWEVENT) return;
-    if (event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_HIDDEN) minimized_ = true;
-    if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
-        event.window.event == SDL_WINDOWEVENT_MAXIMIZED || event.window.event == SDL_WINDOWEVENT_EXPOSED)
-        minimized_ = false;
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            minimized_ = true;
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_EXPOSED:
+            minimized_ = false;
+            stale_ = true;
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            stale_ = true;
+            break;
+        default:
+            break;
+    }
 }
 
-bool DesktopWindow::present(engine::World& world) {
-    if (minimized_) return false;
+DesktopWindow::Presentation DesktopWindow::present(engine::World& world) {
+    if (minimized_) return Presentation::Hidden;
     int width = 0, height = 0;
-    if (SDL_GetRendererOutputSize(renderer_.get(), &width, &height) != 0 || width <= 0 || height <= 0) return false;
+    if (SDL_GetRendererOutputSize(renderer_.get(), &width, &height) != 0 || width <= 0 || height <= 0)
+        return Presentation::Hidden;
+    const uint64_t scene = sceneSignature(world);
+    if (scene == shown_ && !stale_) return Presentation::Unchanged;
     scene_->draw(world, width, height);
     SDL_RenderPresent(renderer_.get());
-    return true;
+    shown_ = scene;
+    stale_ = false;
+    return Presentation::Drawn;
 }
 
 ViewTransform DesktopWindow::view() const {
@@ -118,6 +143,18 @@ engine::Vec2 DesktopWindow::windowToOutput() const {
     SDL_GetRendererOutputSize(renderer_.get(), &ow, &oh);
     if (ww <= 0 || wh <= 0) return {1, 1};
     return {static_cast<float>(ow) / ww, static_cast<float>(oh) / wh};
+}
+
+void DesktopWindow::showIcon(std::string_view path) {
+    const Artwork* artwork = installedArtwork();
+    if (!artwork) return;
+    constexpr int kIconSize = 64;
+    Picture picture;
+    artwork->paint(path, {kIconSize, kIconSize}, picture);
+    PixelImage icon = rasterizePicture(picture, {kIconSize, kIconSize}, kIconSize, kIconSize, fonts_.get());
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(icon.rgba.data(), kIconSize, kIconSize, 32, kIconSize * 4,
+                                                          SDL_PIXELFORMAT_ABGR8888));
+    if (surface) SDL_SetWindowIcon(window_.get(), surface.get());
 }
 
 const char* DesktopWindow::rendererName() const {

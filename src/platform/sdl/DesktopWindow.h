@@ -1,8 +1,10 @@
 #pragma once
 // The game's window: portrait, resizable, sized to fit the screen, drawn by the scene renderer
 // with the design letterboxed at any size and pixel density. It owns SDL's video side.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/Math.h"
 #include "platform/sdl/SdlHandles.h"
@@ -24,10 +26,17 @@ public:
     DesktopWindow(const DesktopWindow&) = delete;
     DesktopWindow& operator=(const DesktopWindow&) = delete;
 
-    /// Draws and presents a frame; nothing while the window is minimised or has no area.
-    /// True when a frame was presented.
-    bool present(engine::World& world);
-    /// Follows minimise, restore and lost render targets.
+    enum class Presentation {
+        Drawn,      ///< a new picture is on screen
+        Unchanged,  ///< the scene looks as last drawn: nothing to do
+        Hidden,     ///< minimised or without area: nothing drawn
+    };
+    /// Draws and presents the world when it changed since the last picture, or the window
+    /// needs repainting.
+    Presentation present(engine::World& world);
+    /// Shows the sprite at `path`, as the installed artwork paints it, as the window's icon.
+    void showIcon(std::string_view path);
+    /// Follows minimise, restore, exposure, resizing and lost render targets.
     void handleEvent(const SDL_Event& event);
     bool minimized() const { return minimized_; }
 
@@ -45,6 +54,8 @@ private:
     std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<SceneRenderer> scene_;
     bool minimized_ = false;
+    bool stale_ = true;  ///< the window needs a picture whatever the scene does
+    uint64_t shown_ = 0;  ///< fingerprint of the scene on screen
 };
 
 }  // namespace platform::sdl
