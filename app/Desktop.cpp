@@ -11,7 +11,7 @@
 #include "content/art/DragHighlight.h"
 #include "content/art/GameArtwork.h"
 #include "content/sounds/GameSounds.h"
-#include "content/sounds/Synth.h"
+#include "content/sounds/MixBuffer.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "platform/core/SqliteStore.h"

@@ -20,7 +20,6 @@ public:
         auto it = painters_.find(path);
         return it == painters_.end() ? nullptr : &it->second;
     }
-    const std::map<std::string, Painter, std::less<>>& all() const { return painters_; }
 
 private:
     std::map<std::string, Painter, std::less<>> painters_;

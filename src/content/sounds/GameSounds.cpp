@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "content/sounds/Synth.h"
+#include "content/sounds/MixBuffer.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The game's sounds, synthesised at start-up: no recorded asset ships with the game. Samples
-// are 16-bit mono at kSampleRate (Synth.h).
+// are 16-bit mono at kSampleRate (MixBuffer.h).
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -38,7 +38,6 @@ public:
     void showIcon(std::string_view path);
     /// Follows minimise, restore, exposure, resizing and lost render targets.
     void handleEvent(const SDL_Event& event);
-    bool minimized() const { return minimized_; }
 
     /// The letterbox of the current output size, for mapping pointer input.
     ViewTransform view() const;

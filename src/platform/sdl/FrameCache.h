@@ -32,7 +32,6 @@ public:
         std::erase_if(entries_, [&](const auto& item) { return frame_ - item.second.lastUsed > kKeepFrames; });
     }
     void clear() { entries_.clear(); }
-    size_t size() const { return entries_.size(); }
 
 private:
     struct Entry {

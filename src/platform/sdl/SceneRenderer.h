@@ -36,7 +36,6 @@ public:
     void draw(engine::World& world, int outputWidth, int outputHeight);
     /// Drops every texture, e.g. after the renderer lost them; they are made again as needed.
     void forgetTextures();
-    const ViewTransform& view() const { return view_; }
 
 private:
     void drawObject(engine::GameObject& object, const engine::Affine& parentToWorld, float parentAlpha);

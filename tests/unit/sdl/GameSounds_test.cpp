@@ -8,7 +8,7 @@
 #include <string>
 
 #include "content/sounds/GameSounds.h"
-#include "content/sounds/Synth.h"
+#include "content/sounds/MixBuffer.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "content/sounds/Synth.h"
+#include "content/sounds/MixBuffer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,6 @@
 // Small building blocks for synthesised sounds: a float mix buffer (optionally a loop, where
 // notes that run past the end continue at the start, so the loop has no seam), tones with
 // partials and click-free envelopes, filtered noise, and conversion to 16-bit PCM.
-#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -37,7 +36,6 @@ public:
 
     /// Scales to `peak` (0..1 of full scale) and converts to 16-bit samples.
     std::vector<int16_t> toPcm(float peak) const;
-    size_t size() const { return samples_.size(); }
 
 private:
     void add(long index, float value);
