@@ -29,7 +29,8 @@ namespace {
 // screenshots that headless runs take.
 const bool kArtworkInstalled = (platform::installArtwork(&game::gameArtwork()), true);
 
-/// Longest frame step: after a stall the game moves on instead of leaping.
+/// Longest frame step while things move: after a stall the game moves on instead of leaping.
+/// After a sleep nothing was moving, so the step is the time slept and timers keep time.
 constexpr double kMaxFrameSeconds = 0.25;
 /// Frames without motion before the loop sleeps until something happens.
 constexpr int kSettleFrames = 3;
@@ -60,8 +61,8 @@ class DesktopLoop {
 
 public:
     DesktopLoop(platform::sdl::DesktopWindow& window, game::Game& game, platform::sdl::SdlAudioDevice& audio,
-                engine::Log& log)
-        : window_(window), game_(game), audio_(audio), log_(log) {}
+                engine::Log& log, bool reportStartup)
+        : window_(window), game_(game), audio_(audio), log_(log), reportStartup_(reportStartup) {}
 
     void run() {
         int stillFrames = 0;
@@ -74,16 +75,12 @@ public:
                 pacer_.restart();
             }
             pumpEvents();
-            const double dt = std::min(pacer_.takeElapsed(), kMaxFrameSeconds);
+            const double dt = std::min(pacer_.takeElapsed(), idle > 0 ? idle + kFrameSeconds : kMaxFrameSeconds);
             game_.frame(static_cast<float>(firstFrame ? 0 : dt));
             if (!highlight_) highlight_ = game::DragHighlight::attach(game_.world());
             const Presentation shown = window_.present(game_.world());
             if (shown == Presentation::Drawn && firstFrame) {
-                const auto unixMs = std::chrono::duration_cast<std::chrono::milliseconds>(
-                    std::chrono::system_clock::now().time_since_epoch()).count();
-                log_.info("first frame presented at unix ms " + std::to_string(unixMs) + ", " +
-                          std::to_string(static_cast<int>(millisecondsSinceStart())) + " ms after start (renderer " +
-                          window_.rendererName() + ")");
+                if (reportStartup_) reportFirstFrame();
                 firstFrame = false;
                 soundsToMake_ = game::gameSoundNames();
                 window_.showIcon(kIconSprite);
@@ -100,6 +97,15 @@ public:
     }
 
 private:
+    /// For tools/measure/startup.sh: the wall time lets it measure from before the process began.
+    void reportFirstFrame() {
+        const auto unixMs =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+        log_.info("first frame presented at unix ms " + std::to_string(unixMs) + ", " +
+                  std::to_string(static_cast<int>(millisecondsSinceStart())) + " ms after start (renderer " +
+                  window_.rendererName() + ")");
+    }
+
     /// Sounds are made one a frame once the window shows something: nothing plays before the
     /// main scene, and the loading screen neither waits for them nor stutters.
     void makeOneSound() {
@@ -134,6 +140,7 @@ private:
     platform::sdl::FramePacer pacer_;
     engine::Weak<game::DragHighlight> highlight_;
     std::vector<std::string> soundsToMake_;
+    bool reportStartup_;
     bool running_ = true;
 };
 }  // namespace
@@ -157,7 +164,7 @@ int runDesktop(const AppOptions& options) {
     {
         // The game goes first: its destructor writes the last changes to the store.
         game::Game game(options.gameOptions(), clock, audio, *store, log);
-        DesktopLoop(*window, game, audio, log).run();
+        DesktopLoop(*window, game, audio, log, options.verbose).run();
     }
     return 0;
 }
