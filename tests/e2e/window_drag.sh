@@ -37,9 +37,12 @@ case "$draw" in
 esac
 column_x=(-382.5 -127.5 127.5 382.5)
 
-# Under the leak checker, the D-Bus connection SDL's desktop integration keeps is not ours.
-printf 'leak:libdbus-1.so\n' > "$probe/leaks.supp"
-export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$probe/leaks.supp"
+# Under the leak checker, what the system libraries behind the window keep is not ours
+# (CI names its own list; a run without one gets this).
+if [[ "${LSAN_OPTIONS:-}" != *suppressions=* ]]; then
+  printf 'leak:libdbus-1.so\nleak:libX11.so\nleak:libfontconfig.so\n' > "$probe/leaks.supp"
+  export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$probe/leaks.supp"
+fi
 
 "$binary" --seed "$seed" --data-dir "$data" > "$artifacts/window_drag.log" 2>&1 &
 game=$!
