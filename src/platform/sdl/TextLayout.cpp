@@ -128,6 +128,7 @@ TextBlock place(std::vector<Line>& lines, int size, engine::Vec2 box, engine::Te
 TextBlock layoutText(std::string_view richText, int pixelSize, bool bold, engine::Vec2 box, engine::Text::Align align,
                      TextMetrics& metrics) {
     if (pixelSize <= 0 || box.x < 1 || box.y < 1) return {};
+    pixelSize = std::min(pixelSize, kMaxTextPixels);
     const std::vector<Token> tokens = tokenize(richText, metrics);
     if (tokens.empty()) return {pixelSize, {}};
     const auto lineHeight = [&](int size) {

@@ -41,6 +41,8 @@ struct TextBlock {
 
 /// Smallest size a label shrinks to; below it the text overflows its box.
 inline constexpr int kMinTextPixels = 6;
+/// Largest size text is drawn at, whatever a label asks: glyph pictures stay a sane size.
+inline constexpr int kMaxTextPixels = 512;
 
 TextBlock layoutText(std::string_view richText, int pixelSize, bool bold, engine::Vec2 boxPixels,
                      engine::Text::Align align, TextMetrics& metrics);

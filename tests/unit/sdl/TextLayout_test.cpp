@@ -101,6 +101,10 @@ TEST(TextLayout, EmptyBoxesAndSizesLayNothingOut) {
     EXPECT_TRUE(layout("", 20, {100, 40}).runs.empty());
 }
 
+TEST(TextLayout, HugeSizesAreCapped) {
+    EXPECT_EQ(layout("ab", 100000, {1e7f, 1e7f}).pixelSize, platform::sdl::kMaxTextPixels);
+}
+
 TEST(TextLayout, TextThatCannotFitStopsAtTheSmallestSize) {
     const TextBlock block = layout(std::string(500, 'x'), 40, {50, 20});
     EXPECT_EQ(block.pixelSize, platform::sdl::kMinTextPixels);
