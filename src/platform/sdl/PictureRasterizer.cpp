@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/PixelMath.h"
 
 namespace platform::sdl {
 
@@ -113,12 +114,15 @@ bool mapShape(const Shape& shape, float sx, float sy, int width, int height, Pix
         out.sinR = std::sin(angle);
         reach = shape.rotation == 0 ? 0 : length(out.half);
     }
+    if (!std::isfinite(out.centre.x) || !std::isfinite(out.centre.y) || !std::isfinite(reach) || !std::isfinite(out.half.x) ||
+        !std::isfinite(out.half.y) || !std::isfinite(out.edge) || !std::isfinite(out.stroke))
+        return false;
     const Vec2 extent = reach > 0 ? Vec2{reach, reach} : out.half;
     const float margin = out.edge + 1;
-    out.x0 = std::max(0, static_cast<int>(std::floor(out.centre.x - extent.x - margin)));
-    out.y0 = std::max(0, static_cast<int>(std::floor(out.centre.y - extent.y - margin)));
-    out.x1 = std::min(width, static_cast<int>(std::ceil(out.centre.x + extent.x + margin)));
-    out.y1 = std::min(height, static_cast<int>(std::ceil(out.centre.y + extent.y + margin)));
+    out.x0 = pixelFloor(out.centre.x - extent.x - margin, 0, width);
+    out.y0 = pixelFloor(out.centre.y - extent.y - margin, 0, height);
+    out.x1 = pixelCeil(out.centre.x + extent.x + margin, 0, width);
+    out.y1 = pixelCeil(out.centre.y + extent.y + margin, 0, height);
     return out.x0 < out.x1 && out.y0 < out.y1;
 }
 
@@ -201,13 +205,13 @@ void paintRows(const PixelShape& s, PixelImage& image) {
         uint8_t* row = image.rgba.data() + static_cast<size_t>(y) * image.width * 4;
         const Color rowColor = vertical ? s.colorAt({s.centre.x, y + 0.5f}) : Color{};
         const Color* shared = vertical ? &rowColor : nullptr;
-        const int x0 = std::max(s.x0, static_cast<int>(std::floor(s.centre.x - outer)));
-        const int x1 = std::min(s.x1, static_cast<int>(std::ceil(s.centre.x + outer)));
+        const int x0 = pixelFloor(s.centre.x - outer, s.x0, s.x1);
+        const int x1 = pixelCeil(s.centre.x + outer, x0, s.x1);
         // Pixels x with |x + 0.5 - centre| <= inner - 0.5 are wholly inside.
         int in0 = x1, in1 = x1;
         if (inner > 0.5f) {
-            in0 = std::clamp(static_cast<int>(std::ceil(s.centre.x - inner)), x0, x1);
-            in1 = std::clamp(static_cast<int>(std::floor(s.centre.x + inner - 1)) + 1, in0, x1);
+            in0 = pixelCeil(s.centre.x - inner, x0, x1);
+            in1 = pixelFloor(s.centre.x + inner, in0, x1);
         }
         for (int x = x0; x < x1; ++x) {
             if (x == in0 && in1 > in0 && shared && !s.shape->erase) {
@@ -239,8 +243,9 @@ void paintShape(const PixelShape& s, PixelImage& image) {
 }
 
 void paintText(const Shape& shape, float sx, float sy, FontLibrary& fonts, PixelImage& image) {
+    if (!std::isfinite(shape.fontSize + shape.box.x + shape.box.y + shape.box.w + shape.box.h)) return;
     const float k = std::min(sx, sy);
-    const int size = static_cast<int>(std::lround(shape.fontSize * k));
+    const int size = pixelRound(shape.fontSize * k, 0, kMaxTextPixels);
     const float bx = shape.box.x * sx, by = shape.box.y * sy;
     const TextBlock block =
         layoutText(shape.text, size, shape.bold, {shape.box.w * sx, shape.box.h * sy}, engine::Text::Align::Center, fonts);
@@ -248,7 +253,7 @@ void paintText(const Shape& shape, float sx, float sy, FontLibrary& fonts, Pixel
         SurfacePtr glyphs = fonts.render(run.face, shape.bold, block.pixelSize, run.text);
         if (!glyphs || SDL_LockSurface(glyphs.get()) != 0) continue;
         const Color color = run.color.value_or(shape.paint.from);
-        const int left = static_cast<int>(std::lround(bx + run.x)), top = static_cast<int>(std::lround(by + run.top));
+        const int left = pixelRound(bx + run.x, -kPixelLimit, kPixelLimit), top = pixelRound(by + run.top, -kPixelLimit, kPixelLimit);
         for (int gy = 0; gy < glyphs->h; ++gy) {
             const int y = top + gy;
             if (y < 0 || y >= image.height) continue;
@@ -277,7 +282,7 @@ void unpremultiply(PixelImage& image) {
 PixelImage rasterizePicture(const Picture& picture, engine::Vec2 designSize, int width, int height, FontLibrary* fonts) {
     PixelImage image{std::max(width, 0), std::max(height, 0), {}};
     image.rgba.assign(static_cast<size_t>(image.width) * image.height * 4, 0);
-    if (image.rgba.empty() || designSize.x <= 0 || designSize.y <= 0) return image;
+    if (image.rgba.empty() || !(designSize.x > 0) || !(designSize.y > 0) || !std::isfinite(designSize.x + designSize.y)) return image;
     const float sx = image.width / designSize.x, sy = image.height / designSize.y;
     for (const Shape& shape : picture.shapes) {
         if (shape.kind == Shape::Kind::Text) {

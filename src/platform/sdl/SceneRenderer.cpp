@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/PixelMath.h"
 #include "platform/sdl/SafeGeometry.h"
 
 namespace platform::sdl {
@@ -88,6 +89,7 @@ void SceneRenderer::drawObject(engine::GameObject& object, const Affine& parentT
 
 void SceneRenderer::drawImage(const engine::Image& image, const Affine& toWorld, float alpha) {
     const Vec2 size = image.transform().size;
+    if (!std::isfinite(size.x) || !std::isfinite(size.y)) return;
     buildImageMesh(image.type, image.fillMethod, image.fillAmount, size, mesh_);
     if (mesh_.vertices.empty()) return;
     colors_.clear();
@@ -95,8 +97,8 @@ void SceneRenderer::drawImage(const engine::Image& image, const Affine& toWorld,
     colorVertices(image, alpha);
     const TextureEntry* texture = nullptr;
     if (image.sprite) {
-        const int width = static_cast<int>(std::lround(std::fabs(size.x) * view_.scale()));
-        const int height = static_cast<int>(std::lround(std::fabs(size.y) * view_.scale()));
+        const int width = pixelRound(std::fabs(size.x) * view_.scale(), 0, kPixelLimit);
+        const int height = pixelRound(std::fabs(size.y) * view_.scale(), 0, kPixelLimit);
         if (width < 1 || height < 1) return;
         const Tint tint = takeUniformTint(0, colors_.size());
         texture = sprites_.get(image.sprite->path, {std::fabs(size.x), std::fabs(size.y)}, width, height, tint);
@@ -107,8 +109,8 @@ void SceneRenderer::drawImage(const engine::Image& image, const Affine& toWorld,
 
 const TextBlock& SceneRenderer::layout(const engine::Text& text, int pixelSize, Vec2 box) {
     std::string key = text.text();
-    key += '\x1f' + std::to_string(pixelSize) + (text.bold ? 'b' : 'r') + std::to_string(std::lround(box.x)) + 'x' +
-           std::to_string(std::lround(box.y)) + static_cast<char>('0' + static_cast<int>(text.align));
+    key += '\x1f' + std::to_string(pixelSize) + (text.bold ? 'b' : 'r') + std::to_string(pixelRound(box.x, 0, kPixelLimit)) +
+           'x' + std::to_string(pixelRound(box.y, 0, kPixelLimit)) + static_cast<char>('0' + static_cast<int>(text.align));
     if (const TextBlock* found = layouts_.find(key)) return *found;
     return layouts_.put(key, layoutText(text.text(), pixelSize, text.bold, box, text.align, fonts_));
 }
@@ -117,7 +119,8 @@ void SceneRenderer::drawText(const engine::Text& text, const Affine& toWorld, fl
     if (text.text().empty()) return;
     const float scale = view_.scale();
     const Vec2 size = text.transform().size;
-    const int pixelSize = static_cast<int>(std::lround(text.fontSize * scale));
+    if (!std::isfinite(size.x) || !std::isfinite(size.y) || !std::isfinite(text.fontSize)) return;
+    const int pixelSize = pixelRound(text.fontSize * scale, 0, kMaxTextPixels);
     const TextBlock& block = layout(text, pixelSize, size * scale);
     // Quads from the layout's measures for the mesh modifiers; each is fitted to its run's
     // picture once the colour, and so the texture, is known.
@@ -173,6 +176,7 @@ void SceneRenderer::submit(const TextureEntry* texture, const Affine& toWorld, s
     for (size_t i = firstVertex; i < firstVertex + vertexCount; ++i) {
         const engine::UIVertex& v = colors_[i];
         const Vec2 out = view_.toOutput(toWorld.apply(v.position));
+        if (!std::isfinite(out.x) || !std::isfinite(out.y)) return;  // a broken transform draws nothing
         const SDL_Color color{channel(v.color.r), channel(v.color.g), channel(v.color.b), channel(v.color.a)};
         visible = visible || color.a > 0;
         translucent = translucent || color.a < 255;
@@ -212,7 +216,7 @@ bool SceneRenderer::copyPixelExact(const TextureEntry& texture, const int* indic
     SDL_Texture* t = texture.texture.get();
     SDL_SetTextureColorMod(t, 255, 255, 255);
     SDL_SetTextureAlphaMod(t, 255);
-    const int x = static_cast<int>(std::lround(tl.position.x)), y = static_cast<int>(std::lround(tl.position.y));
+    const int x = pixelRound(tl.position.x, -kPixelLimit, kPixelLimit), y = pixelRound(tl.position.y, -kPixelLimit, kPixelLimit);
     const SDL_Rect& s = texture.solid;
     const auto copy = [&](SDL_Rect src) {
         if (src.w <= 0 || src.h <= 0) return;

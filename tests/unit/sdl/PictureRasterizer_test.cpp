@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "platform/sdl/PictureRasterizer.h"
@@ -104,6 +105,11 @@ TEST(PictureRasterizer, EveryShapeAtEverySizeEnds) {
             all.roundRect({10 + offset - size / 2, 10 - size / 2, size, size}, size / 4, Paint::solid(kWhite));
             all.circle({20 + offset, 20}, size / 2, Paint::vertical(kRed, kWhite));
         }
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    all.roundRect({nan, 0, 10, 10}, 2, Paint::solid(kRed));
+    all.roundRect({0, 0, inf, 10}, nan, Paint::solid(kRed)).feather = nan;
+    all.circle({5, 5}, inf, Paint::solid(kRed));
+    all.polygon({{nan, 0}, {1, 0}, {0, 1}}, Paint::solid(kRed));
     Picture soft = all;
     soft.detail = 0.25f;
     pictures.push_back(soft);
@@ -114,6 +120,7 @@ TEST(PictureRasterizer, EveryShapeAtEverySizeEnds) {
                 EXPECT_EQ(image.rgba.size(), static_cast<size_t>(w) * h * 4);
             }
     EXPECT_TRUE(paint(all, 0, 10).rgba.empty());
+    EXPECT_EQ(paint(all, 4, 4, {nan, 60}).rgba.size(), 64u);
 }
 
 }  // namespace

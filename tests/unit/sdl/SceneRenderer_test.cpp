@@ -2,6 +2,7 @@
 // drawn and where, in which order, with which colours and alphas.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -195,6 +196,22 @@ TEST_F(SceneRendererTest, SoftPicturesPaintedWithLessDetailStillFillTheirRectang
     for (const auto& [x, y] : {std::pair{345.f, 815.f}, std::pair{735.f, 1105.f}, std::pair{540.f, 960.f}})
         expectColor(at(x, y), {255, 255, 255});
     expectColor(at(540, 1120), kStage);
+}
+
+TEST_F(SceneRendererTest, BrokenNumbersDrawNothingAndDoNotFault) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    box("nowhere", {nan, 960}, {100, 100}, {1, 0, 0, 1}, nullptr, true);
+    box("endless", {540, 960}, {inf, 100}, {1, 0, 0, 1}, nullptr, true);
+    box("squashed", {540, 960}, {100, 100}, {1, 0, 0, 1}).gameObject().transform().localScale = {nan, 1, 1};
+    box("giant", {540, 960}, {1e30f, 1e30f}, {1, 0, 0, 1}, nullptr, true);
+    GameObject& label = world.createObject("label");
+    label.transform().size = {nan, 80};
+    label.addComponent<engine::Text>().setText("x");
+    auto& big = world.createObject("big").addComponent<engine::Text>();
+    big.setText("y");
+    big.fontSize = inf;
+    DRAW_OR_SKIP();
+    SUCCEED();
 }
 
 TEST_F(SceneRendererTest, HugeRotatedSpritesDrawWithoutFaults) {
