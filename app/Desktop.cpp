@@ -14,13 +14,13 @@
 #include "content/sounds/MixBuffer.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
-#include "platform/core/SqliteStore.h"
 #include "platform/sdl/Artwork.h"
 #include "platform/sdl/DesktopWindow.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/KeyboardInput.h"
 #include "platform/sdl/PointerInput.h"
 #include "platform/sdl/SdlAudioDevice.h"
+#include "StoreOpening.h"
 
 namespace app {
 
@@ -148,12 +148,9 @@ private:
 int runDesktop(const AppOptions& options) {
     engine::Log log;
     log.setForced(options.verbose);
+    std::unique_ptr<platform::SqliteStore> store = openStore(options, log);
+    if (!store) return 1;
     std::string error;
-    std::unique_ptr<platform::SqliteStore> store = platform::SqliteStore::open(options.dataDir, log, &error);
-    if (!store) {
-        std::fprintf(stderr, "cardmerge: %s\n", error.c_str());
-        return 1;
-    }
     std::unique_ptr<platform::sdl::DesktopWindow> window = platform::sdl::DesktopWindow::open("cardmerge", error);
     if (!window) {
         std::fprintf(stderr, "cardmerge: %s\n", error.c_str());

@@ -8,8 +8,8 @@
 #include "engine/Audio.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
-#include "platform/core/SqliteStore.h"
 #include "platform/sdl/Screenshot.h"
+#include "StoreOpening.h"
 
 namespace app {
 
@@ -26,12 +26,8 @@ int runHeadless(const AppOptions& options) {
 
     engine::Log log;
     log.setForced(options.verbose);
-    std::string error;
-    std::unique_ptr<platform::SqliteStore> store = platform::SqliteStore::open(options.dataDir, log, &error);
-    if (!store) {
-        std::fprintf(stderr, "cardmerge: %s\n", error.c_str());
-        return 1;
-    }
+    std::unique_ptr<platform::SqliteStore> store = openStore(options, log);
+    if (!store) return 1;
 
     // The run starts at the real time of day, so day rules see today, then moves only when told.
     engine::VirtualClock clock(engine::RealClock().utcSeconds());

@@ -1,0 +1,15 @@
+#pragma once
+// Both front ends open the saved state the same way and refuse to start without it.
+#include <memory>
+
+#include "AppOptions.h"
+#include "platform/core/SqliteStore.h"
+
+namespace engine { class Log; }
+
+namespace app {
+
+/// The store in the options' data folder, or null after printing why it cannot be used.
+std::unique_ptr<platform::SqliteStore> openStore(const AppOptions& options, engine::Log& log);
+
+}  // namespace app
