@@ -11,7 +11,7 @@ namespace game::art {
 
 namespace {
 void background(Vec2 size, Picture& p) {
-    p.detail = 0.5f;  // all soft light: half the pixels look the same
+    p.detail = 0.35f;  // all soft light and faint shapes: a third of the pixels each way looks the same
     p.roundRect({0, 0, size.x, size.y}, 0, Paint::vertical(hex(0x4257C4), hex(0x161B47)));
     p.circle({size.x * 0.5f, size.y * 0.36f}, size.x * 0.5f, Paint::radial(hex(0x8FA8FF, 0.35f), hex(0x8FA8FF, 0)));
     struct Light {

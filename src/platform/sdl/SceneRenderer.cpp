@@ -185,7 +185,8 @@ void SceneRenderer::submit(const TextureEntry* texture, const Affine& toWorld, s
     if (!visible) return;
     SDL_Texture* sdlTexture = texture ? texture->texture.get() : nullptr;
     if (texture && !translucent && copyPixelExact(*texture, indices, indexCount)) return;
-    if (texture) SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
+    // Opaque pictures are copied, unless they fade: stretching without blending is far cheaper.
+    if (texture) SDL_SetTextureBlendMode(sdlTexture, texture->opaque && !translucent ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_Rect clip;
     SDL_RenderGetClipRect(renderer_, &clip);
     const SDL_FRect visibleArea{static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.w),
