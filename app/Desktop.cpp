@@ -9,12 +9,10 @@
 
 #include "content/Game.h"
 #include "content/art/DragHighlight.h"
-#include "content/art/GameArtwork.h"
 #include "content/sounds/GameSounds.h"
 #include "content/sounds/MixBuffer.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
-#include "platform/sdl/Artwork.h"
 #include "platform/sdl/DesktopWindow.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/KeyboardInput.h"
@@ -25,10 +23,6 @@
 namespace app {
 
 namespace {
-// The game's generated artwork serves every renderer in the process: the window, and the
-// screenshots that headless runs take.
-const bool kArtworkInstalled = (platform::installArtwork(&game::gameArtwork()), true);
-
 /// Longest frame step while things move: after a stall the game moves on instead of leaping.
 /// After a sleep nothing was moving, so the step is the time slept and timers keep time.
 constexpr double kMaxFrameSeconds = 0.25;

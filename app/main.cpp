@@ -4,6 +4,8 @@
 #include "AppOptions.h"
 #include "Desktop.h"
 #include "HeadlessRun.h"
+#include "content/art/GameArtwork.h"
+#include "platform/sdl/Artwork.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -23,5 +25,8 @@ int main(int argc, char** argv) {
     if (options->platform == app::HostPlatform::Android)
         std::fputs("cardmerge: note: the simulated Android host is not built yet; the run uses the desktop fallbacks\n",
                    stderr);
+    // The game's generated artwork serves every renderer of the process: the window, and the
+    // screenshots that headless runs take.
+    platform::installArtwork(&game::gameArtwork());
     return options->headless ? app::runHeadless(*options) : app::runDesktop(*options);
 }
