@@ -53,11 +53,14 @@ void paintCard(int value, Vec2 size, Picture& p) {
     if (value == 2048) paintGoldExtras(p, body, k);
     p.roundRect(body, radius, Paint::solid(hex(0xFFFFFF, 0.9f))).stroke = 5 * k;
 
-    const std::string number = std::to_string(value);
+    // The number stands once, in the band that stays visible when cards overlap; a second
+    // number lower down read as a second card. The body carries a ring emblem instead.
+    const Vec2 emblem{body.centre().x, kBand * k + (body.y + body.h - kBand * k) / 2};
+    p.circle(emblem, 30 * k, Paint::solid(hex(0xFFFFFF, 0.22f))).stroke = 6 * k;
+    p.circle(emblem, 9 * k, Paint::solid(hex(0xFFFFFF, 0.3f)));
     const bool darkText = colors.number.r < 0.5f;
     const float shadow = darkText ? 0.0f : 0.4f;
-    shadedText(p, number, {body.x + 10 * k, body.y + 8 * k, body.w - 20 * k, band.h - 14 * k}, 56 * k, colors.number, shadow);
-    shadedText(p, number, {body.x + 10 * k, kBand * k + 4 * k, body.w - 20 * k, body.y + body.h - kBand * k - 12 * k}, 70 * k,
+    shadedText(p, std::to_string(value), {body.x + 10 * k, body.y + 6 * k, body.w - 20 * k, band.h - 10 * k}, 64 * k,
                colors.number, shadow);
 }
 
