@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cmath>
 #include <ctime>
 #include <filesystem>
@@ -146,7 +147,7 @@ SqliteStore::OpenResult SqliteStore::connect() {
     // Everything is read and checked before the first write, so that a file which is not a
     // store of ours goes aside exactly as it was found.
     if (OpenResult read = readRows(); read.kind != OpenResult::Opened) return read;
-    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", kCreateTable})
+    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", kCreateTable})
         if (!exec(sql)) return lastFailure();
     upsert_ = prepare(kUpsert);
     return upsert_ ? OpenResult{} : lastFailure();
@@ -202,6 +203,7 @@ SqliteStore::~SqliteStore() {
 }
 
 bool SqliteStore::flush() {
+    syncIfDue();
     if (pendingCount() == 0) return true;
     if (const std::optional<std::string> problem = writePending()) {
         // Reported once per outage: the player sees writeProblem(), the log gets one line.
@@ -213,6 +215,7 @@ bool SqliteStore::flush() {
         return false;
     }
     clearPending();
+    unsynced_ = true;
     if (writeProblem_) {
         writeProblem_.reset();
         log().info("saving to " + path_ + " works again");
@@ -250,6 +253,17 @@ bool SqliteStore::bindPending(const std::string& key, const PrefValue& value) {
     const bool done = sqlite3_step(s) == SQLITE_DONE;
     sqlite3_reset(s);  // every parameter is bound afresh next time; a failed step's message stays readable
     return done;
+}
+
+void SqliteStore::syncIfDue() {
+    // A commit survives a crash of the process at once; against a power cut it is made durable
+    // here, at most a second later, so the disk sync costs once a second, not once a frame.
+    if (!unsynced_) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastSync_ < kSyncInterval) return;
+    if (sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) != SQLITE_OK) return;
+    lastSync_ = now;
+    unsynced_ = false;
 }
 
 bool SqliteStore::exec(const char* sql) { return sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK; }

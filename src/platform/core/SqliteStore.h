@@ -1,8 +1,10 @@
 #pragma once
 // The preference store on disk: one SQLite file in the data folder. Every row is loaded into
 // memory at open, reads never touch the disk, and flush() writes the changed keys in one
-// transaction (WAL journal, full sync), so a crash loses at most the changes of one frame.
+// transaction (WAL journal), so a crash of the process loses at most the changes of one frame;
+// the journal is synced to disk once a second, which bounds what a power cut can take.
 // The connection holds the file exclusively, which keeps a second game off the same folder.
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,11 +51,17 @@ private:
     std::optional<std::string> writePending();
     bool bindPending(const std::string& key, const PrefValue& value);
     bool exec(const char* sql);
+    /// Makes the commits so far durable on disk when a second has passed since the last sync.
+    void syncIfDue();
+
+    static constexpr std::chrono::seconds kSyncInterval{1};
 
     std::string path_;
     std::unique_ptr<sqlite3, DbCloser> db_;
     Statement upsert_;
     std::optional<std::string> writeProblem_;
+    bool unsynced_ = false;
+    std::chrono::steady_clock::time_point lastSync_{};
 };
 
 }  // namespace platform
