@@ -9,6 +9,7 @@
 #include "support/LogCapture.h"
 #include "support/StoreChildFrame.h"
 #include "unit/platform/ChildProcess.h"
+#include "unit/platform/StoreTestBase.h"
 #include "unit/platform/TempDir.h"
 
 namespace {
@@ -27,16 +28,8 @@ std::map<std::string, std::pair<uintmax_t, fs::file_time_type>> snapshot(const f
     return files;
 }
 
-class StoreProcessTest : public ::testing::Test {
+class StoreProcessTest : public test_support::StoreTestBase {
 protected:
-    std::unique_ptr<SqliteStore> open() {
-        std::string error;
-        auto store = SqliteStore::open(dataDir(), logs.log, &error);
-        EXPECT_TRUE(store) << error;
-        return store;
-    }
-    std::string dataDir() const { return dir / "data"; }
-
     /// Runs the helper in `mode` and returns its first output line.
     std::string runChild(const std::string& mode, int* exitCode, bool unprivileged = false) {
         std::vector<std::string> argv{CARDMERGE_TEST_HELPER, dataDir(), mode};
@@ -47,9 +40,6 @@ protected:
         *exitCode = child.wait();
         return line;
     }
-
-    test_support::TempDir dir;
-    test_support::LogCapture logs;
 };
 
 TEST_F(StoreProcessTest, ASecondProcessIsRefusedAndChangesNothing) {

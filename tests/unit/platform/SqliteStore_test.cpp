@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "support/LogCapture.h"
+#include "unit/platform/StoreTestBase.h"
 #include "unit/platform/TempDir.h"
 
 namespace {
@@ -52,16 +53,8 @@ void expectContents(const platform::PreferenceStore& store, const std::map<std::
     }
 }
 
-class SqliteStoreTest : public ::testing::Test {
+class SqliteStoreTest : public test_support::StoreTestBase {
 protected:
-    std::unique_ptr<SqliteStore> open() {
-        std::string error;
-        auto store = SqliteStore::open(dataDir(), logs.log, &error);
-        EXPECT_TRUE(store) << error;
-        return store;
-    }
-    /// A folder that does not exist yet, so every test also sees it created.
-    std::string dataDir() const { return dir / "data"; }
     fs::path storeFile() const { return fs::path(dataDir()) / SqliteStore::kFileName; }
 
     /// Writes `values`, closes, and checks a fresh open reads exactly them back.
@@ -76,9 +69,6 @@ protected:
         expectContents(*reopened, values);
         EXPECT_TRUE(logs.errors.empty()) << logs.errors.front();
     }
-
-    test_support::TempDir dir;
-    test_support::LogCapture logs;
 };
 
 TEST_F(SqliteStoreTest, EveryTypeAndItsEdgeValuesSurviveAReopen) {

@@ -1,0 +1,29 @@
+#pragma once
+// A fresh data folder per test and a store opened on it, with the log captured.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/core/SqliteStore.h"
+#include "support/LogCapture.h"
+#include "unit/platform/TempDir.h"
+
+namespace test_support {
+
+class StoreTestBase : public ::testing::Test {
+protected:
+    std::unique_ptr<platform::SqliteStore> open() {
+        std::string error;
+        auto store = platform::SqliteStore::open(dataDir(), logs.log, &error);
+        EXPECT_TRUE(store) << error;
+        return store;
+    }
+    /// A folder that does not exist yet, so every test also sees it created.
+    std::string dataDir() const { return dir / "data"; }
+
+    TempDir dir;
+    LogCapture logs;
+};
+
+}  // namespace test_support
