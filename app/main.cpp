@@ -5,7 +5,7 @@
 #include "Desktop.h"
 #include "HeadlessRun.h"
 #include "content/art/GameArtwork.h"
-#include "platform/sdl/Artwork.h"
+#include "platform/media/Artwork.h"
 
 int main(int argc, char** argv) {
     const app::CommandLine line = app::readCommandLine(argc, argv);
