@@ -1,4 +1,4 @@
-#include "platform/core/SqliteStore.h"
+#include "platform/core/Database.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -17,7 +17,7 @@
 namespace {
 
 using platform::PrefValue;
-using platform::SqliteStore;
+using platform::Database;
 namespace fs = std::filesystem;
 
 void put(platform::PreferenceStore& store, const std::string& key, const PrefValue& value) {
@@ -53,25 +53,26 @@ void expectContents(const platform::PreferenceStore& store, const std::map<std::
     }
 }
 
-class SqliteStoreTest : public test_support::StoreTestBase {
+class DatabaseTest : public test_support::StoreTestBase {
 protected:
-    fs::path storeFile() const { return fs::path(dataDir()) / SqliteStore::kFileName; }
+    fs::path storeFile() const { return fs::path(dataDir()) / Database::kFileName; }
 
     /// Writes `values`, closes, and checks a fresh open reads exactly them back.
     void expectRoundTrip(const std::map<std::string, PrefValue>& values) {
         {
-            auto store = open();
-            ASSERT_TRUE(store);
-            for (const auto& [key, value] : values) put(*store, key, value);
+            auto db = open();
+            ASSERT_TRUE(db);
+            auto& store = db->preferences();
+            for (const auto& [key, value] : values) put(store, key, value);
         }  // closing flushes
         auto reopened = open();
         ASSERT_TRUE(reopened);
-        expectContents(*reopened, values);
+        expectContents(reopened->preferences(), values);
         EXPECT_TRUE(logs.errors.empty()) << logs.errors.front();
     }
 };
 
-TEST_F(SqliteStoreTest, EveryTypeAndItsEdgeValuesSurviveAReopen) {
+TEST_F(DatabaseTest, EveryTypeAndItsEdgeValuesSurviveAReopen) {
     const float inf = std::numeric_limits<float>::infinity();
     expectRoundTrip({
         {"int.min", std::numeric_limits<int32_t>::min()},
@@ -89,21 +90,23 @@ TEST_F(SqliteStoreTest, EveryTypeAndItsEdgeValuesSurviveAReopen) {
     });
 }
 
-TEST_F(SqliteStoreTest, ALaterWriteWinsEvenWhenItChangesTheType) {
+TEST_F(DatabaseTest, ALaterWriteWinsEvenWhenItChangesTheType) {
     {
-        auto store = open();
-        store->setInt("value", 1);
-        ASSERT_TRUE(store->flush());
-        store->setString("value", "now a text");
-        store->setInt("counter", 1);
-        store->setInt("counter", 2);
-        EXPECT_EQ(store->pendingCount(), 2u);
+        auto db = open();
+        auto& store = db->preferences();
+        store.setInt("value", 1);
+        ASSERT_TRUE(store.flush());
+        store.setString("value", "now a text");
+        store.setInt("counter", 1);
+        store.setInt("counter", 2);
+        EXPECT_EQ(store.pendingCount(), 2u);
     }
-    auto store = open();
-    expectContents(*store, {{"value", std::string("now a text")}, {"counter", 2}});
+    auto db = open();
+    auto& store = db->preferences();
+    expectContents(store, {{"value", std::string("now a text")}, {"counter", 2}});
 }
 
-TEST_F(SqliteStoreTest, KeysAndValuesKeepEveryByte) {
+TEST_F(DatabaseTest, KeysAndValuesKeepEveryByte) {
     std::string allBytes;
     for (int b = 0; b < 256; ++b) allBytes.push_back(static_cast<char>(b));
     std::string megabyte(1 << 20, '\0');
@@ -120,19 +123,20 @@ TEST_F(SqliteStoreTest, KeysAndValuesKeepEveryByte) {
     });
 }
 
-TEST_F(SqliteStoreTest, ReadingAKeyAsAnotherTypeGivesTheFallbackAndSaysWhy) {
-    auto store = open();
-    store->setInt("coins", 5);
-    store->setString("name", "x");
-    EXPECT_EQ(store->getFloat("coins", -1.5f), -1.5f);
+TEST_F(DatabaseTest, ReadingAKeyAsAnotherTypeGivesTheFallbackAndSaysWhy) {
+    auto db = open();
+    auto& store = db->preferences();
+    store.setInt("coins", 5);
+    store.setString("name", "x");
+    EXPECT_EQ(store.getFloat("coins", -1.5f), -1.5f);
     ASSERT_EQ(logs.errors.size(), 1u);
     EXPECT_NE(logs.errors[0].find("preference \"coins\" holds int but was read as float; using the default"), std::string::npos) << logs.errors[0];
-    EXPECT_EQ(store->getInt("name", 9), 9);
-    EXPECT_EQ(store->getString("coins", "fallback"), "fallback");
+    EXPECT_EQ(store.getInt("name", 9), 9);
+    EXPECT_EQ(store.getString("coins", "fallback"), "fallback");
     EXPECT_EQ(logs.errors.size(), 3u);
     // An absent key is no mistake: its fallback comes silently.
-    EXPECT_EQ(store->getInt("absent", 4), 4);
-    EXPECT_FALSE(store->has("absent"));
+    EXPECT_EQ(store.getInt("absent", 4), 4);
+    EXPECT_FALSE(store.has("absent"));
     EXPECT_EQ(logs.errors.size(), 3u);
 }
 
@@ -146,10 +150,10 @@ StoreFiles truncatedStore(const test_support::TempDir& dir, size_t keepBytes) {
     test_support::LogCapture logs;
     const std::string sourceDir = dir / "source";
     {
-        auto store = SqliteStore::open(sourceDir, logs.log, nullptr);
-        for (int i = 0; i < 300; ++i) store->setString("key" + std::to_string(i), std::string(100, 'v'));
+        auto db = Database::open(sourceDir, logs.log, nullptr);
+        for (int i = 0; i < 300; ++i) db->preferences().setString("key" + std::to_string(i), std::string(100, 'v'));
     }
-    const std::string bytes = test_support::readFile(fs::path(sourceDir) / SqliteStore::kFileName);
+    const std::string bytes = test_support::readFile(fs::path(sourceDir) / Database::kFileName);
     return {bytes.substr(0, std::min(keepBytes, bytes.size() / 2)), std::nullopt};
 }
 
@@ -191,7 +195,7 @@ struct BrokenStore {
     StoreFiles (*files)(const test_support::TempDir&);
 };
 
-class UnreadableStoreTest : public SqliteStoreTest, public ::testing::WithParamInterface<BrokenStore> {};
+class UnreadableStoreTest : public DatabaseTest, public ::testing::WithParamInterface<BrokenStore> {};
 
 TEST_P(UnreadableStoreTest, IsMovedAsideUntouchedAndTheGameStartsFresh) {
     const StoreFiles broken = GetParam().files(dir);
@@ -199,9 +203,10 @@ TEST_P(UnreadableStoreTest, IsMovedAsideUntouchedAndTheGameStartsFresh) {
     test_support::writeFile(storeFile(), broken.store);
     if (broken.journal) test_support::writeFile(storeFile().string() + "-wal", *broken.journal);
 
-    auto store = open();
-    ASSERT_TRUE(store);
-    EXPECT_TRUE(contents(*store).empty());
+    auto db = open();
+    ASSERT_TRUE(db);
+    auto& store = db->preferences();
+    EXPECT_TRUE(contents(store).empty());
     std::vector<fs::path> moved;
     for (const auto& entry : fs::directory_iterator(dataDir()))
         if (entry.path().filename().string().starts_with("prefs.sqlite.broken-")) moved.push_back(entry.path());
@@ -218,9 +223,9 @@ TEST_P(UnreadableStoreTest, IsMovedAsideUntouchedAndTheGameStartsFresh) {
     EXPECT_NE(logs.errors[0].find("moved to " + moved[0].string() + " and the game starts fresh"), std::string::npos)
         << logs.errors[0];
 
-    store->setInt("fresh", 1);
-    store.reset();
-    EXPECT_EQ(open()->getInt("fresh", 0), 1);
+    store.setInt("fresh", 1);
+    db.reset();
+    EXPECT_EQ(open()->preferences().getInt("fresh", 0), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -233,23 +238,24 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenStore{"SomeoneElsesDatabase", foreignDatabase}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SqliteStoreTest, RowsThisStoreCouldNotHaveWrittenAreSkippedWithALine) {
+TEST_F(DatabaseTest, RowsThisStoreCouldNotHaveWrittenAreSkippedWithALine) {
     fs::create_directories(dataDir());
-    sqlite3* db = storeWithLiveJournal(storeFile().string());
-    sqlite3_exec(db,
+    sqlite3* plain = storeWithLiveJournal(storeFile().string());
+    sqlite3_exec(plain,
                  "INSERT INTO prefs VALUES ('text as int', 0, 'x'), ('unknown type', 7, 1), "
                  "('too big', 0, 4294967296), ('coins', 0, 5)",
                  nullptr, nullptr, nullptr);
-    sqlite3_close(db);
+    sqlite3_close(plain);
 
-    auto store = open();
-    EXPECT_EQ(store->getInt("coins", 0), 5);
-    EXPECT_EQ(store->getString("key1", ""), "changed");
-    EXPECT_FALSE(store->has("text as int") || store->has("unknown type") || store->has("too big"));
+    auto db = open();
+    auto& store = db->preferences();
+    EXPECT_EQ(store.getInt("coins", 0), 5);
+    EXPECT_EQ(store.getString("key1", ""), "changed");
+    EXPECT_FALSE(store.has("text as int") || store.has("unknown type") || store.has("too big"));
     EXPECT_EQ(logs.errors.size(), 3u);
 }
 
-TEST_F(SqliteStoreTest, ASecondBrokenFileInTheSameSecondDoesNotReplaceTheFirst) {
+TEST_F(DatabaseTest, ASecondBrokenFileInTheSameSecondDoesNotReplaceTheFirst) {
     fs::create_directories(dataDir());
     for (const char* garbage : {"first garbage", "second garbage"}) {
         test_support::writeFile(storeFile(), std::string(5000, garbage[0]) + garbage);
@@ -262,10 +268,10 @@ TEST_F(SqliteStoreTest, ASecondBrokenFileInTheSameSecondDoesNotReplaceTheFirst) 
     EXPECT_EQ(moved, 2);
 }
 
-TEST_F(SqliteStoreTest, ADataFolderThatCannotBeCreatedIsRefusedWithAHint) {
+TEST_F(DatabaseTest, ADataFolderThatCannotBeCreatedIsRefusedWithAHint) {
     test_support::writeFile(dir.path() / "plain-file", "x");
     std::string error;
-    EXPECT_FALSE(SqliteStore::open(dir / "plain-file/data", logs.log, &error));
+    EXPECT_FALSE(Database::open(dir / "plain-file/data", logs.log, &error));
     EXPECT_NE(error.find("cannot create the data folder " + (dir / "plain-file/data")), std::string::npos) << error;
     EXPECT_NE(error.find("--data-dir"), std::string::npos) << error;
     EXPECT_TRUE(logs.errors.empty()) << "the caller shows the reason; the log does not repeat it";
@@ -294,29 +300,30 @@ private:
     void (*previousHandler_)(int) = nullptr;
 };
 
-TEST_F(SqliteStoreTest, ARefusedWriteIsReportedOnceKeptAndRetriedUntilItSucceeds) {
-    auto store = open();
-    store->setInt("coins", 1);
-    ASSERT_TRUE(store->flush());
+TEST_F(DatabaseTest, ARefusedWriteIsReportedOnceKeptAndRetriedUntilItSucceeds) {
+    auto db = open();
+    auto& store = db->preferences();
+    store.setInt("coins", 1);
+    ASSERT_TRUE(store.flush());
     {
         FileSizeLimit diskFull(fs::file_size(storeFile().string() + "-wal"));
-        store->setInt("coins", 2);
-        store->setString("board", std::string(100000, 'b'));
-        EXPECT_FALSE(store->flush());
-        EXPECT_FALSE(store->flush());
+        store.setInt("coins", 2);
+        store.setString("board", std::string(100000, 'b'));
+        EXPECT_FALSE(store.flush());
+        EXPECT_FALSE(store.flush());
         ASSERT_EQ(logs.errors.size(), 1u);
-        ASSERT_TRUE(store->writeProblem());
-        EXPECT_EQ(*store->writeProblem(), logs.errors[0]);
+        ASSERT_TRUE(store.writeProblem());
+        EXPECT_EQ(*store.writeProblem(), logs.errors[0]);
         EXPECT_NE(logs.errors[0].find("cannot save the game to " + storeFile().string()), std::string::npos) << logs.errors[0];
-        EXPECT_EQ(store->getInt("coins", 0), 2);
-        EXPECT_EQ(store->pendingCount(), 2u);
+        EXPECT_EQ(store.getInt("coins", 0), 2);
+        EXPECT_EQ(store.pendingCount(), 2u);
     }
-    EXPECT_TRUE(store->flush());
-    EXPECT_FALSE(store->writeProblem());
-    EXPECT_EQ(store->pendingCount(), 0u);
+    EXPECT_TRUE(store.flush());
+    EXPECT_FALSE(store.writeProblem());
+    EXPECT_EQ(store.pendingCount(), 0u);
     EXPECT_EQ(logs.errors.size(), 1u);
-    store.reset();
-    expectContents(*open(), {{"coins", 2}, {"board", std::string(100000, 'b')}});
+    db.reset();
+    expectContents(open()->preferences(), {{"coins", 2}, {"board", std::string(100000, 'b')}});
 }
 
 }  // namespace
