@@ -1,7 +1,8 @@
 // The automation driver's answers must stay cheap, so a script can dump after every move: goal
 // a `dump` of the full board (24 cards, every stored key, the main screen's labels) within
-// twice the time of the hand-written JSON writer it replaced (about 15 µs here), and an
-// `inspect` of one card a small part of that.
+// twice the time of the hand-written JSON writer it replaced (14.5 µs here; through
+// nlohmann/json 18 µs), and an `inspect` of a column a small part of that (1.8 µs before,
+// 4.5 µs now).
 #include <benchmark/benchmark.h>
 
 #include <memory>
