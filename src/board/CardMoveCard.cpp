@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "screen/AudioManagerTool.h"
 #include "screen/GameUIPanel.h"
+#include "screen/MergeSounds.h"
 #include "state/GameDataSave.h"
 
 namespace game {
@@ -28,7 +29,7 @@ void CardMoveCard::showCardSprite(engine::GameObject& card, int value) {
 void CardMoveCard::doubleCard() {
     setCardNo(std::min(cardNo * 2, CardValues::kMax));
     if (AudioManagerTool* audio = AudioManagerTool::instance())
-        audio->PlaySound("m" + std::to_string(audioIndex), false);
+        audio->PlaySound(mergeSoundName(audioIndex), false);
     ++audioIndex;
     if (cardNo < CardValues::kMax) reportDoubling();
     else leaveBoardAs2048();
