@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "content/Game.h"
+#include "run/Game.h"
 
 namespace app {
 
@@ -22,7 +22,12 @@ struct AppOptions {
     bool help = false;
     bool version = false;
 
-    game::GameOptions gameOptions() const { return {seed, language}; }
+    game::GameOptions gameOptions() const {
+        game::GameOptions options;
+        options.seed = seed;
+        options.language = language;
+        return options;
+    }
 };
 
 /// Reads the command line; nullopt with a one-line reason in `error` when it is not usable.

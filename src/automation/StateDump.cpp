@@ -8,7 +8,7 @@
 #include "board/BoardGeometry.h"
 #include "board/CardDrag.h"
 #include "board/GameFrame.h"
-#include "content/Game.h"
+#include "run/Game.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/core/PreferenceStore.h"
@@ -98,10 +98,37 @@ void writeMainScreen(JsonWriter& json) {
     json.endObject();
 }
 
+void writeAds(JsonWriter& json, const std::vector<AdRequestRecord>& ads) {
+    json.key("ads").beginArray();
+    for (const AdRequestRecord& ad : ads) {
+        json.beginObject();
+        json.key("kind").value(ad.format == platform::AdFormat::Rewarded ? "rewarded" : "interstitial");
+        json.key("tag").value(ad.tag);
+        json.key("settled").value(outcomeName(ad.outcome));
+        json.endObject();
+    }
+    json.endArray();
+}
+
+void writeEvents(JsonWriter& json, const std::vector<platform::AttributionCall>& events) {
+    json.key("events").beginArray();
+    for (const platform::AttributionCall& event : events) {
+        json.beginObject();
+        json.key("call").value(event.call);
+        json.key(event.call == "revenue" ? "source" : event.call == "start" ? "appToken" : "token").value(event.name);
+        if (event.call == "revenue") json.key("amount").value(event.amount).key("currency").value(event.detail);
+        if (event.call == "start") json.key("config").value(event.detail);
+        json.key("started").value(event.started);
+        json.endObject();
+    }
+    json.endArray();
+}
+
 }  // namespace
 
 std::string StateDump::describe(Game& game, const std::vector<std::string>& sounds,
-                                const std::vector<std::string>& ads) {
+                                const std::vector<AdRequestRecord>& ads,
+                                const std::vector<platform::AttributionCall>& events) {
     engine::World& world = game.world();
     JsonWriter json;
     json.beginObject();
@@ -115,9 +142,8 @@ std::string StateDump::describe(Game& game, const std::vector<std::string>& soun
     writeMainScreen(json);
     json.key("sounds");
     writeStrings(json, sounds);
-    json.key("ads");
-    writeStrings(json, ads);
-    json.key("events").beginArray().endArray();  // no attribution service in this build yet
+    writeAds(json, ads);
+    writeEvents(json, events);
     json.endObject();
     return json.str();
 }
