@@ -1,5 +1,8 @@
 #include "rewards/PopMergeSlot.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "cashout/LanguageUtil.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -31,11 +34,25 @@ void PopMergeSlot::start() {
     ClaimLook::show(VideoImage, ClaimImage, GameDataSave::instance().FirstMoneyReward != 0, kClaimLabelWithVideo,
                     kClaimLabelAlone);
     // EVENT slot shown
+    for (const Reel& reel : reels) fadeOutsideWindow(reel);
 }
 
 void PopMergeSlot::update(float) {
-    for (Reel& reel : reels)
+    for (Reel& reel : reels) {
         if (reel.readyStop) stopReel(reel);
+        fadeOutsideWindow(reel);
+    }
+}
+
+void PopMergeSlot::fadeOutsideWindow(const Reel& reel) {
+    // The reel's window shows three places; symbols beyond fade out instead of being cut off.
+    constexpr float kClear = 1.1f * SlotMove::kSpacing, kGone = 1.6f * SlotMove::kSpacing;
+    for (const auto& each : reel.symbols)
+        if (SlotMove* symbol = each.get())
+            if (auto* image = symbol->gameObject().getComponent<engine::Image>()) {
+                const float distance = std::fabs(symbol->transform().localPosition.y);
+                image->color.a = std::clamp((kGone - distance) / (kGone - kClear), 0.f, 1.f);
+            }
 }
 
 void PopMergeSlot::stopReel(Reel& reel) {

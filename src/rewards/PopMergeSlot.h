@@ -70,6 +70,7 @@ private:
     bool wantsUpdate() const override { return true; }
 
     void stopReel(Reel& reel);
+    static void fadeOutsideWindow(const Reel& reel);
     /// Stops all reels and pays 0.5 s later.
     void stopAllAndPay();
     void payout();

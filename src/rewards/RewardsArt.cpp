@@ -24,6 +24,20 @@ void reelWindow(Vec2 size, Picture& p) {
     p.roundRect(inner, r * 0.7f, Paint::vertical(hex(0xFFFFFF), hex(0xE6E9F6)));
 }
 
+/// The slot machine's housing around its three reels, with lights along its rim.
+void slotHousing(Vec2 size, Picture& p) {
+    const float r = std::min(40.f, shortSide(size) * 0.1f);
+    softShadow(p, {0, 0, size.x, size.y}, r, 0.4f, 12);
+    p.roundRect({0, 0, size.x, size.y}, r, Paint::vertical(hex(0x8E5CF0), hex(0x4B2AA8)));
+    p.roundRect({0, 0, size.x, size.y}, r, Paint::solid(hex(0xFFD54A))).stroke = std::max(6.f, size.y * 0.02f);
+    const int across = 12;
+    for (int k = 0; k < across; ++k) {
+        const float x = size.x * (0.5f + static_cast<float>(k)) / across;
+        for (float y : {size.y * 0.035f, size.y * 0.965f})
+            p.circle({x, y}, size.y * 0.012f, Paint::solid(hex(0xFFF6C8)));
+    }
+}
+
 /// Top and bottom shade over a reel window: the symbols fade in and out of view.
 void reelShade(Vec2 size, Picture& p) {
     const float band = size.y * 0.3f;
@@ -108,21 +122,28 @@ void wheelPointer(Vec2 size, Picture& p) {
 }
 
 /// A ribbon behind a pop-up's title.
-void titleRibbon(Vec2 size, Picture& p, unsigned color) {
+void titleRibbon(Vec2 size, Picture& p) {
+    constexpr unsigned color = 0xF2A20C;
     const float h = size.y, w = size.x;
-    const float tail = h * 0.5f;
+    const float tail = h * 0.7f;
     const Color deep = darken(hex(color), 0.3f);
-    p.polygon({{0, h * 0.2f}, {tail * 1.4f, h * 0.2f}, {tail * 1.4f, h}, {0, h}}, Paint::solid(deep));
-    p.polygon({{w, h * 0.2f}, {w - tail * 1.4f, h * 0.2f}, {w - tail * 1.4f, h}, {w, h}}, Paint::solid(deep));
+    for (bool left : {true, false}) {  // the tails, each with a notch cut out of its end
+        const float edge = left ? 0 : w, inner = left ? tail * 1.3f : w - tail * 1.3f;
+        const float notch = left ? tail * 0.4f : w - tail * 0.4f;
+        p.polygon({{edge, h * 0.3f}, {inner, h * 0.3f}, {inner, h}, {edge, h}}, Paint::solid(deep));
+        p.polygon({{edge, h * 0.3f}, {notch, h * 0.65f}, {edge, h}}, Paint::solid(deep)).erase = true;
+    }
     softShadow(p, {tail, 0, w - 2 * tail, h * 0.8f}, h * 0.2f, 0.3f, h * 0.08f);
     p.roundRect({tail, 0, w - 2 * tail, h * 0.8f}, h * 0.2f, Paint::vertical(lighten(hex(color), 0.3f), hex(color)));
     p.roundRect({tail, 0, w - 2 * tail, h * 0.8f}, h * 0.2f, Paint::solid(hex(0xFFFFFF, 0.5f))).stroke = h * 0.04f;
 }
+
 }  // namespace
 
 void addRewardsArt(ArtCatalog& catalog) {
     catalog.add(std::string(kReelWindow), reelWindow);
     catalog.add(std::string(kReelShade), reelShade);
+    catalog.add(std::string(kSlotHousing), slotHousing);
     catalog.add(std::string(kSymbol3), [](Vec2 s, Picture& p) { symbol(s, p, 3, 0x3B8FE8); });
     catalog.add(std::string(kSymbol4), [](Vec2 s, Picture& p) { symbol(s, p, 4, 0x7E57E0); });
     catalog.add(std::string(kSymbol5), [](Vec2 s, Picture& p) { symbol(s, p, 5, 0xE8453C); });
@@ -131,8 +152,9 @@ void addRewardsArt(ArtCatalog& catalog) {
     catalog.add(std::string(kLampTrack), lampTrack);
     catalog.add(std::string(kWheel), wheel);
     catalog.add(std::string(kWheelPointer), wheelPointer);
-    catalog.add(std::string(kRibbonGold), [](Vec2 s, Picture& p) { titleRibbon(s, p, 0xF2A20C); });
-    catalog.add(std::string(kRibbonPurple), [](Vec2 s, Picture& p) { titleRibbon(s, p, 0x7E57E0); });
+    catalog.add(std::string(kRibbonGold), titleRibbon);
+    catalog.add(std::string(kVideoIcon), videoIcon);
+    catalog.add(std::string(kClaimPlate), claimPlate);
 }
 
 }  // namespace game::art

@@ -7,6 +7,7 @@ namespace game::art {
 class ArtCatalog;
 
 inline constexpr std::string_view kReelWindow = "Sprite/rewards/reel_window";
+inline constexpr std::string_view kSlotHousing = "Sprite/rewards/slot_housing";
 inline constexpr std::string_view kReelShade = "Sprite/rewards/reel_shade";
 inline constexpr std::string_view kSymbol3 = "Sprite/rewards/img3";
 inline constexpr std::string_view kSymbol4 = "Sprite/rewards/img4";
@@ -17,7 +18,8 @@ inline constexpr std::string_view kLampTrack = "Sprite/rewards/lamp_track";
 inline constexpr std::string_view kWheel = "Sprite/rewards/wheel";
 inline constexpr std::string_view kWheelPointer = "Sprite/rewards/wheel_pointer";
 inline constexpr std::string_view kRibbonGold = "Sprite/rewards/ribbon_gold";
-inline constexpr std::string_view kRibbonPurple = "Sprite/rewards/ribbon_purple";
+inline constexpr std::string_view kVideoIcon = "Sprite/rewards/video";
+inline constexpr std::string_view kClaimPlate = "Sprite/rewards/claim_plate";
 
 void addRewardsArt(ArtCatalog& catalog);
 
