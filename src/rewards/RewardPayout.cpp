@@ -1,8 +1,5 @@
 #include "rewards/RewardPayout.h"
 
-#include <cstdint>
-#include <limits>
-
 #include "screen/GameUIPanel.h"
 #include "state/GameDataSave.h"
 
@@ -19,8 +16,7 @@ void RewardPayout::payCash(float amount) {
 
 void RewardPayout::payCoins(int coins) {
     GameDataSave& data = GameDataSave::instance();
-    const int64_t sum = static_cast<int64_t>(data.CoinAmount.get()) + coins;
-    data.CoinAmount = static_cast<int32_t>(std::min<int64_t>(sum, std::numeric_limits<int32_t>::max()));
+    data.CoinAmount.add(coins);
     if (GameUIPanel* screen = GameUIPanel::instance()) {
         screen->updateUI();
         screen->ShowCoinAnim();

@@ -138,6 +138,22 @@ void titleRibbon(Vec2 size, Picture& p) {
     p.roundRect({tail, 0, w - 2 * tail, h * 0.8f}, h * 0.2f, Paint::solid(hex(0xFFFFFF, 0.5f))).stroke = h * 0.04f;
 }
 
+/// The video icon of claims that need a video: a film camera with a play mark.
+void videoIcon(Vec2 size, Picture& p) {
+    const float w = size.x, h = size.y;
+    const Box body{w * 0.04f, h * 0.16f, w * 0.7f, h * 0.68f};
+    softShadow(p, body, h * 0.14f, 0.35f, h * 0.06f);
+    p.roundRect(body, h * 0.14f, Paint::vertical(hex(0xFFFFFF), hex(0xDDE4F4)));
+    p.polygon({{w * 0.7f, h * 0.5f}, {w * 0.96f, h * 0.24f}, {w * 0.96f, h * 0.76f}}, Paint::vertical(hex(0xFFFFFF), hex(0xDDE4F4)));
+    const Vec2 c = body.centre();
+    p.polygon({{c.x - h * 0.12f, c.y - h * 0.18f}, {c.x + h * 0.2f, c.y}, {c.x - h * 0.12f, c.y + h * 0.18f}},
+              Paint::solid(hex(0xE8453C)));
+}
+
+/// The faint plate under a claim button's label.
+void claimPlate(Vec2 size, Picture& p) {
+    p.roundRect({0, 0, size.x, size.y}, size.y / 2, Paint::solid(hex(0x0B5A22, 0.18f)));
+}
 }  // namespace
 
 void addRewardsArt(ArtCatalog& catalog) {
