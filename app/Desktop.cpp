@@ -154,7 +154,7 @@ int runDesktop(const AppOptions& options) {
     engine::RealClock clock;
     {
         // The game goes first: its destructor writes the last changes to the store.
-        game::Game game(options.gameOptions(), clock, audio, database->preferences(), log);
+        game::Game game(runOptions(options, *database, log), clock, audio, database->preferences(), log);
         DesktopLoop(*window, game, audio, log, options.verbose).run();
     }
     return 0;

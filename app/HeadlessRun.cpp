@@ -33,7 +33,7 @@ int runHeadless(const AppOptions& options) {
     engine::VirtualClock clock(engine::RealClock().utcSeconds());
     engine::RecordingAudioDevice audio;
     game::automation::ScriptDriver driver(
-        {clock, audio, database->preferences(), log, options.gameOptions(), std::cout, platform::sdl::writeScreenshot});
+        {clock, audio, database->preferences(), log, runOptions(options, *database, log), std::cout, platform::sdl::writeScreenshot});
     if (const std::optional<game::automation::ScriptError> failure = driver.run(script)) {
         std::fprintf(stderr, "%s\n", failure->describe().c_str());
         return 1;

@@ -12,4 +12,8 @@ namespace app {
 /// The database in the options' data folder, or null after printing why it cannot be used.
 std::unique_ptr<platform::Database> openStore(const AppOptions& options, engine::Log& log);
 
+/// What each run of the game is started with: the options, and the attribution recorder's
+/// table in `database`.
+game::GameOptions runOptions(const AppOptions& options, platform::Database& database, engine::Log& log);
+
 }  // namespace app
