@@ -37,13 +37,15 @@ PopupFrame addPopupFrame(engine::GameObject& root, Vec2 size, std::string_view t
 
     engine::GameObject& frame = layout::place(root, "Frame", {}, size);
     layout::addImage(frame, kFrameSprite, false);
-    engine::GameObject& ribbon = layout::place(frame, "Title", {0, size.y / 2 - 10, 0}, kRibbonSize);
+    // The title and the close button are the root's own children, as the content is, so a
+    // script reaches every part as "<PopName>/<part>".
+    engine::GameObject& ribbon = layout::place(root, "Title", {0, size.y / 2 - 10, 0}, kRibbonSize);
     layout::addImage(ribbon, kRibbonSprite, false);
     engine::Text& titleText = layout::addLabel(layout::place(ribbon, "titleText", {0, 6, 0}, kRibbonSize - Vec2{60, 30}), kTitleFont);
     titleText.setText(std::string(title));
 
     const Vec3 corner{size.x / 2 - kCloseSize.x / 2 - 4, size.y / 2 - kCloseSize.y / 2 - 4, 0};
-    engine::Button& close = layout::addIconButton(frame, "btnClose", corner, kCloseSize, kOrangeButton, kCloseIcon, kCloseIconSize);
+    engine::Button& close = layout::addIconButton(root, "btnClose", corner, kCloseSize, kOrangeButton, kCloseIcon, kCloseIconSize);
     return {backing, frame, titleText, close};
 }
 

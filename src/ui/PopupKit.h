@@ -5,8 +5,8 @@
 // caption, the video icon of claims that need a video, and labels in the frame's ink.
 //
 //   resources.addTemplate("Pops/PopExample", [](engine::GameObject& root) {
-//       PopupFrame popup = addPopupFrame(root, {900, 1000}, "Reward");
-//       CaptionButton claim = addCaptionButton(popup.frame, "btnClaim", {0, -300, 0}, {520, 140},
+//       addPopupFrame(root, {900, 1000}, "Reward");
+//       CaptionButton claim = addCaptionButton(root, "btnClaim", {0, -300, 0}, {520, 140},
 //                                              kGreenButton, "Claim");
 //       addVideoIcon(claim);
 //       PopExample& panel = root.addComponent<PopExample>();
@@ -39,13 +39,15 @@ inline constexpr unsigned kPanelInk = 0x1B2247;
 
 struct PopupFrame {
     engine::GameObject& backing;  ///< "Mask": the dimmed screen behind the frame
-    engine::GameObject& frame;    ///< "Frame": the body; the pop-up's content goes under it
-    engine::Text& title;          ///< on the ribbon at the frame's top edge
+    engine::GameObject& frame;    ///< "Frame": the white body's picture
+    engine::Text& title;          ///< on the ribbon "Title" at the frame's top edge
     engine::Button& close;        ///< "btnClose" at the frame's top right corner
 };
 
 /// Makes `root` a screen-size pop-up: the backing, then a frame of `size` centred on the
-/// screen, with `title` and the close button. The pop-up wires the close button itself.
+/// screen, with `title` and the close button. The pop-up's content goes under `root` too,
+/// placed from the frame's centre, so scripts reach it as "<PopName>/<name>". The pop-up
+/// wires the close button itself.
 PopupFrame addPopupFrame(engine::GameObject& root, engine::Vec2 size, std::string_view title);
 
 struct CaptionButton {

@@ -25,7 +25,7 @@ constexpr engine::Vec2 kFrameSize{800, 900};
 
 void buildProbe(engine::GameObject& root) {
     game::PopupFrame popup = game::addPopupFrame(root, kFrameSize, "Reward");
-    game::CaptionButton claim = game::addCaptionButton(popup.frame, "btnClaim", {0, -300, 0}, {520, 140},
+    game::CaptionButton claim = game::addCaptionButton(root, "btnClaim", {0, -300, 0}, {520, 140},
                                                        game::kGreenButton, "Claim <color=#FFE36B>x3</color>");
     PopKitProbe& panel = root.addComponent<PopKitProbe>();
     panel.video = &game::addVideoIcon(claim);
@@ -60,7 +60,7 @@ protected:
 
 TEST_F(PopupKitTest, TheBackingTakesThePointerSoNothingBehindThePopUpReacts) {
     const engine::Vec2 dealButton{900, 150};  // well outside the frame
-    EXPECT_EQ(g.world().input().raycast(dealButton), probe->gameObject().findDescendant("Mask"));
+    EXPECT_EQ(g.world().input().raycast(dealButton), probe->gameObject().find("Mask"));
     int dealt = 0;
     g.world().find("DealButton")->getComponent<engine::Button>()->addListener([&dealt] { ++dealt; });
     tap(dealButton);
@@ -71,13 +71,13 @@ TEST_F(PopupKitTest, ItsButtonsAnswerAndTheCloseButtonHidesThePopUp) {
     engine::GameObject& root = probe->gameObject();
     EXPECT_EQ(root.transform().size, (engine::Vec2{1080, 1920}));
     EXPECT_FALSE(probe->video->gameObject().activeSelf()) << "the video icon waits until a claim needs a video";
-    EXPECT_EQ(root.findDescendant("Title")->getComponentInChildren<engine::Text>()->text(), "Reward");
+    EXPECT_EQ(root.find("Title")->getComponentInChildren<engine::Text>()->text(), "Reward");
 
     tap(centreOf(probe->claim->gameObject()));
     EXPECT_EQ(probe->claims, 1);
 
     engine::Weak<PopKitProbe> alive(probe);
-    tap(centreOf(*root.findDescendant("btnClose")));
+    tap(centreOf(*root.find("btnClose")));
     EXPECT_FALSE(alive) << "closing hides, and so destroys, the pop-up";
 }
 
