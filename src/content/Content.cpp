@@ -1,6 +1,8 @@
 #include "content/Content.h"
 
 #include "board/BoardContent.h"
+#include "rewards/RewardsArt.h"
+#include "rewards/RewardsContent.h"
 #include "screen/ScreenContent.h"
 #include "ui/UiContent.h"
 
@@ -11,6 +13,7 @@ constexpr FolderContent kFolders[] = {
     {"screen", registerScreenContent, art::addLoadingArt},
     {"ui", registerUiContent, art::addUiArt},
     {"board", registerBoardContent, art::addBoardArt},
+    {"rewards", registerRewardsContent, art::addRewardsArt},
 };
 }  // namespace
 

@@ -8,8 +8,8 @@ namespace game {
 
 ClaimAds ClaimAds::game() {
     return {
-        [](Callback completed) { AdWrap::Instance().ShowRwAd("ad", std::move(completed), nullptr, nullptr, nullptr); },
-        [](Callback shown) { AdWrap::Instance().ShowIntAd("intad", std::move(shown), nullptr); },
+        [](AdCallback completed) { AdWrap::Instance().ShowRwAd("ad", std::move(completed), nullptr, nullptr, nullptr); },
+        [](AdCallback shown) { AdWrap::Instance().ShowIntAd("intad", std::move(shown), nullptr); },
     };
 }
 
@@ -23,9 +23,7 @@ void claimReward(Claim kind, StoredValue<int32_t>& firstClaim, const engine::Lif
         return;
     }
     // A pop-up closed before its ad settles is gone: it is not paid for.
-    auto settled = [alive = engine::Weak<const engine::Lifetime>(&owner), pay = std::move(pay)] {
-        if (alive) pay();
-    };
+    AdCallback settled(owner, std::move(pay));
     if (kind == Claim::Multiplied) ads.rewardedVideo(std::move(settled));
     else ads.interstitial(std::move(settled));
 }

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "engine/Lifetime.h"
+#include "screen/AdCallback.h"
 #include "state/StoredValue.h"
 
 namespace game {
@@ -22,12 +23,12 @@ enum class Claim {
     Plain,       ///< behind an interstitial once the first claim is made
 };
 
-/// The ads a claim asks for. The game's go through AdWrap: the rewarded video with the tag
-/// "ad", the interstitial with "intad"; tests hand in their own.
+/// The ads a claim asks for, each with the payout bound to the pop-up. The game's go through
+/// AdWrap: the rewarded video with the tag "ad", the interstitial with "intad"; tests hand in
+/// their own.
 struct ClaimAds {
-    using Callback = std::function<void()>;
-    std::function<void(Callback completed)> rewardedVideo;
-    std::function<void(Callback shown)> interstitial;
+    std::function<void(AdCallback completed)> rewardedVideo;
+    std::function<void(AdCallback shown)> interstitial;
 
     static ClaimAds game();
 };

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "state/Services.h"
 #include "support/GameStateFixture.h"
+#include "unit/support/TestGame.h"
 
 namespace {
 
@@ -16,13 +16,13 @@ using game::ClaimAds;
 /// Ads that wait: a test settles (or drops) each request itself.
 struct HeldAds {
     std::vector<std::string> asked;
-    std::vector<ClaimAds::Callback> pending;
+    std::vector<game::AdCallback> pending;
 
     ClaimAds ads() {
-        return {[this](ClaimAds::Callback completed) { hold("video", std::move(completed)); },
-                [this](ClaimAds::Callback shown) { hold("interstitial", std::move(shown)); }};
+        return {[this](game::AdCallback completed) { hold("video", std::move(completed)); },
+                [this](game::AdCallback shown) { hold("interstitial", std::move(shown)); }};
     }
-    void hold(std::string kind, ClaimAds::Callback callback) {
+    void hold(std::string kind, game::AdCallback callback) {
         asked.push_back(std::move(kind));
         pending.push_back(std::move(callback));
     }
@@ -105,14 +105,18 @@ TEST_F(RewardClaimTest, APopUpClosedBeforeItsAdSettlesIsNotPaid) {
     EXPECT_EQ(paid, 0);
 }
 
-TEST_F(RewardClaimTest, TheGamesAdsAreTheTaggedRequestsOfTheAdFacade) {
-    game::Services services;
-    game::Services::Scope bound(services);
+TEST(RewardClaim, TheGamesAdsAreTheTaggedRequestsOfTheAdFacade) {
+    testing_support::TestGame g;
+    g.toMainScene();
+    game::GameDataSave& data = g.game().data();
     data.FirstMoneyReward = 1;
-    game::claimReward(Claim::Multiplied, data.FirstMoneyReward, popup, [this] { ++paid; });
-    game::claimReward(Claim::Plain, data.FirstMoneyReward, popup, [this] { ++paid; });
-    EXPECT_EQ(services.adRequests, (std::vector<std::string>{"rewarded:ad", "interstitial:intad"}));
-    EXPECT_EQ(paid, 2);  // off the host every ad settles at once
+    Owner popup;
+    int paid = 0;
+    game::claimReward(Claim::Multiplied, data.FirstMoneyReward, popup, [&paid] { ++paid; });
+    game::claimReward(Claim::Plain, data.FirstMoneyReward, popup, [&paid] { ++paid; });
+    EXPECT_TRUE(g.logged("showRwAd:ad"));
+    EXPECT_TRUE(g.logged("showIntAd:intad"));
+    EXPECT_EQ(paid, 2);  // off the phone every ad settles at once
 }
 
 }  // namespace
