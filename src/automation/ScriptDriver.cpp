@@ -13,6 +13,8 @@
 #include "automation/ScriptParser.h"
 #include "automation/StateDump.h"
 #include "platform/core/PreferenceStore.h"
+#include "run/RunServices.h"
+#include "screen/AndroidUtil.h"
 
 namespace game::automation {
 
@@ -86,7 +88,7 @@ std::optional<std::string> ScriptDriver::moveWallClock(double unixSeconds) {
 }
 
 std::optional<std::string> ScriptDriver::restart() {
-    collectAds();
+    collectServiceActivity();
     game_.reset();  // flushes the store
     if (setup_.reopenStore) {
         std::string problem;
@@ -97,16 +99,17 @@ std::optional<std::string> ScriptDriver::restart() {
     return std::nullopt;
 }
 
-void ScriptDriver::collectAds() {
-    std::vector<std::string>& requests = game_->services().adRequests;
-    adsSinceDump_.insert(adsSinceDump_.end(), requests.begin(), requests.end());
-    requests.clear();
+void ScriptDriver::collectServiceActivity() {
+    for (AdRequestRecord& ad : AndroidUtil::Instance().requests().takeChanged()) adsSinceDump_.push_back(std::move(ad));
+    for (platform::AttributionCall& call : game_->platformServices().attribution().takeCalls())
+        eventsSinceDump_.push_back(std::move(call));
 }
 
 void ScriptDriver::dump() {
-    collectAds();
-    print(StateDump::describe(*game_, setup_.audio.takePlayed(), adsSinceDump_));
+    collectServiceActivity();
+    print(StateDump::describe(*game_, setup_.audio.takePlayed(), adsSinceDump_, eventsSinceDump_));
     adsSinceDump_.clear();
+    eventsSinceDump_.clear();
 }
 
 std::optional<std::string> ScriptDriver::inspect(const std::string& path) {
