@@ -2,7 +2,7 @@
 // once however the disk flaps, and what the last commit cannot save is named with its file.
 #include <gtest/gtest.h>
 
-#include "content/Game.h"
+#include "run/Game.h"
 #include "engine/Audio.h"
 #include "engine/World.h"
 #include "platform/core/Database.h"
@@ -123,7 +123,7 @@ TEST_F(DiskFullTest, TheLastCommitNamesWhatIsLostAndWhereItWouldHaveGone) {
 TEST_F(DiskFullTest, AFlappingDiskShowsThePlayerOneToastPerOutage) {
     auto db = open();
     engine::RecordingAudioDevice audio;
-    game::Game game(game::GameOptions{1, std::nullopt}, clock, audio, db->preferences(), logs.log);
+    game::Game game(game::GameOptions::seeded(1), clock, audio, db->preferences(), logs.log);
     const float frame = 1.f / 60;
     size_t toastsShown = 0, toastsOnScreen = 0;
     int32_t frames = 0;
