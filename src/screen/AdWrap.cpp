@@ -1,5 +1,6 @@
 #include "screen/AdWrap.h"
 
+#include "engine/Log.h"
 #include "state/Services.h"
 
 namespace game {
@@ -13,6 +14,10 @@ void AdWrap::ShowRwAd(const std::string& tag, Callback complete, Callback, Callb
     Services::current().adRequests.push_back("rewarded:" + tag);
     if (complete) complete();
 }
+
+void AdWrap::fiveStar(int star) { Services::current().log->info("fiveStar:" + std::to_string(star)); }
+
+void AdWrap::ShowProtocol() { Services::current().log->info("showProtocol"); }
 
 std::string AdWrap::GetLanguageName() const { return Services::current().hostLanguage; }
 

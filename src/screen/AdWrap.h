@@ -16,6 +16,10 @@ public:
     void ShowRwAd(const std::string& tag, Callback complete, Callback close, Callback fail, Callback click);
     /// The language the host reports; off the host, the desktop setting.
     std::string GetLanguageName() const;
+    /// Passes a star rating to the host; off the host nothing takes it.
+    void fiveStar(int star);
+    /// Asks the host to show the protocol page; off the host there is none.
+    void ShowProtocol();
 
 private:
     friend class Singleton<AdWrap>;
