@@ -56,11 +56,11 @@ void PopCheckInPanel::signIn() {
     GameDataSave& data = GameDataSave::instance();
     // A second video settled on the same day (two requests in flight) pays nothing more.
     if (data.IsDaySigin()) return;
-    data.SiginTimes = data.SiginTimes + 1;
+    const int signTimes = data.SiginTimes.add(1);
     data.SiginDataTime = data.todayText();
     updateSign();
-    const Reward reward = rewardFor(data.SiginTimes);
-    data.CoinAmount = data.CoinAmount + reward.coins;
+    const Reward reward = rewardFor(signTimes);
+    data.CoinAmount.add(reward.coins);
     data.MoneyAmount = data.MoneyAmount + static_cast<float>(reward.cash);
     if (GameUIPanel* screen = GameUIPanel::instance()) screen->updateUI();
 }

@@ -16,7 +16,7 @@ void payCash(float amount) {
 
 void payCoins(int coins) {
     GameDataSave& data = GameDataSave::instance();
-    data.CoinAmount = data.CoinAmount + coins;
+    data.CoinAmount.add(coins);
     if (GameUIPanel* screen = GameUIPanel::instance()) {
         screen->updateUI();
         screen->ShowCoinAnim();
