@@ -146,9 +146,8 @@ void GameUIPanel::updateProgressLoad() {
             moneyIndex = 0;
             GameDataSave& data = GameDataSave::instance();
             if (data.FirstInterstitial == 1) {
-                AdWrap::Instance().ShowIntAd("intad", [self = engine::Weak<GameUIPanel>(this)] {
-                    if (self) self->world().log().info("inter callback");
-                }, nullptr);
+                AdWrap::Instance().ShowIntAd("intad", AdCallback(*this, [this] { world().log().info("inter callback"); }),
+                                             nullptr);
             } else {
                 data.FirstInterstitial = 1;  // the very first one due is skipped
             }
@@ -236,7 +235,7 @@ void GameUIPanel::launchItem(ObjectPools& pool, bool toMoney) {
     if (auto* fly = item->getComponent<FlyCoinMoney>()) toMoney ? fly->StartMoneyAnimation() : fly->StartCoinAnimation();
 }
 
-// --- Days and attribution ------------------------------------------------------------------
+// --- Days ------------------------------------------------------------------------------
 
 void GameUIPanel::initContinuousEntryDays() {
     GameDataSave& data = GameDataSave::instance();
@@ -265,10 +264,6 @@ void GameUIPanel::updateContinuousEntryDays() {
         data.ContinuousNewDay = 1;
     }
     track2048Made();
-}
-
-void GameUIPanel::initDavuda() {
-    world().log().info("count:" + std::to_string(GameDataSave::instance().VideoCount.get()));
 }
 
 }  // namespace game

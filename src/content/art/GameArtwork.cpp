@@ -4,6 +4,7 @@
 
 #include "content/art/ArtKit.h"
 #include "popups/PopupArt.h"
+#include "rewards/RewardsArt.h"
 
 namespace game {
 
@@ -12,6 +13,7 @@ GameArtwork::GameArtwork() {
     art::addBoardArt(catalog_);
     art::addUiArt(catalog_);
     art::addLoadingArt(catalog_);
+    art::addRewardsArt(catalog_);
     art::addPopupArt(catalog_);
 }
 

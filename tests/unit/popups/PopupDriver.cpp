@@ -1,6 +1,7 @@
 #include "unit/popups/PopupDriver.h"
 
 #include "automation/SceneLookup.h"
+#include "screen/AndroidUtil.h"
 #include "ui/ClassName.h"
 #include "ui/PanelBase.h"
 
@@ -34,8 +35,9 @@ int PopupDriver::openCount(const std::string& className) {
 }
 
 std::vector<std::string> PopupDriver::takeAds() {
-    std::vector<std::string> ads = std::move(driver->game().services().adRequests);
-    driver->game().services().adRequests.clear();
+    std::vector<std::string> ads;
+    for (const game::AdRequestRecord& ad : game::AndroidUtil::Instance().requests().takeChanged())
+        ads.push_back((ad.format == platform::AdFormat::Rewarded ? "rewarded:" : "interstitial:") + ad.tag);
     return ads;
 }
 

@@ -29,11 +29,14 @@ protected:
     }
 
     /// Starts the game in `language` and brings it to the main screen, with `setup` (driver
-    /// lines, e.g. prefs) run first.
+    /// lines, e.g. prefs) run first. Off the phone every ad settles at once.
     void start(const std::string& language = "English", const std::string& setup = "") {
+        game::GameOptions options = game::GameOptions::seeded(7);
+        options.language = language;
+        options.platform = runtime;
         driver.reset();  // one run at a time: a run binds the game's services while it lives
-        driver = std::make_unique<game::automation::ScriptDriver>(game::automation::HeadlessSetup{
-            clock, audio, store, log, game::GameOptions{7, language}, out, {}});
+        driver = std::make_unique<game::automation::ScriptDriver>(
+            game::automation::HeadlessSetup{clock, audio, store, log, options, out, {}});
         ok(setup + "wait 5.5\n");
     }
     /// Runs driver lines; the failure message, if any.
@@ -69,6 +72,7 @@ protected:
         return false;
     }
 
+    platform::RuntimePlatform runtime = platform::RuntimePlatform::Desktop;
     engine::VirtualClock clock{kStartUtc};
     engine::RecordingAudioDevice audio;
     engine::Log log;

@@ -1,9 +1,11 @@
-#include "content/Game.h"
+#include "run/Game.h"
 
 #include "content/Content.h"
 #include "content/MainScene.h"
 #include "platform/core/PreferenceStore.h"
 #include "popups/PopupContent.h"
+#include "rewards/RewardsContent.h"
+#include "run/RunServices.h"
 #include "screen/GameUIPanel.h"
 #include "state/GameDataSave.h"
 
@@ -28,12 +30,19 @@ Game::Game(const GameOptions& options, const engine::Clock& clock, engine::Audio
     services_.random = &random_;
     services_.log = &log;
     if (options.language) services_.hostLanguage = *options.language;
+    services_.platform = options.platform;
+    services_.settings = options.settings;
+    platformServices_ = std::make_unique<RunServices>(options.platform, options.settings, world_);
+    services_.host = platformServices_->host();
+    services_.ads = &platformServices_->ads();
+    services_.attribution = &platformServices_->attribution();
     data_ = std::make_unique<GameDataSave>(store_, clock, random_, log);
 
     engine::Resources& resources = world_.resources();
     registerStartupContent(resources);
     registerBoardContent(resources);
     registerMainScreenContent(resources);
+    registerRewardsContent(resources);
     registerPopupContent(resources);
     world_.registerScene(kLoadingScene, [](engine::World& w) { buildLoadingScene(w); });
     world_.registerScene(kMainScene, [](engine::World& w) { buildMainScene(w); });
