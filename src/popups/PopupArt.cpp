@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "content/art/ArtKit.h"
-#include "content/art/CardArt.h"
+#include "ui/art/ArtKit.h"
+#include "board/art/CardArt.h"
 
 namespace game::art {
 

@@ -3,10 +3,9 @@
 #include "content/Content.h"
 #include "content/MainScene.h"
 #include "platform/core/PreferenceStore.h"
-#include "popups/PopupContent.h"
-#include "rewards/RewardsContent.h"
 #include "run/RunServices.h"
 #include "screen/GameUIPanel.h"
+#include "screen/ScreenContent.h"
 #include "state/GameDataSave.h"
 
 namespace game {
@@ -39,11 +38,7 @@ Game::Game(const GameOptions& options, const engine::Clock& clock, engine::Audio
     data_ = std::make_unique<GameDataSave>(store_, clock, random_, log);
 
     engine::Resources& resources = world_.resources();
-    registerStartupContent(resources);
-    registerBoardContent(resources);
-    registerMainScreenContent(resources);
-    registerRewardsContent(resources);
-    registerPopupContent(resources);
+    for (const FolderContent& folder : gameContent()) folder.registerContent(resources);
     world_.registerScene(kLoadingScene, [](engine::World& w) { buildLoadingScene(w); });
     world_.registerScene(kMainScene, [](engine::World& w) { buildMainScene(w); });
     world_.loadScene(kLoadingScene);
