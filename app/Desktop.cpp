@@ -21,6 +21,7 @@
 #include "platform/sdl/KeyboardInput.h"
 #include "platform/sdl/PointerInput.h"
 #include "platform/sdl/SdlAudioDevice.h"
+#include "popups/DeveloperMenu.h"
 #include "StoreOpening.h"
 
 namespace app {
@@ -126,7 +127,9 @@ private:
         }
         window_.handleEvent(event);
         pointer_.handle(event, window_.view(), window_.windowToOutput(), game_.world().input());
-        platform::sdl::deliverKeyboard(event);
+        if (platform::sdl::deliverKeyboard(event)) return;
+        const bool developerKey = event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F1 && !event.key.repeat;
+        if (developerKey && game_.world().sceneIndex() == game::Game::kMainScene) game::DeveloperMenu::toggle(game_.world());
     }
 
     platform::sdl::DesktopWindow& window_;
