@@ -3,9 +3,9 @@
 #include "content/Content.h"
 #include "content/MainScene.h"
 #include "platform/core/PreferenceStore.h"
-#include "rewards/RewardsContent.h"
 #include "run/RunServices.h"
 #include "screen/GameUIPanel.h"
+#include "screen/ScreenContent.h"
 #include "state/GameDataSave.h"
 
 namespace game {
@@ -38,10 +38,7 @@ Game::Game(const GameOptions& options, const engine::Clock& clock, engine::Audio
     data_ = std::make_unique<GameDataSave>(store_, clock, random_, log);
 
     engine::Resources& resources = world_.resources();
-    registerStartupContent(resources);
-    registerBoardContent(resources);
-    registerMainScreenContent(resources);
-    registerRewardsContent(resources);
+    for (const FolderContent& folder : gameContent()) folder.registerContent(resources);
     world_.registerScene(kLoadingScene, [](engine::World& w) { buildLoadingScene(w); });
     world_.registerScene(kMainScene, [](engine::World& w) { buildMainScene(w); });
     world_.loadScene(kLoadingScene);
@@ -54,14 +51,17 @@ Game::~Game() {
 
 void Game::frame(float dt) {
     world_.step(dt);
-    if (store_.flush()) {
+    store_.flush();
+    // The store keeps the changes and retries every frame; the player hears of it once per
+    // outage, which lasts until the store says saving works again.
+    const std::optional<std::string> problem = store_.writeProblem();
+    if (!problem) {
         saveProblemShown_ = false;
         return;
     }
-    // The store keeps the changes and retries every frame; the player hears of it once per outage.
     if (saveProblemShown_) return;
     if (GameUIPanel* screen = GameUIPanel::instance()) {
-        screen->ShowMessage(store_.writeProblem().value_or("cannot save the game; retrying"));
+        screen->ShowMessage(*problem);
         saveProblemShown_ = true;
     }
 }

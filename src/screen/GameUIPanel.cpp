@@ -76,8 +76,8 @@ void GameUIPanel::wireButton(const engine::Weak<engine::Button>& button, void (G
 void GameUIPanel::setFlyInTargets() {
     // The counters hang from the top edge, the items fly in the fly-in canvas's centred space.
     const float raise = animCanvas ? animCanvas->transform().size.y / 2 : 0;
-    if (money) FlyCoinMoney::moneyPos = {money->transform().anchoredPosition().x, money->transform().anchoredPosition().y + raise, 0};
-    if (coin) FlyCoinMoney::coinPos = {coin->transform().anchoredPosition().x, coin->transform().anchoredPosition().y + raise, 0};
+    if (money) moneyPos = {money->transform().anchoredPosition().x, money->transform().anchoredPosition().y + raise, 0};
+    if (coin) coinPos = {coin->transform().anchoredPosition().x, coin->transform().anchoredPosition().y + raise, 0};
 }
 
 // --- Counters and bars ---------------------------------------------------------------------
@@ -187,7 +187,7 @@ void GameUIPanel::clickCheckIn() { openPanel("Pops/PopCheckInPanel"); }
 // --- Toast and fly-ins ---------------------------------------------------------------------
 
 void GameUIPanel::ShowMessage(const std::string& str) {
-    engine::GameObject* toast = world().instantiate("Pops/ShowMessageToast", canvas.get());
+    engine::GameObject* toast = world().instantiate(ShowMessageToast::kTemplate, canvas.get());
     if (!toast) return;  // the resources wrote the error line
     if (auto* animation = toast->getComponent<ShowMessageToast>()) animation->StartAnimation();
     if (auto* label = toast->getComponentInChildren<engine::Text>()) label->setText(str);
@@ -232,7 +232,7 @@ void GameUIPanel::launchItem(ObjectPools& pool, bool toMoney) {
     engine::Vec3& at = item->transform().localPosition;
     at.x += static_cast<float>(random.range(-kScatter, kScatter));
     at.y += static_cast<float>(random.range(-kScatter, kScatter));
-    if (auto* fly = item->getComponent<FlyCoinMoney>()) toMoney ? fly->StartMoneyAnimation() : fly->StartCoinAnimation();
+    if (auto* fly = item->getComponent<FlyCoinMoney>()) fly->StartAnimation(toMoney ? moneyPos : coinPos);
 }
 
 // --- Days ------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 
 #include "engine/Component.h"
 #include "engine/Lifetime.h"
+#include "engine/Math.h"
 #include "engine/Random.h"
 #include "platform/services/AdMediation.h"
 #include "platform/services/AttributionService.h"
@@ -58,6 +59,9 @@ public:
     // Scene references (set by the main screen's layout).
     engine::Weak<engine::GameObject> canvas;      ///< parent of the toasts
     engine::Weak<engine::GameObject> animCanvas;  ///< parent of the fly-in items
+    /// Where money and coin items fly to, in the fly-in canvas's local space; set when the
+    /// screen starts, so each run has its own.
+    engine::Vec3 moneyPos, coinPos;
     engine::Weak<CoinAndMoneyPoolObject> gamePools;
     engine::Weak<engine::Button> btnMoney, btnCoin, settingBtn, btnCheckIn, btnIphone;
     engine::Weak<engine::Text> MoneyNum, CoinNum, Card2048Num;

@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "content/Content.h"
 #include "run/Game.h"
 #include "engine/ui/Image.h"
 #include "platform/core/Localization.h"
