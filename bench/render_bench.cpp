@@ -13,10 +13,10 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "platform/core/MemoryStore.h"
-#include "platform/sdl/Artwork.h"
+#include "platform/media/Artwork.h"
+#include "platform/media/PictureRasterizer.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/OffscreenCanvas.h"
-#include "platform/sdl/PictureRasterizer.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ void BM_RasterizeCard(benchmark::State& state) {
     if (!fonts) return state.SkipWithError(error.c_str());
     platform::Picture card;
     game::gameArtwork().paint("Sprite/game/kp1024_img", {230, 190}, card);
-    for (auto _ : state) benchmark::DoNotOptimize(platform::sdl::rasterizePicture(card, {230, 190}, 230, 190, fonts.get()));
+    for (auto _ : state) benchmark::DoNotOptimize(platform::media::rasterizePicture(card, {230, 190}, 230, 190, fonts.get()));
 }
 BENCHMARK(BM_RasterizeCard)->Unit(benchmark::kMicrosecond);
 

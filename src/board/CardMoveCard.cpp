@@ -52,8 +52,7 @@ void CardMoveCard::leaveBoardAs2048() {
         frame->destroySelf(gameObject());
     }
     GameDataSave& data = GameDataSave::instance();
-    const int made = data.Count2048;
-    data.Count2048 = made + 1;
+    data.Count2048.add(1);
     GameUIPanel* ui = GameUIPanel::instance();
     if (ui) ui->updateCard2048();
     const int remaining = frame ? frame->getRemainMaxCard() : 0;

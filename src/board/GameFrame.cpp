@@ -418,8 +418,7 @@ void GameFrame::showMerge2048(GameObject& card) {
         GameUIPanel* ui = GameUIPanel::instance();
         if (ui) ui->ShowCardAnim();
         GameDataSave& data = GameDataSave::instance();
-        const int available = data.CardAmount;
-        data.CardAmount = available + 1;
+        data.CardAmount.add(1);
         if (!ui) return;
         ui->updateContinuousEntryDays();
         ui->updateUI();

@@ -257,11 +257,10 @@ void GameUIPanel::initContinuousEntryDays() {
 
 void GameUIPanel::updateContinuousEntryDays() {
     GameDataSave& data = GameDataSave::instance();
-    const int made = data.Today2048Num + 1;
-    data.Today2048Num = made;
+    const int made = data.Today2048Num.add(1);
     world().log().info("Today2048Num:" + std::to_string(made));
     if (made >= kQualifying2048s && data.ContinuousNewDay == 0) {
-        data.ContinuousEntryDays = data.ContinuousEntryDays + 1;
+        data.ContinuousEntryDays.add(1);
         data.ContinuousEntryTime = data.todayText();
         data.ContinuousNewDay = 1;
     }

@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "content/Content.h"
-#include "content/MainScene.h"
 #include "engine/World.h"
 #include "engine/ui/Image.h"
+#include "platform/DesignSize.h"
 #include "screen/AudioManagerTool.h"
 #include "screen/GameManagerTool.h"
 #include "screen/Loading.h"
@@ -53,8 +53,8 @@ void registerStartupContent(engine::Resources& resources) {
 
 void buildLoadingScene(engine::World& world) {
     engine::GameObject& canvas = world.createObject("Canvas");
-    canvas.transform().localPosition = {kDesignWidth / 2, kDesignHeight / 2, 0};
-    canvas.transform().size = {kDesignWidth, kDesignHeight};
+    canvas.transform().localPosition = {platform::kDesignSize.x / 2, platform::kDesignSize.y / 2, 0};
+    canvas.transform().size = platform::kDesignSize;
     addImage(world, canvas, "bg", kBackground, {0, 0, 0});
     addImage(world, canvas, "logo", kLogo, {0, 220, 0});
     engine::Image& back = addImage(world, canvas, "barBg", kBarBack, {0, -640, 0});

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/Math.h"
-#include "platform/sdl/Picture.h"
+#include "platform/media/Picture.h"
 
 namespace game::art {
 

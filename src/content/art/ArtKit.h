@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/Math.h"
-#include "platform/sdl/Picture.h"
+#include "platform/media/Picture.h"
 
 namespace game::art {
 

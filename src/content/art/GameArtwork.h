@@ -3,7 +3,7 @@
 // The front end asks for a sprite path at the size it is shown; an unknown path gets a neutral
 // rounded tile, so nothing the game shows is ever invisible.
 #include "content/art/ArtCatalog.h"
-#include "platform/sdl/Artwork.h"
+#include "platform/media/Artwork.h"
 
 namespace game {
 
