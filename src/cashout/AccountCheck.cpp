@@ -1,6 +1,6 @@
 #include "cashout/AccountCheck.h"
 
-#include "cashout/LanguageText.h"
+#include "cashout/LanguageTexts.h"
 
 namespace game {
 
@@ -8,7 +8,7 @@ namespace {
 constexpr std::string_view kTooShortPortuguese = "Informação de entrada não disponível";
 constexpr std::string_view kTooShort = "Input information not available";
 constexpr std::string_view kInconsistent = "The entered account is inconsistent";
-constexpr LanguageText kTooLong{
+constexpr LanguageTexts kTooLong{
     "A conta é longa demais: no máximo 100 caracteres",
     "Слишком длинный аккаунт: не больше 100 символов",
     "บัญชียาวเกินไป: ไม่เกิน 100 ตัวอักษร",

@@ -45,7 +45,7 @@ public:
     int getCashOutAmount() const;
 
     int cashOutType() const { return CashOutType; }
-    int payType() const { return mPayType; }
+    int selectedPayType() const { return mPayType; }
     bool requested() const { return hasWithdraw; }
 
 private:

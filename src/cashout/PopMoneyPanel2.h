@@ -41,7 +41,7 @@ public:
     static int getConvertCoin();
 
     int coinOutType() const { return CoinOutType; }
-    int payType() const { return mPayType; }
+    int selectedPayType() const { return mPayType; }
 
 private:
     void start() override;

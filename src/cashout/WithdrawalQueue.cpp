@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "cashout/LanguageText.h"
+#include "cashout/LanguageTexts.h"
 
 namespace game {
 
@@ -13,11 +13,11 @@ constexpr int64_t kMinute = 60;
 constexpr int64_t kLongAbsence = 90060;
 constexpr int64_t kMostPerVisit = 1500;
 
-constexpr LanguageText kCompleted{"retirada concluída", "вывод завершен", "ถอนตัวเสร็จแล้ว",
+constexpr LanguageTexts kCompleted{"retirada concluída", "вывод завершен", "ถอนตัวเสร็จแล้ว",
                                   "penarikan selesai",  "निकासी पूर्ण",   "withdraw completed"};
 // The words before the number, then its colour tag follows.
-constexpr LanguageText kPrefix{"Há  ", "Впереди ", "มี ", "Ada ", "", "There are "};
-constexpr LanguageText kSuffix{
+constexpr LanguageTexts kPrefix{"Há  ", "Впереди ", "มี ", "Ada ", "", "There are "};
+constexpr LanguageTexts kSuffix{
     "</color> pessoas na frente de confirmar, por favor, esperem pelo paciente",
     "</color> человека. Пожалуйста, подождите.",
     "</color> คนรออยู่ข้างหน้า โปรดอดทน",

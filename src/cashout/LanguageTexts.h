@@ -1,11 +1,14 @@
 #pragma once
 // A text in each language the game knows, picked by the current language's exact name; any
 // other language takes the English row.
+#include <string>
 #include <string_view>
+
+#include "cashout/LanguageUtil.h"
 
 namespace game {
 
-struct LanguageText {
+struct LanguageTexts {
     std::string_view portuguese, russian, thai, indonesian, hindi, english;
 
     std::string_view in(std::string_view language) const {
@@ -16,6 +19,7 @@ struct LanguageText {
         if (language == "Hindi") return hindi;
         return english;
     }
+    std::string_view current() const { return in(LanguageUtil::currentLanguage()); }
 };
 
 }  // namespace game
