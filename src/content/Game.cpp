@@ -3,6 +3,7 @@
 #include "content/Content.h"
 #include "content/MainScene.h"
 #include "platform/core/PreferenceStore.h"
+#include "rewards/RewardsContent.h"
 #include "screen/GameUIPanel.h"
 #include "state/GameDataSave.h"
 
@@ -33,6 +34,7 @@ Game::Game(const GameOptions& options, const engine::Clock& clock, engine::Audio
     registerStartupContent(resources);
     registerBoardContent(resources);
     registerMainScreenContent(resources);
+    registerRewardsContent(resources);
     world_.registerScene(kLoadingScene, [](engine::World& w) { buildLoadingScene(w); });
     world_.registerScene(kMainScene, [](engine::World& w) { buildMainScene(w); });
     world_.loadScene(kLoadingScene);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/art/ArtKit.h"
+#include "rewards/RewardsArt.h"
 
 namespace game {
 
@@ -11,6 +12,7 @@ GameArtwork::GameArtwork() {
     art::addBoardArt(catalog_);
     art::addUiArt(catalog_);
     art::addLoadingArt(catalog_);
+    art::addRewardsArt(catalog_);
 }
 
 void GameArtwork::paint(std::string_view path, engine::Vec2 size, platform::Picture& out) const {

@@ -1,108 +1,74 @@
 #include "platform/media/PngWriter.h"
 
-#include <array>
-#include <cstdio>
-#include <cstdlib>
-#include <memory>
+#include <fcntl.h>
+#include <png.h>
+#include <unistd.h>
 
-#include "platform/media/Deflate.h"
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
 
 namespace platform::media {
 
 namespace {
-constexpr int kChannels = 4;
 
-const std::array<uint32_t, 256>& crcTable() {
-    static const std::array<uint32_t, 256> table = [] {
-        std::array<uint32_t, 256> t{};
-        for (uint32_t n = 0; n < 256; ++n) {
-            uint32_t c = n;
-            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[n] = c;
-        }
-        return t;
-    }();
-    return table;
+using File = std::unique_ptr<FILE, int (*)(FILE*)>;
+
+std::string reason(int error) { return std::strerror(error); }
+
+/// A new file beside `path`, named after this process; a leftover of an earlier process with
+/// the same id goes first, and O_EXCL refuses to follow a link planted there meanwhile.
+File createBeside(const std::string& path, std::string& tempPath) {
+    tempPath = path + ".partial-" + std::to_string(::getpid());
+    ::unlink(tempPath.c_str());
+    const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return File(nullptr, &std::fclose);
+    File file(::fdopen(fd, "wb"), &std::fclose);
+    if (!file) ::close(fd);
+    return file;
 }
 
-void put32(std::vector<uint8_t>& out, uint32_t v) {
-    for (int shift : {24, 16, 8, 0}) out.push_back(static_cast<uint8_t>(v >> shift));
+std::string describe(const std::string& path, const std::string& failure) {
+    return "Cannot write " + path + " (" + failure + "); choose a folder that exists, can be written and has room";
 }
 
-void chunk(std::vector<uint8_t>& out, const char type[4], const std::vector<uint8_t>& body) {
-    put32(out, static_cast<uint32_t>(body.size()));
-    const size_t start = out.size();
-    out.insert(out.end(), type, type + 4);
-    out.insert(out.end(), body.begin(), body.end());
-    uint32_t crc = 0xFFFFFFFFu;
-    for (size_t i = start; i < out.size(); ++i) crc = crcTable()[(crc ^ out[i]) & 0xFF] ^ (crc >> 8);
-    put32(out, crc ^ 0xFFFFFFFFu);
+/// Encodes into `out` and pushes every byte to the file; empty, or what went wrong.
+std::string encodeInto(FILE* out, int width, int height, const uint8_t* rgba) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width);
+    image.height = static_cast<png_uint_32>(height);
+    image.format = PNG_FORMAT_RGBA;
+    errno = 0;
+    const bool encoded = png_image_write_to_stdio(&image, out, 0, rgba, 0, nullptr) != 0;
+    // libpng says only "Write Error" where the system knows it was a full disk.
+    std::string failure = encoded ? "" : errno != 0 ? reason(errno) : image.message;
+    png_image_free(&image);
+    if (failure.empty() && std::fflush(out) != 0) failure = reason(errno);  // buffered bytes meet the disk here
+    return failure;
 }
 
-uint8_t paeth(int a, int b, int c) {
-    const int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
-    return static_cast<uint8_t>(pa <= pb && pa <= pc ? a : pb <= pc ? b : c);
-}
-
-/// Each row gets the filter whose output has the smallest sum of magnitudes (the usual
-/// heuristic): flat areas become zeros and gradients small steps, both compress well.
-std::vector<uint8_t> filterRows(int width, int height, const uint8_t* rgba) {
-    const size_t stride = static_cast<size_t>(width) * kChannels;
-    std::vector<uint8_t> out;
-    out.reserve((stride + 1) * height);
-    std::vector<uint8_t> candidate(stride), best(stride);
-    for (int y = 0; y < height; ++y) {
-        const uint8_t* row = rgba + y * stride;
-        const uint8_t* up = y > 0 ? row - stride : nullptr;
-        long bestScore = -1;
-        uint8_t bestType = 0;
-        for (uint8_t type = 0; type < 5; ++type) {
-            long score = 0;
-            for (size_t i = 0; i < stride; ++i) {
-                const int a = i >= kChannels ? row[i - kChannels] : 0;
-                const int b = up ? up[i] : 0;
-                const int c = up && i >= kChannels ? up[i - kChannels] : 0;
-                const int predictor = type == 0 ? 0 : type == 1 ? a : type == 2 ? b : type == 3 ? (a + b) / 2 : paeth(a, b, c);
-                candidate[i] = static_cast<uint8_t>(row[i] - predictor);
-                score += static_cast<int8_t>(candidate[i]) < 0 ? -static_cast<int8_t>(candidate[i]) : candidate[i];
-            }
-            if (bestScore < 0 || score < bestScore) {
-                bestScore = score;
-                bestType = type;
-                best.swap(candidate);
-            }
-        }
-        out.push_back(bestType);
-        out.insert(out.end(), best.begin(), best.end());
-    }
-    return out;
-}
 }  // namespace
 
-std::vector<uint8_t> encodePng(int width, int height, const uint8_t* rgba) {
-    std::vector<uint8_t> png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    std::vector<uint8_t> header;
-    put32(header, static_cast<uint32_t>(width));
-    put32(header, static_cast<uint32_t>(height));
-    header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, adaptive filters, no interlace
-    chunk(png, "IHDR", header);
-    chunk(png, "IDAT", zlibCompress(filterRows(width, height, rgba)));
-    chunk(png, "IEND", {});
-    return png;
-}
-
 bool writePng(const std::string& path, int width, int height, const uint8_t* rgba, std::string& error) {
-    const std::vector<uint8_t> png = encodePng(width, height, rgba);
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
+    if (width <= 0 || height <= 0 || !rgba) {
+        error = describe(path, "the picture is empty");
+        return false;
+    }
+    std::string tempPath;
+    File file = createBeside(path, tempPath);
     if (!file) {
-        error = "Cannot write " + path;
+        error = describe(path, reason(errno));
         return false;
     }
-    if (std::fwrite(png.data(), 1, png.size(), file.get()) != png.size() || std::fflush(file.get()) != 0) {
-        error = "Cannot write " + path + " (disk full?)";
-        return false;
-    }
-    return true;
+    std::string failure = encodeInto(file.get(), width, height, rgba);
+    if (std::fclose(file.release()) != 0 && failure.empty()) failure = reason(errno);
+    if (failure.empty() && std::rename(tempPath.c_str(), path.c_str()) != 0) failure = reason(errno);
+    if (failure.empty()) return true;
+    std::remove(tempPath.c_str());
+    error = describe(path, failure);
+    return false;
 }
 
 }  // namespace platform::media

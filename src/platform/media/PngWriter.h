@@ -1,15 +1,13 @@
 #pragma once
-// A small PNG encoder, so screenshots need no image library: 8-bit RGBA, adaptive row
-// filters and a deflate stream with LZ77 matches under the fixed Huffman code.
+// PNG files of 8-bit RGBA pictures, through libpng. A file appears under its name only once it
+// is whole: it is written beside it under a temporary name and renamed at the end.
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace platform::media {
 
-/// The PNG file of `width` x `height` straight-alpha RGBA pixels, rows from the top.
-std::vector<uint8_t> encodePng(int width, int height, const uint8_t* rgba);
-/// Writes it to `path`; false with the reason in `error` when the file cannot be written.
+/// Writes `width` x `height` straight-alpha RGBA pixels, rows from the top, to `path`; false
+/// with the reason and what to do in `error`, leaving whatever was at `path` untouched.
 bool writePng(const std::string& path, int width, int height, const uint8_t* rgba, std::string& error);
 
 }  // namespace platform::media

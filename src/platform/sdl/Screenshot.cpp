@@ -1,8 +1,8 @@
 #include "platform/sdl/Screenshot.h"
 
-#include "platform/sdl/OffscreenCanvas.h"
+#include "platform/DesignSize.h"
 #include "platform/media/PngWriter.h"
-#include "platform/media/ViewTransform.h"
+#include "platform/sdl/OffscreenCanvas.h"
 
 namespace platform::sdl {
 

@@ -1,24 +1,28 @@
-// The screenshot encoder: valid PNG structure and the exact pixels back, checked by an
-// independent decoder (ImageMagick) when one is installed.
+// Screenshot files: another reader (ImageMagick) sees the size and the exact pixels, and a
+// file that cannot be written whole leaves nothing under its name.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "platform/media/Deflate.h"
 #include "platform/media/PngWriter.h"
+#include "unit/platform/TempDir.h"
 
 namespace {
+
+using test_support::TempDir;
 
 std::vector<uint8_t> testPixels(int w, int h) {
     std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             uint8_t* p = &rgba[(static_cast<size_t>(y) * w + x) * 4];
-            // Flat runs, gradients and noise: every filter and the match finder get work.
+            // Flat runs, gradients, noise and soft alpha: what a drawn frame holds.
             p[0] = static_cast<uint8_t>(x < w / 2 ? 200 : x * 7);
             p[1] = static_cast<uint8_t>(y * 3);
             p[2] = static_cast<uint8_t>((x * 31 + y * 17) ^ (x * y));
@@ -27,47 +31,92 @@ std::vector<uint8_t> testPixels(int w, int h) {
     return rgba;
 }
 
-bool haveDecoder() { return std::system("command -v convert > /dev/null 2>&1") == 0; }
+bool haveImageMagick() { return std::system("command -v convert identify > /dev/null 2>&1") == 0; }
 
-TEST(PngWriter, TheFileStartsAndEndsAsAPngMust) {
-    const std::vector<uint8_t> rgba = testPixels(5, 4);
-    const std::vector<uint8_t> png = platform::media::encodePng(5, 4, rgba.data());
-    const std::vector<uint8_t> signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    ASSERT_GT(png.size(), 8u + 25 + 12);
-    EXPECT_TRUE(std::equal(signature.begin(), signature.end(), png.begin()));
-    // The IEND chunk is always the same twelve bytes, CRC included.
-    const std::vector<uint8_t> iend{0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
-    EXPECT_TRUE(std::equal(iend.begin(), iend.end(), png.end() - 12));
+std::string commandOutput(const std::string& command) {
+    std::string out;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return out;
+    char buffer[4096];
+    for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, got);
+    pclose(pipe);
+    return out;
 }
 
-TEST(PngWriter, FlatPicturesCompressWell) {
-    const std::vector<uint8_t> flat(1080u * 100 * 4, 77);
-    EXPECT_LT(platform::media::zlibCompress(flat).size(), flat.size() / 50);
+/// The names in `dir`: what a failed write may have left behind.
+std::vector<std::string> entries(const TempDir& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) names.push_back(entry.path().filename());
+    return names;
 }
 
-TEST(PngWriter, ADecoderReadsBackTheSamePixels) {
-    if (!haveDecoder()) GTEST_SKIP() << "ImageMagick's convert is not installed";
-    const std::string path = (std::filesystem::temp_directory_path() / "cardmerge_png_test.png").string();
+TEST(PngWriter, AnotherReaderSeesTheSizeAndTheSamePixels) {
+    if (!haveImageMagick()) GTEST_SKIP() << "ImageMagick is not installed";
+    TempDir dir;
+    const std::string path = dir / "shot.png";
     for (auto [w, h] : {std::pair{1, 1}, std::pair{37, 23}, std::pair{300, 40}}) {
         const std::vector<uint8_t> rgba = testPixels(w, h);
         std::string error;
         ASSERT_TRUE(platform::media::writePng(path, w, h, rgba.data(), error)) << error;
-        FILE* pipe = popen(("convert " + path + " -depth 8 rgba:-").c_str(), "r");
-        ASSERT_NE(pipe, nullptr);
-        std::vector<uint8_t> decoded(rgba.size() + 16);
-        const size_t got = std::fread(decoded.data(), 1, decoded.size(), pipe);
-        pclose(pipe);
-        decoded.resize(got);
-        EXPECT_EQ(decoded, rgba) << w << "x" << h;
+        EXPECT_EQ(commandOutput("identify -format %wx%h " + path), std::to_string(w) + "x" + std::to_string(h));
+        const std::string decoded = commandOutput("convert " + path + " -depth 8 rgba:-");
+        EXPECT_EQ(std::vector<uint8_t>(decoded.begin(), decoded.end()), rgba) << w << "x" << h;
     }
-    std::filesystem::remove(path);
+    EXPECT_EQ(entries(dir), std::vector<std::string>{"shot.png"});
 }
 
 TEST(PngWriter, AnUnwritablePathIsAnErrorNotACrash) {
+    TempDir dir;
+    test_support::writeFile(dir / "a-file", "x");
+    std::filesystem::create_directory(dir / "a-folder");
     const std::vector<uint8_t> rgba = testPixels(2, 2);
+    for (const std::string& path : {std::string("/nonexistent-dir/x.png"), dir / "a-file/x.png", dir / "a-folder"}) {
+        std::string error;
+        EXPECT_FALSE(platform::media::writePng(path, 2, 2, rgba.data(), error)) << path;
+        EXPECT_NE(error.find(path), std::string::npos) << error;
+        EXPECT_NE(error.find("choose a folder"), std::string::npos) << error;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "a-folder"));
+    EXPECT_EQ(entries(dir).size(), 2u) << "nothing half-written is left behind";
+}
+
+/// Files of this process cannot grow past `bytes` while it lives: a disk that fills up.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of killing us
+        rlimit limited = saved_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previous_)(int) = nullptr;
+};
+
+TEST(PngWriter, AFullDiskLeavesTheOldFileWholeAndNoPartOfTheNewOne) {
+    TempDir dir;
+    const std::string path = dir / "shot.png";
+    test_support::writeFile(path, "the earlier screenshot");
+    const std::vector<uint8_t> noisy = testPixels(400, 400);
     std::string error;
-    EXPECT_FALSE(platform::media::writePng("/nonexistent-dir/x.png", 2, 2, rgba.data(), error));
-    EXPECT_NE(error.find("/nonexistent-dir/x.png"), std::string::npos);
+    {
+        FileSizeLimit full(4096);
+        EXPECT_FALSE(platform::media::writePng(path, 400, 400, noisy.data(), error));
+    }
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+    EXPECT_NE(error.find("has room"), std::string::npos) << error;
+    EXPECT_EQ(test_support::readFile(path), "the earlier screenshot");
+    EXPECT_EQ(entries(dir), std::vector<std::string>{"shot.png"});
+
+    ASSERT_TRUE(platform::media::writePng(path, 400, 400, noisy.data(), error)) << error;
+    EXPECT_EQ(test_support::readFile(path).substr(1, 3), "PNG");
 }
 
 }  // namespace
