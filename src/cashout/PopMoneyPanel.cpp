@@ -119,6 +119,10 @@ void PopMoneyPanel::layoutStep(int s) {
     setImageActive(payTypeBg, !entry);
     setImageActive(payType2Bg, !entry);
     setActive(wrapPayType, !entry);
+    // Videos count only toward the goals of an attributed install.
+    const bool videoGoals = GameDataSave::instance().IsNature == 1;
+    for (int goalPage : {3, 4})
+        if (engine::GameObject* video = pageObject(goalPage, "CashOut")) video->setActive(videoGoals);
     const int stored = GameDataSave::instance().MoneyPayType;
     if (entry) {
         if (PayMethods::valid(stored)) updateImage(EmailImageBg, PayMethods::largeLogo(methodName(stored)));

@@ -44,7 +44,7 @@ constexpr PageParts kPages[] = {
 // The payment bar: buttons placed by x from the bar's left end, the whole bar scaled to fit.
 constexpr engine::Vec3 kBarPosition{0, 470, 0};
 constexpr float kBarWidth = 1550;
-constexpr float kBarScale = 0.69f;
+constexpr float kBarScale = 0.62f;
 constexpr float kFirstLayoutX[PayMethods::kCount] = {150, 500, 650, 900, 1150, 1400};
 constexpr const char* kPayButtons[PayMethods::kCount] = {"selectPayType0", "selectPayType1", "selectPayType2",
                                                          "selectPayType3", "selectPayType4", "selectPayType5"};

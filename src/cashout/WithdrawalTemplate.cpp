@@ -166,6 +166,7 @@ PayButton addPayButton(GameObject& parent, std::string_view name, Vec3 position,
 void addAccountView(GameObject& content, WithdrawalPanel& panel) {
     GameObject& view = place(content, "InputEmail", {}, kContentSize);
     view.setActive(false);
+    panel.InputEmail = &view;
     GameObject& logoBox = place(view, "EmailLogo", {0, 380, 0}, kLargeLogoSize * 2);
     logoBox.transform().localScale = {2, 2, 1};  // the large logo, shown large
     panel.EmailImageBg = &layout::addImage(place(logoBox, "EmailImageBg", {}, kLargeLogoSize),

@@ -1,5 +1,6 @@
 #include "content/Game.h"
 
+#include "cashout/CashOutContent.h"
 #include "content/Content.h"
 #include "content/MainScene.h"
 #include "platform/core/PreferenceStore.h"
@@ -35,6 +36,7 @@ Game::Game(const GameOptions& options, const engine::Clock& clock, engine::Audio
     registerBoardContent(resources);
     registerMainScreenContent(resources);
     registerRewardsContent(resources);
+    registerCashOutContent(resources);
     world_.registerScene(kLoadingScene, [](engine::World& w) { buildLoadingScene(w); });
     world_.registerScene(kMainScene, [](engine::World& w) { buildMainScene(w); });
     world_.loadScene(kLoadingScene);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/art/ArtKit.h"
+#include "cashout/CashOutContent.h"
 #include "rewards/RewardsArt.h"
 
 namespace game {
@@ -13,6 +14,7 @@ GameArtwork::GameArtwork() {
     art::addUiArt(catalog_);
     art::addLoadingArt(catalog_);
     art::addRewardsArt(catalog_);
+    art::addCashOutArt(catalog_);
 }
 
 void GameArtwork::paint(std::string_view path, engine::Vec2 size, platform::Picture& out) const {
