@@ -1,6 +1,6 @@
 #include "cashout/AccountCheck.h"
 
-#include "cashout/LanguageTexts.h"
+#include "ui/LanguageTexts.h"
 
 namespace game {
 

@@ -8,6 +8,7 @@
 #include "screen/GameUIPanel.h"
 #include "screen/ImageUtils.h"
 #include "state/GameDataSave.h"
+#include "state/Services.h"
 #include "ui/PanelManager.h"
 
 namespace game {
@@ -102,12 +103,15 @@ void PopMoneyPanel::selectCashOut(int type) {
     if (GameUIPanel* screen = GameUIPanel::instance()) screen->updateUI();
     CashOutType = type;
     beginRequest(mPayType);
-    log().info("track event cashOutEventToken");
+    trackRequest(Services::current().settings.cashOutEventToken);
 }
 
 // --- Steps ----------------------------------------------------------------------------------
 
-std::optional<WithdrawalRecord> PopMoneyPanel::record() const { return cashRecord(GameDataSave::instance(), CashOutType); }
+GameDataSave::WithdrawalTier* PopMoneyPanel::record() const {
+    if (CashOutType < 0 || CashOutType >= GameDataSave::kWithdrawalTiers) return nullptr;
+    return &GameDataSave::instance().CashTiers[CashOutType];
+}
 
 const StepGoal& PopMoneyPanel::goalOf(int step) const { return cashStepGoal(step, GameDataSave::instance().IsNature == 1); }
 

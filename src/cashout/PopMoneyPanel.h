@@ -5,7 +5,6 @@
 // opens the gift pop-up. The balance is play money: nothing is ever paid out.
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "cashout/WithdrawalPanel.h"
@@ -50,7 +49,7 @@ public:
 
 private:
     void start() override;
-    std::optional<WithdrawalRecord> record() const override;
+    GameDataSave::WithdrawalTier* record() const override;
     int lastStep() const override { return kCashLastStep; }
     const StepGoal& goalOf(int step) const override;
     void layoutStep(int s) override;

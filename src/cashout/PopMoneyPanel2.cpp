@@ -10,6 +10,7 @@
 #include "screen/GameUIPanel.h"
 #include "screen/ImageUtils.h"
 #include "state/GameDataSave.h"
+#include "state/Services.h"
 
 namespace game {
 
@@ -85,12 +86,15 @@ void PopMoneyPanel2::selectCashOut(int type) {
     setText(moneyAmount, std::to_string(data.CardAmount.get()));
     if (GameUIPanel* screen = GameUIPanel::instance()) screen->updateUI();
     beginRequest(mPayType);
-    log().info("track event coinOutEventToken");
+    trackRequest(Services::current().settings.coinOutEventToken);
 }
 
 // --- Steps ----------------------------------------------------------------------------------
 
-std::optional<WithdrawalRecord> PopMoneyPanel2::record() const { return coinRecord(GameDataSave::instance(), CoinOutType); }
+GameDataSave::WithdrawalTier* PopMoneyPanel2::record() const {
+    if (CoinOutType < 0 || CoinOutType >= GameDataSave::kWithdrawalTiers) return nullptr;
+    return &GameDataSave::instance().CoinTiers[CoinOutType];
+}
 
 StoredValue<int32_t>& PopMoneyPanel2::queueLength() const { return GameDataSave::instance().coin1000Remain; }
 

@@ -4,7 +4,6 @@
 // seven qualifying days, a queue). The stored names speak of coins; the panel pays in cards.
 // Like the cash panel it is play only: nothing is ever paid out.
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "cashout/WithdrawalPanel.h"
@@ -45,7 +44,7 @@ public:
 
 private:
     void start() override;
-    std::optional<WithdrawalRecord> record() const override;
+    GameDataSave::WithdrawalTier* record() const override;
     int lastStep() const override { return kCoinLastStep; }
     const StepGoal& goalOf(int step) const override { return coinStepGoal(step); }
     void layoutStep(int s) override;

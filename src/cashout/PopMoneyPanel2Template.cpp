@@ -12,7 +12,8 @@
 #include "engine/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "cashout/KitShim.h"
+#include "ui/Layout.h"
+#include "ui/PopupKit.h"
 
 namespace game {
 

@@ -16,7 +16,9 @@
 #include "screen/AdWrap.h"
 #include "screen/GameUIPanel.h"
 #include "screen/ImageUtils.h"
+#include "platform/services/AttributionService.h"
 #include "state/GameDataSave.h"
+#include "state/Services.h"
 
 namespace game {
 
@@ -30,30 +32,30 @@ constexpr float kCountdownInterval = 1;
 // --- The tier's stored values ---------------------------------------------------------------
 
 int32_t WithdrawalPanel::storedStep() const {
-    const auto r = record();
+    GameDataSave::WithdrawalTier* r = record();
     return r ? r->step.get() : 0;
 }
 
 void WithdrawalPanel::addToStep(int32_t delta) {
-    if (const auto r = record()) r->step = r->step + delta;
+    if (GameDataSave::WithdrawalTier* r = record()) r->step = r->step + delta;
 }
 
 std::string WithdrawalPanel::storedAccount() const {
-    const auto r = record();
-    return r ? r->account.get() : std::string();
+    GameDataSave::WithdrawalTier* r = record();
+    return r ? r->email.get() : std::string();
 }
 
 void WithdrawalPanel::storeAccount(const std::string& account) {
-    if (const auto r = record()) r->account = account;
+    if (GameDataSave::WithdrawalTier* r = record()) r->email = account;
 }
 
 int32_t WithdrawalPanel::storedTimestamp() const {
-    const auto r = record();
+    GameDataSave::WithdrawalTier* r = record();
     return r ? r->timestamp.get() : 0;
 }
 
 void WithdrawalPanel::storeTimestamp(int32_t ts) {
-    if (const auto r = record()) r->timestamp = ts;
+    if (GameDataSave::WithdrawalTier* r = record()) r->timestamp = ts;
 }
 
 // --- Steps ----------------------------------------------------------------------------------
@@ -135,19 +137,18 @@ void WithdrawalPanel::restart() {
 }
 
 void WithdrawalPanel::showQueue(int s) {
-    const auto r = record();
+    GameDataSave::WithdrawalTier* r = record();
     if (!r) return;
     const WithdrawalQueue::Visit visit =
         WithdrawalQueue::visit(r->timestamp, queueLength(), now(), queueColour(), LanguageUtil::currentLanguage());
     onQueueVisit(visit.ahead, visit.reduce);
     setPageText(s, "TextVideo", visit.text);
-    setPageText(s, "Account", r->account.get());
+    setPageText(s, "Account", r->email.get());
 }
 
 void WithdrawalPanel::CashOut() {
-    AdWrap::Instance().ShowRwAd("ad", [self = engine::Weak<WithdrawalPanel>(this)] {
-        if (WithdrawalPanel* panel = self.get()) panel->updateStep();
-    }, nullptr, nullptr, nullptr);
+    AdWrap::Instance().ShowRwAd("ad", AdCallback::bound<WithdrawalPanel>(*this, &WithdrawalPanel::updateStep), nullptr,
+                                nullptr, nullptr);
 }
 
 void WithdrawalPanel::startCountdown() {
@@ -168,6 +169,10 @@ bool WithdrawalPanel::refuseRequest(int type) const {
     if (type == 0 && storedStep() <= 0) return false;
     toast("Please complete the previous withdrawal first");
     return true;
+}
+
+void WithdrawalPanel::trackRequest(const std::string& token) const {
+    if (platform::AttributionService* attribution = Services::current().attribution) attribution->trackEvent(token);
 }
 
 void WithdrawalPanel::beginRequest(int payType) {

@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "cashout/WithdrawalRecord.h"
 #include "cashout/WithdrawalSteps.h"
 #include "engine/GameObject.h"
 #include "engine/Lifetime.h"
 #include "engine/Math.h"
 #include "engine/Timers.h"
+#include "state/GameDataSave.h"
 #include "ui/PanelBase.h"
 
 namespace engine {
@@ -58,8 +58,8 @@ public:
     virtual void close() { Hide(); }
 
 protected:
-    /// The stored values of the current tier; none for a tier outside the table.
-    virtual std::optional<WithdrawalRecord> record() const = 0;
+    /// The stored values of the current tier; null for a tier outside the table.
+    virtual GameDataSave::WithdrawalTier* record() const = 0;
     virtual int lastStep() const = 0;
     virtual const StepGoal& goalOf(int step) const = 0;
     /// Shows and hides the parts of the panel that step `s` shows.
@@ -100,6 +100,8 @@ protected:
     bool refuseRequest(int type) const;
     /// A paid request: step 1, the account entry shown, and the method it goes to.
     void beginRequest(int payType);
+    /// Reports the request to the attribution service with the event `token`.
+    void trackRequest(const std::string& token) const;
     /// A tier row's progress bar: its fill (held to 0..1) and its caption.
     static void setRowProgress(engine::GameObject& row, float fill, std::string caption);
     /// The stored payment method, or method 0 (with a line) when it names none.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "cashout/LanguageTexts.h"
+#include "ui/LanguageTexts.h"
 
 namespace game {
 
@@ -15,8 +15,9 @@ constexpr int64_t kMostPerVisit = 1500;
 
 constexpr LanguageTexts kCompleted{"retirada concluída", "вывод завершен", "ถอนตัวเสร็จแล้ว",
                                   "penarikan selesai",  "निकासी पूर्ण",   "withdraw completed"};
-// The words before the number, then its colour tag follows.
-constexpr LanguageTexts kPrefix{"Há  ", "Впереди ", "มี ", "Ada ", "", "There are "};
+// The words before the number and the opening of its colour tag, whose colour follows.
+constexpr LanguageTexts kPrefix{"Há  <color=", "Впереди <color=", "มี <color=", "Ada <color=", "<color=",
+                                "There are <color="};
 constexpr LanguageTexts kSuffix{
     "</color> pessoas na frente de confirmar, por favor, esperem pelo paciente",
     "</color> человека. Пожалуйста, подождите.",
@@ -39,7 +40,7 @@ WithdrawalQueue::Visit WithdrawalQueue::visit(StoredValue<int32_t>& since, Store
                                            std::numeric_limits<int32_t>::min());
     if (left < 1) visit.text = std::string(kCompleted.in(language));
     else
-        visit.text = std::string(kPrefix.in(language)) + "<color=" + std::string(colour) + ">" + std::to_string(left) +
+        visit.text = std::string(kPrefix.in(language)) + std::string(colour) + ">" + std::to_string(left) +
                      std::string(kSuffix.in(language));
     if (visit.reduce >= 1) {
         since = now;

@@ -11,7 +11,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "cashout/KitShim.h"
+#include "ui/Layout.h"
+#include "ui/PopupKit.h"
 
 namespace game::withdrawal_template {
 

@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "cashout/LanguageTexts.h"
+#include "ui/LanguageTexts.h"
 #include "engine/GameObject.h"
 #include "engine/Lifetime.h"
 #include "engine/Math.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Texts of the withdrawal templates that both panels show.
-#include "cashout/LanguageTexts.h"
+#include "ui/LanguageTexts.h"
 
 namespace game::withdrawal_texts {
 

@@ -7,8 +7,8 @@
 #include "cashout/CashOutContent.h"
 #include "cashout/CashOutSprites.h"
 #include "cashout/PayMethods.h"
-#include "content/art/ArtCatalog.h"
-#include "content/art/ArtKit.h"
+#include "ui/art/ArtCatalog.h"
+#include "ui/art/ArtKit.h"
 
 namespace game::art {
 

@@ -14,6 +14,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/core/Localization.h"
+#include "platform/sim/AttributionRecorder.h"
+#include "run/RunServices.h"
 #include "state/GameDataSave.h"
 #include "state/Services.h"
 #include "ui/ClassName.h"
@@ -97,6 +99,13 @@ protected:
         for (game::ShowMessageToast* toast : shownToasts)
             if (const engine::Text* label = toast->text.get()) texts.push_back(label->text());
         return texts;
+    }
+    /// The attribution events reported since the last look.
+    std::vector<std::string> events() {
+        std::vector<std::string> tokens;
+        for (const platform::AttributionCall& call : g.game().platformServices().attribution().takeCalls())
+            if (call.call == "event") tokens.push_back(call.name);
+        return tokens;
     }
     /// Lets the toasts go and forgets the log so far.
     void settle() {

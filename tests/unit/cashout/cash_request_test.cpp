@@ -73,11 +73,12 @@ TEST_F(CashRequest, OnlyTierZeroIsTakenAndOnlyWhenTheBalanceCoversItWhole) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.language) + " tier " + std::to_string(c.tier) + " " + std::to_string(c.balance));
         settle();
+        events();
         setLanguage(c.language);
         data().MoneyAmount = c.balance;
-        data().Cash1000Step = c.storedStep;
+        data().CashTiers[0].step = c.storedStep;
         PopMoneyPanel& panel = open();
-        const int stepBefore = data().Cash1000Step;
+        const int stepBefore = data().CashTiers[0].step;
         const std::string row = "PopMoneyPanel/selectCashOut" + std::to_string(c.tier);
         // A row the later steps hide cannot be tapped; the request rule refuses it anyway.
         if (shown(row)) tap(row);
@@ -85,15 +86,16 @@ TEST_F(CashRequest, OnlyTierZeroIsTakenAndOnlyWhenTheBalanceCoversItWhole) {
         EXPECT_FLOAT_EQ(data().MoneyAmount, c.balanceAfter);
         if (c.toast) {
             EXPECT_EQ(toasts(), std::vector<std::string>{c.toast});
-            EXPECT_EQ(data().Cash1000Step.get(), stepBefore);
+            EXPECT_EQ(data().CashTiers[0].step.get(), stepBefore);
             EXPECT_FALSE(panel.requested());
+            EXPECT_EQ(events(), std::vector<std::string>{});
         } else {
             EXPECT_EQ(toasts(), std::vector<std::string>{});
-            EXPECT_EQ(data().Cash1000Step.get(), 1);
+            EXPECT_EQ(data().CashTiers[0].step.get(), 1);
             EXPECT_TRUE(shown("PopMoneyPanel/Step1/InputField"));
             EXPECT_FALSE(shown("PopMoneyPanel/Step1/Close")) << "the first entry cannot be dismissed";
             EXPECT_FALSE(shown("PopMoneyPanel/BottomObject"));
-            EXPECT_TRUE(g.logged("track event cashOutEventToken"));
+            EXPECT_EQ(events(), std::vector<std::string>{g.game().services().settings.cashOutEventToken});
         }
         panel.Hide();
     }
@@ -134,7 +136,7 @@ TEST_F(CashRequest, TheAccountIsCheckedThenTakenExactlyAsTyped) {
         SCOPED_TRACE(c.account);
         settle();
         setLanguage(c.language);
-        data().Cash1000Step = 1;  // the entry of a request made
+        data().CashTiers[0].step = 1;  // the entry of a request made
         data().StepVideos = 9;
         PopMoneyPanel& panel = open();
         type("PopMoneyPanel/Step1/InputField", c.account);
@@ -142,13 +144,13 @@ TEST_F(CashRequest, TheAccountIsCheckedThenTakenExactlyAsTyped) {
         tap("PopMoneyPanel/Step1/Button");
         if (c.toast) {
             EXPECT_EQ(toasts(), std::vector<std::string>{c.toast});
-            EXPECT_EQ(data().Cash1000Step.get(), 1);
+            EXPECT_EQ(data().CashTiers[0].step.get(), 1);
             EXPECT_TRUE(shown("PopMoneyPanel/Step1/InputField")) << "the entry stays for another try";
         } else {
             EXPECT_EQ(toasts(), std::vector<std::string>{});
-            EXPECT_EQ(data().Cash1000Step.get(), 2);
-            EXPECT_EQ(data().money1000Email.get(), c.account);
-            EXPECT_NEAR(data().money1000Timestamp.get(), now(), 1);
+            EXPECT_EQ(data().CashTiers[0].step.get(), 2);
+            EXPECT_EQ(data().CashTiers[0].email.get(), c.account);
+            EXPECT_NEAR(data().CashTiers[0].timestamp.get(), now(), 1);
             EXPECT_EQ(data().StepVideos.get(), 0);
             EXPECT_EQ(text("PopMoneyPanel/UserEmail"), "Account:" + c.account);
             EXPECT_FALSE(at("PopMoneyPanel/UserEmail")->getComponent<engine::Text>()->richText);
@@ -159,12 +161,12 @@ TEST_F(CashRequest, TheAccountIsCheckedThenTakenExactlyAsTyped) {
 }
 
 TEST_F(CashRequest, ChangingTheAccountKeepsTheStepAndItsStart) {
-    data().Cash1000Step = 3;
+    data().CashTiers[0].step = 3;
     data().IsNature = 1;
-    data().money1000Email = "first@account";
+    data().CashTiers[0].email = "first@account";
     alignClock();
     const int32_t start = now() - 100;
-    data().money1000Timestamp = start;
+    data().CashTiers[0].timestamp = start;
     data().StepVideos = 4;
     open();
     tap("PopMoneyPanel/modifyEmail");
@@ -178,9 +180,9 @@ TEST_F(CashRequest, ChangingTheAccountKeepsTheStepAndItsStart) {
     type("PopMoneyPanel/Step1/InputField", "second@account");
     type("PopMoneyPanel/Step1/InputField2", "second@account");
     tap("PopMoneyPanel/Step1/Button");
-    EXPECT_EQ(data().money1000Email.get(), "second@account");
-    EXPECT_EQ(data().Cash1000Step.get(), 3);
-    EXPECT_EQ(data().money1000Timestamp.get(), start);
+    EXPECT_EQ(data().CashTiers[0].email.get(), "second@account");
+    EXPECT_EQ(data().CashTiers[0].step.get(), 3);
+    EXPECT_EQ(data().CashTiers[0].timestamp.get(), start);
     EXPECT_EQ(data().StepVideos.get(), 4);
     EXPECT_TRUE(shown("PopMoneyPanel/Step3"));
     EXPECT_EQ(text("PopMoneyPanel/UserEmail"), "Account:second@account");
@@ -190,7 +192,7 @@ TEST_F(CashRequest, ChangingTheAccountKeepsTheStepAndItsStart) {
     type("PopMoneyPanel/Step1/InputField", "third@account");
     tap("PopMoneyPanel/Step1/Close");
     EXPECT_TRUE(shown("PopMoneyPanel/Step3"));
-    EXPECT_EQ(data().money1000Email.get(), "second@account");
+    EXPECT_EQ(data().CashTiers[0].email.get(), "second@account");
 }
 
 TEST_F(CashRequest, OnlyClosingAfterARequestOpensTheGift) {
@@ -216,20 +218,20 @@ TEST_F(CashRequest, OnlyClosingAfterARequestOpensTheGift) {
 
 TEST_F(CashRequest, AStoredPayTypeOrStepOutOfRangeOpensADefinedPageWithALine) {
     data().MoneyPayType = 9;
-    data().Cash1000Step = -3;
+    data().CashTiers[0].step = -3;
     PopMoneyPanel& panel = open();
     EXPECT_TRUE(g.logged("moneyPayType 9 is no payment method; method 0 is chosen"));
     EXPECT_EQ(data().MoneyPayType.get(), 0);
     EXPECT_EQ(sprite("PopMoneyPanel/selectPayType0"), "Sprite/cashout/pay_bg_select");
     EXPECT_TRUE(g.logged("withdrawal step -3 is out of range 0..7; shown and stored as 0"));
     EXPECT_TRUE(shown("PopMoneyPanel/Step0"));
-    EXPECT_EQ(data().Cash1000Step.get(), 0);
+    EXPECT_EQ(data().CashTiers[0].step.get(), 0);
     panel.Hide();
     g.frame();
 
-    data().Cash1000Step = 12;
+    data().CashTiers[0].step = 12;
     data().money1000Remain = 100;
-    data().money1000Email = "late@account";
+    data().CashTiers[0].email = "late@account";
     open();
     EXPECT_TRUE(g.logged("withdrawal step 12 is out of range 0..7; shown and stored as 7"));
     EXPECT_TRUE(shown("PopMoneyPanel/Step7"));
@@ -252,11 +254,11 @@ TEST_F(CashRequest, TheTierTableAccessors) {
     panel.enterNextStep();
     panel.enterNextStep();
     panel.enterPreviousStep();
-    EXPECT_EQ(data().money1000Email.get(), "tier0@account");
+    EXPECT_EQ(data().CashTiers[0].email.get(), "tier0@account");
     EXPECT_EQ(panel.getMoneyEmail(), "tier0@account");
     EXPECT_EQ(panel.getMoneyTimestamp(), 1234);
     EXPECT_EQ(panel.getCashOutStep(), 1);
-    EXPECT_EQ(data().money1500Email.get(), "");
+    EXPECT_EQ(data().CashTiers[1].email.get(), "");
 }
 
 }  // namespace

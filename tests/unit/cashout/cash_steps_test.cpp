@@ -23,11 +23,11 @@ protected:
     void store(int nature, int step, int64_t elapsed, int stepVideos = 0, int count2048 = 0) {
         alignClock();
         data().IsNature = nature;
-        data().Cash1000Step = step;
-        data().money1000Timestamp = static_cast<int32_t>(now() - elapsed);
+        data().CashTiers[0].step = step;
+        data().CashTiers[0].timestamp = static_cast<int32_t>(now() - elapsed);
         data().StepVideos = stepVideos;
         data().Count2048 = count2048;
-        data().money1000Email = "player@account";
+        data().CashTiers[0].email = "player@account";
     }
     PopMoneyPanel& open() { return openWith<PopMoneyPanel>("btnMoney"); }
 };
@@ -69,9 +69,9 @@ TEST_F(CashSteps, EachVisitAdvancesWhileTheShownStepsGoalIsMet) {
         SCOPED_TRACE("IsNature " + std::to_string(c.nature) + " step " + std::to_string(c.step) + " after " +
                      std::to_string(c.elapsed) + " s");
         store(c.nature, c.step, c.elapsed, c.stepVideos, c.count2048);
-        const int32_t before = data().money1000Timestamp;
+        const int32_t before = data().CashTiers[0].timestamp;
         PopMoneyPanel& panel = open();
-        EXPECT_EQ(data().Cash1000Step.get(), c.stepAfter);
+        EXPECT_EQ(data().CashTiers[0].step.get(), c.stepAfter);
         const std::string page = "PopMoneyPanel/Step" + std::to_string(c.stepAfter);
         EXPECT_TRUE(shown(page));
         const std::string shownText = text(page + "/TextVideo");
@@ -82,10 +82,10 @@ TEST_F(CashSteps, EachVisitAdvancesWhileTheShownStepsGoalIsMet) {
         }
         if (c.restarted) {
             EXPECT_EQ(data().StepVideos.get(), 0);
-            EXPECT_NEAR(data().money1000Timestamp.get(), now(), 1);
+            EXPECT_NEAR(data().CashTiers[0].timestamp.get(), now(), 1);
         } else {
             EXPECT_EQ(data().StepVideos.get(), c.stepVideos);
-            EXPECT_EQ(data().money1000Timestamp.get(), before);
+            EXPECT_EQ(data().CashTiers[0].timestamp.get(), before);
         }
         // The video control shows only where videos count.
         if (c.stepAfter == 3 || c.stepAfter == 4) {
@@ -102,7 +102,7 @@ TEST_F(CashSteps, OneMoreVideoThroughCashOutMeetsTheFirstGoal) {
     EXPECT_EQ(text("PopMoneyPanel/Step3/TextVideo"), videos(1, kDay.c_str()));
     tap("PopMoneyPanel/Step3/CashOut");
     g.run(0.5);
-    EXPECT_EQ(data().Cash1000Step.get(), 4);
+    EXPECT_EQ(data().CashTiers[0].step.get(), 4);
     EXPECT_EQ(text("PopMoneyPanel/Step4/TextVideo"), videos(50, kThreeDays.c_str()));
 }
 
@@ -128,7 +128,7 @@ TEST_F(CashSteps, TheCountdownNeverShowsMoreThanTheWindowOrLessThanNothing) {
     EXPECT_EQ(text("PopMoneyPanel/Step3/TextTime"), "review completed <color=#FF322A>0h 00m 00s</color>");
     g.run(3);  // the window is over while the panel stays open
     EXPECT_EQ(text("PopMoneyPanel/Step3/TextTime"), "review completed <color=#FF322A>0h 00m 00s</color>");
-    data().money1000Timestamp = now() + 50;
+    data().CashTiers[0].timestamp = now() + 50;
     panel.Countdown();
     EXPECT_EQ(text("PopMoneyPanel/Step3/TextTime"), "review completed <color=#FF322A>23h 59m 59s</color>");
 }
@@ -154,15 +154,15 @@ TEST_F(CashSteps, TheQueueShrinksByTheWholeMinutesSinceTheVisitThatMovedIt) {
         setLanguage(c.language);
         store(0, 7, c.ago);
         data().money1000Remain = 100;
-        const int32_t before = data().money1000Timestamp;
+        const int32_t before = data().CashTiers[0].timestamp;
         PopMoneyPanel& panel = open();
         EXPECT_EQ(text("PopMoneyPanel/Step7/TextVideo"), c.text);
         EXPECT_EQ(text("PopMoneyPanel/Step7/Account"), "player@account");
         EXPECT_EQ(data().money1000Remain.get(), c.remainAfter);
         if (c.stored) {
-            EXPECT_NEAR(data().money1000Timestamp.get(), now(), 1);
+            EXPECT_NEAR(data().CashTiers[0].timestamp.get(), now(), 1);
         } else {
-            EXPECT_EQ(data().money1000Timestamp.get(), before);
+            EXPECT_EQ(data().CashTiers[0].timestamp.get(), before);
         }
         panel.Hide();
         g.frame();
@@ -172,8 +172,8 @@ TEST_F(CashSteps, TheQueueShrinksByTheWholeMinutesSinceTheVisitThatMovedIt) {
 TEST_F(CashSteps, AStartAheadOfTheClockStartsTheStepNow) {
     store(0, 2, -100000);  // begun "in the future"
     open();
-    EXPECT_EQ(data().Cash1000Step.get(), 2);
-    EXPECT_NEAR(data().money1000Timestamp.get(), now(), 1);
+    EXPECT_EQ(data().CashTiers[0].step.get(), 2);
+    EXPECT_NEAR(data().CashTiers[0].timestamp.get(), now(), 1);
     const auto said = std::find_if(g.lines.begin(), g.lines.end(),
                                    [](const std::string& line) { return line.rfind("withdrawal step start ", 0) == 0; });
     EXPECT_NE(said, g.lines.end());
@@ -193,7 +193,7 @@ TEST_F(CashSteps, MultiDayWaitsPlayThroughTheDriversClock) {
     g.clock.shiftWall(302400);  // 3.5 days
     PopMoneyPanel& second = open();
     EXPECT_TRUE(shown("PopMoneyPanel/Step3"));
-    EXPECT_EQ(data().Cash1000Step.get(), 3);
+    EXPECT_EQ(data().CashTiers[0].step.get(), 3);
     second.Hide();
     g.frame();
     g.clock.shiftWall(129600);

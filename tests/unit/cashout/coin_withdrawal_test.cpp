@@ -17,9 +17,9 @@ protected:
     PopMoneyPanel2& open() { return openWith<PopMoneyPanel2>("btnCoin"); }
     void store(int step, int64_t elapsed) {
         alignClock();
-        data().Coin6800Step = step;
-        data().coin6800Timestamp = static_cast<int32_t>(now() - elapsed);
-        data().coin6800Email = "cards@account";
+        data().CoinTiers[0].step = step;
+        data().CoinTiers[0].timestamp = static_cast<int32_t>(now() - elapsed);
+        data().CoinTiers[0].email = "cards@account";
     }
 };
 
@@ -38,19 +38,20 @@ TEST_F(CoinWithdrawal, ARequestCostsTenCardsAndOnlyTierZeroIsTaken) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.cards) + " cards, tier " + std::to_string(c.tier));
         settle();
+        events();
         data().CardAmount = c.cards;
-        data().Coin6800Step = 0;
+        data().CoinTiers[0].step = 0;
         PopMoneyPanel2& panel = open();
         EXPECT_EQ(text("PopMoneyPanel2/moneyAmount"), std::to_string(c.cards));
         EXPECT_EQ(text("PopMoneyPanel2/CashOut2/Progress/Text"), std::to_string(c.cards) + "/30");
         tap("PopMoneyPanel2/selectCashOut" + std::to_string(c.tier));
         EXPECT_EQ(data().CardAmount.get(), c.cardsAfter);
         EXPECT_EQ(toasts(), c.toast ? std::vector<std::string>{c.toast} : std::vector<std::string>{});
-        EXPECT_EQ(data().Coin6800Step.get(), c.toast ? 0 : 1);
+        EXPECT_EQ(data().CoinTiers[0].step.get(), c.toast ? 0 : 1);
         if (!c.toast) {
             EXPECT_EQ(text("PopMoneyPanel2/moneyAmount"), "0");
             EXPECT_TRUE(shown("PopMoneyPanel2/Step1/InputField"));
-            EXPECT_TRUE(g.logged("track event coinOutEventToken"));
+            EXPECT_EQ(events(), std::vector<std::string>{g.game().services().settings.coinOutEventToken});
         }
         panel.Hide();
     }
@@ -80,7 +81,7 @@ TEST_F(CoinWithdrawal, TheButtonsFollowTheirOwnLanguageTestAndTheRestShowsMethod
         SCOPED_TRACE(c.language);
         setLanguage(c.language);
         data().CardAmount = 10;
-        data().Coin6800Step = 0;
+        data().CoinTiers[0].step = 0;
         data().MoneyPayType = 1;
         PopMoneyPanel2& panel = open();
         const std::string folder = "Sprite/cashout/";
@@ -131,7 +132,7 @@ TEST_F(CoinWithdrawal, TheWaitThenSevenQualifyingDaysThenTheQueue) {
         data().ContinuousEntryDays = c.streak;
         data().coin1000Remain = 100;
         PopMoneyPanel2& panel = open();
-        EXPECT_EQ(data().Coin6800Step.get(), c.stepAfter);
+        EXPECT_EQ(data().CoinTiers[0].step.get(), c.stepAfter);
         const std::string page = "PopMoneyPanel2/Step" + std::to_string(c.stepAfter);
         EXPECT_TRUE(shown(page));
         if (!c.text.empty()) {
@@ -158,7 +159,7 @@ TEST_F(CoinWithdrawal, TheTierTableAndTheConversionTiers) {
     panel.saveCoinEmail("tier0@cards");
     panel.saveCoinTimestamp(99);
     panel.enterNextStep();
-    EXPECT_EQ(data().coin6800Email.get(), "tier0@cards");
+    EXPECT_EQ(data().CoinTiers[0].email.get(), "tier0@cards");
     EXPECT_EQ(panel.getCoinTimestamp(), 99);
     EXPECT_EQ(panel.getCoinOutStep(), 1);
     const int expected[] = {500000, 50000, 100000, 150000, 200000, 300000, 400000, 500000};

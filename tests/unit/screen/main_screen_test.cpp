@@ -24,9 +24,9 @@ TEST_F(MainScreen, ComesUpWithItsCountersBarsAndTheLogSwitchedOff) {
     EXPECT_EQ(g.game().services().localization->currentLanguage(), "Hindi");
     // The fly-in targets are the counters, measured in the fly-in canvas from its centre.
     const engine::Vec3 moneyOnScreen = ui().money->transform().position();
-    EXPECT_FLOAT_EQ(game::FlyCoinMoney::moneyPos.x, moneyOnScreen.x - 540);
-    EXPECT_FLOAT_EQ(game::FlyCoinMoney::moneyPos.y, moneyOnScreen.y - 960);
-    EXPECT_FLOAT_EQ(game::FlyCoinMoney::coinPos.y, ui().coin->transform().position().y - 960);
+    EXPECT_FLOAT_EQ(ui().moneyPos.x, moneyOnScreen.x - 540);
+    EXPECT_FLOAT_EQ(ui().moneyPos.y, moneyOnScreen.y - 960);
+    EXPECT_FLOAT_EQ(ui().coinPos.y, ui().coin->transform().position().y - 960);
 }
 
 TEST_F(MainScreen, StartTimeIsSetOnceByTheFirstStart) {
@@ -120,8 +120,15 @@ TEST_F(MainScreen, ButtonsOpenTheirPanelsAndAMissingTemplateIsOnlyAnErrorLine) {
         if (c.line) {
             EXPECT_TRUE(g.logged(c.line));
         }
-        EXPECT_TRUE(g.logged(std::string("no template at resource path \"") + c.path + "\""));
-        EXPECT_EQ(normalPanels(), 0u);
+        if (!g.world().resources().hasTemplate(c.path)) {
+            EXPECT_TRUE(g.logged(std::string("no template at resource path \"") + c.path + "\""));
+            EXPECT_EQ(normalPanels(), 0u);
+            continue;
+        }
+        // A pop-up that is built opens on the Normal layer; it goes again before the next press.
+        ASSERT_EQ(normalPanels(), 1u);
+        g.world().destroy(*object("Canvas/UIRoot/Normal")->child(0));
+        g.frame();
     }
     g.lines.clear();
     ui().btnIphone->click();

@@ -1,46 +1,13 @@
-#include "cashout/KitShim.h"
+#include "ui/PopupKit.h"
 
 #include <string>
-#include "engine/ui/Button.h"
 
 #include "engine/Resources.h"
-#include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-
-namespace game::layout {
-
-engine::GameObject& place(engine::GameObject& parent, std::string_view name, engine::Vec3 position, engine::Vec2 size) {
-    engine::GameObject& object = parent.world().createObject(std::string(name), &parent);
-    object.transform().localPosition = position;
-    object.transform().size = size;
-    return object;
-}
-
-engine::Image& addImage(engine::GameObject& object, std::string_view sprite, bool raycast) {
-    engine::Image& image = object.addComponent<engine::Image>();
-    image.sprite = object.world().resources().sprite(sprite);
-    image.raycastTarget = raycast;
-    return image;
-}
-
-engine::Text& addLabel(engine::GameObject& object, float fontSize, bool bold) {
-    engine::Text& text = object.addComponent<engine::Text>();
-    text.fontSize = fontSize;
-    text.bold = bold;
-    return text;
-}
-
-engine::Button& addButton(engine::GameObject& parent, std::string_view name, engine::Vec3 position,
-                          engine::Vec2 size, std::string_view sprite) {
-    engine::GameObject& object = place(parent, name, position, size);
-    addImage(object, sprite, true);
-    return object.addComponent<engine::Button>();
-}
-
-
-}  // namespace game::layout
+#include "platform/DesignSize.h"
+#include "ui/Layout.h"
 
 namespace game {
 
@@ -61,22 +28,24 @@ constexpr float kCaptionMargin = 28;
 }  // namespace
 
 PopupFrame addPopupFrame(engine::GameObject& root, Vec2 size, std::string_view title) {
-    root.transform().size = Vec2{1080, 1920};
+    root.transform().size = platform::kDesignSize;
     // A plain colour takes the pointer over the whole screen, so a press outside the frame
     // reaches nothing behind the pop-up.
-    engine::GameObject& backing = layout::place(root, "Mask", {}, Vec2{1080, 1920});
+    engine::GameObject& backing = layout::place(root, "Mask", {}, platform::kDesignSize);
     engine::Image& dim = backing.addComponent<engine::Image>();
     dim.color = engine::Color::rgb(0x000000, kBackingAlpha);
 
     engine::GameObject& frame = layout::place(root, "Frame", {}, size);
     layout::addImage(frame, kFrameSprite, false);
-    engine::GameObject& ribbon = layout::place(frame, "Title", {0, size.y / 2 - 10, 0}, kRibbonSize);
-    
+    // The title and the close button are the root's own children, as the content is, so a
+    // script reaches every part as "<PopName>/<part>".
+    engine::GameObject& ribbon = layout::place(root, "Title", {0, size.y / 2 - 10, 0}, kRibbonSize);
+    layout::addImage(ribbon, kRibbonSprite, false);
     engine::Text& titleText = layout::addLabel(layout::place(ribbon, "titleText", {0, 6, 0}, kRibbonSize - Vec2{60, 30}), kTitleFont);
     titleText.setText(std::string(title));
 
     const Vec3 corner{size.x / 2 - kCloseSize.x / 2 - 4, size.y / 2 - kCloseSize.y / 2 - 4, 0};
-    engine::Button& close = layout::addButton(frame, "btnClose", corner, kCloseSize, kOrangeButton);
+    engine::Button& close = layout::addIconButton(root, "btnClose", corner, kCloseSize, kOrangeButton, kCloseIcon, kCloseIconSize);
     return {backing, frame, titleText, close};
 }
 
@@ -99,6 +68,13 @@ CaptionButton addCaptionButton(engine::GameObject& parent, std::string_view name
     return {button, text};
 }
 
+engine::Image& addVideoIcon(const CaptionButton& button) {
+    const Vec2 size = button.button.transform().size;
+    const float side = size.y * kIconShare;
+    engine::GameObject& icon = layout::place(button.button.gameObject(), "VideoImage", leftEndOf(size), {side, side});
+    icon.setActive(false);
+    return layout::addImage(icon, kVideoIcon, false);
+}
 
 engine::Text& addPanelLabel(engine::GameObject& parent, std::string_view name, Vec3 position, Vec2 size,
                             float fontSize, bool bold) {
@@ -107,5 +83,10 @@ engine::Text& addPanelLabel(engine::GameObject& parent, std::string_view name, V
     return text;
 }
 
+void registerPopupKitSprites(engine::Resources& resources) {
+    resources.addSprite(std::string(kRibbonSprite), kRibbonSize);
+    resources.addSprite(std::string(kVideoIcon), kVideoIconSize);
+    resources.addSprite(std::string(kCloseIcon), kCloseIconSize);
+}
 
 }  // namespace game
