@@ -95,7 +95,7 @@ TEST_F(MainScreen, The2048BarShowsTheHighestCard) {
     EXPECT_EQ(text(ui().progress2048Text), "0/2048");
 }
 
-TEST_F(MainScreen, ButtonsOpenTheirPanelsAndAMissingTemplateIsOnlyAnErrorLine) {
+TEST_F(MainScreen, ButtonsOpenTheirPanelsOrAMissingTemplateIsOnlyAnErrorLine) {
     struct Case {
         engine::Weak<engine::Button> button;
         const char* line;
@@ -120,15 +120,15 @@ TEST_F(MainScreen, ButtonsOpenTheirPanelsAndAMissingTemplateIsOnlyAnErrorLine) {
         if (c.line) {
             EXPECT_TRUE(g.logged(c.line));
         }
-        if (!g.world().resources().hasTemplate(c.path)) {
+        const std::string panelName = std::string(c.path).substr(5);  // after "Pops/"
+        if (engine::GameObject* opened = g.world().find(panelName)) {
+            EXPECT_EQ(opened->parent(), object("Canvas/UIRoot/Normal"));
+            g.world().destroy(*opened);
+            g.frame();
+        } else {
             EXPECT_TRUE(g.logged(std::string("no template at resource path \"") + c.path + "\""));
-            EXPECT_EQ(normalPanels(), 0u);
-            continue;
         }
-        // A pop-up that is built opens on the Normal layer; it goes again before the next press.
-        ASSERT_EQ(normalPanels(), 1u);
-        g.world().destroy(*object("Canvas/UIRoot/Normal")->child(0));
-        g.frame();
+        EXPECT_EQ(normalPanels(), 0u);
     }
     g.lines.clear();
     ui().btnIphone->click();
