@@ -1,12 +1,9 @@
 #include "content/Content.h"
 
 #include "board/BoardContent.h"
-<<<<<<< HEAD
 #include "cashout/CashOutContent.h"
-=======
 #include "popups/PopupArt.h"
 #include "popups/PopupContent.h"
->>>>>>> main
 #include "rewards/RewardsArt.h"
 #include "rewards/RewardsContent.h"
 #include "screen/ScreenContent.h"
@@ -20,11 +17,8 @@ constexpr FolderContent kFolders[] = {
     {"ui", registerUiContent, art::addUiArt},
     {"board", registerBoardContent, art::addBoardArt},
     {"rewards", registerRewardsContent, art::addRewardsArt},
-<<<<<<< HEAD
     {"cashout", registerCashOutContent, art::addCashOutArt},
-=======
     {"popups", registerPopupContent, art::addPopupArt},
->>>>>>> main
 };
 }  // namespace
 
