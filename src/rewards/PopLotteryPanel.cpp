@@ -11,7 +11,7 @@
 #include "rewards/ClaimLook.h"
 #include "rewards/ClaimRule.h"
 #include "rewards/RewardCaptions.h"
-#include "rewards/RewardPayout.h"
+#include "ui/RewardPayout.h"
 #include "state/GameDataSave.h"
 
 namespace game {

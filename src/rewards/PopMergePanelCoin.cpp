@@ -2,7 +2,7 @@
 
 #include "cashout/LanguageUtil.h"
 #include "rewards/RewardCaptions.h"
-#include "rewards/RewardPayout.h"
+#include "ui/RewardPayout.h"
 #include "state/GameDataSave.h"
 
 namespace game {

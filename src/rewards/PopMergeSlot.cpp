@@ -12,7 +12,7 @@
 #include "rewards/ClaimLook.h"
 #include "rewards/ClaimRule.h"
 #include "rewards/RewardCaptions.h"
-#include "rewards/RewardPayout.h"
+#include "ui/RewardPayout.h"
 #include "rewards/SlotMove.h"
 #include "screen/ImageUtils.h"
 #include "state/GameDataSave.h"
