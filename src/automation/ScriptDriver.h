@@ -11,7 +11,9 @@
 
 #include "automation/PointerGestures.h"
 #include "automation/ScriptCommand.h"
-#include "content/Game.h"
+#include "platform/sim/AttributionRecorder.h"
+#include "screen/AdRequestLedger.h"
+#include "run/Game.h"
 #include "engine/Audio.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -23,6 +25,10 @@ namespace game::automation {
 /// Draws the current frame offscreen into a PNG at `path`; false with the reason in `error`.
 using ScreenshotWriter = std::function<bool(engine::World& world, const std::string& path, std::string& error)>;
 
+/// Closes the saved state and opens it again from its file, as quitting and starting the game
+/// again would: the store of the next run, or null with the reason in `problem`.
+using StoreReopener = std::function<platform::PreferenceStore*(std::string& problem)>;
+
 /// What a headless run stands on; the caller owns each part and keeps it for the driver's life.
 struct HeadlessSetup {
     engine::VirtualClock& clock;
@@ -32,6 +38,7 @@ struct HeadlessSetup {
     GameOptions options;
     std::ostream& out;             ///< dump and inspect lines
     ScreenshotWriter screenshot;  ///< empty: no renderer in this build
+    StoreReopener reopenStore;    ///< empty: a restart goes on with `store` (one with no file)
 };
 
 class ScriptDriver {
@@ -54,19 +61,22 @@ public:
 
 private:
     void startRun();
-    void restart();
+    std::optional<std::string> restart();
     void waitFor(double seconds);
     std::optional<std::string> moveWallClock(double unixSeconds);
     std::optional<std::string> inspect(const std::string& path);
     std::optional<std::string> screenshot(const std::string& path);
     void dump();
-    void collectAds();
+    /// Gathers what the run's ads and attribution did, so a restart does not lose it.
+    void collectServiceActivity();
     void print(const std::string& line);
 
     HeadlessSetup setup_;
+    platform::PreferenceStore* store_;  ///< the run's store; a restart may open another
     std::unique_ptr<Game> game_;
     PointerGestures gestures_;
-    std::vector<std::string> adsSinceDump_;
+    std::vector<AdRequestRecord> adsSinceDump_;
+    std::vector<platform::AttributionCall> eventsSinceDump_;
 };
 
 }  // namespace game::automation

@@ -8,6 +8,7 @@
 #include "board/CardHistory.h"
 #include "board/CardValues.h"
 #include "engine/ui/Button.h"
+#include "ui/PanelBase.h"
 #include "unit/board/BoardGame.h"
 
 namespace board_test {
@@ -41,6 +42,15 @@ void randomAction(BoardGame& g, std::mt19937& random) {
     g.run(pick(4) * 0.1);
 }
 
+/// Closes the pop-ups the merges opened (the slot machine covers the board), as a player would
+/// before playing on.
+void closePopUps(BoardGame& g) {
+    engine::GameObject* normal = g.world().findPath("Canvas/UIRoot/Normal");
+    for (size_t i = 0; normal && i < normal->childCount(); ++i)
+        if (auto* panel = normal->child(i)->getComponent<game::PanelBase>()) panel->Hide();
+    g.frame();
+}
+
 /// A shuffle saves nothing, so the stored board is checked after a move that saves it: a card
 /// dropped back onto its own column.
 void saveByAMove(BoardGame& g) {
@@ -71,11 +81,13 @@ TEST(BoardRandomPlay, OverlappingGesturesKeepListsContainersAndHistoryInStep) {
     for (const unsigned seed : {2024u, 68u, 159u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         BoardGame g;
+        g.store.setInt("guideStep", 2);  // no guide: its gift pop-up would cover the board
         g.toMainScene();
         std::mt19937 random(seed);
         for (int round = 0; round < 40; ++round) {
             for (int action = 0; action < 6; ++action) randomAction(g, random);
             g.run(4);  // every move, merge chain and shuffle has ended
+            closePopUps(g);
             saveByAMove(g);
             expectSettledBoard(g, round);
             if (::testing::Test::HasFailure()) return;
