@@ -15,17 +15,17 @@ namespace {
 using engine::GameObject;
 using namespace rewards_layout;
 
-constexpr engine::Vec2 kFrame{940, 1060};
+constexpr engine::Vec2 kFrame{940, 980};
 
 void buildMergeReward(GameObject& root, MergeRewardPanel& panel, const std::string& title, const char* icon) {
     const PopupParts parts = buildPopup(root, kFrame, title);
     GameObject& frame = *parts.frame;
     panel.titleImage = parts.titleImage;
 
-    GameObject& row = place(frame, "reward", {0, 300, 0}, {640, 160});
+    GameObject& row = place(frame, "reward", {0, 270, 0}, {640, 160});
     rewards_layout::addImage(place(row, "icon", {-220, 0, 0}, {130, 130}), icon);
     panel.rewardText = &addLabel(place(row, "rewardText", {60, 0, 0}, {440, 140}), 96, kRewardColor);
-    addLampBar(frame, {0, 80, 0}, panel.lights);
+    addLampBar(frame, {0, 60, 0}, panel.lights);
 
     const ClaimParts claim = addClaimButton(frame, {0, -150, 0}, RewardCaptions::claimLabel());
     panel.VideoImage = claim.video;
