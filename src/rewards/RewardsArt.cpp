@@ -152,7 +152,7 @@ void videoIcon(Vec2 size, Picture& p) {
 
 /// The faint plate under a claim button's label.
 void claimPlate(Vec2 size, Picture& p) {
-    p.roundRect({0, 0, size.x, size.y}, size.y / 2, Paint::solid(hex(0x0B5A22, 0.3f)));
+    p.roundRect({0, 0, size.x, size.y}, size.y / 2, Paint::solid(hex(0x2A9A45, 0.6f)));
 }
 }  // namespace
 

@@ -164,9 +164,10 @@ TEST_F(SlotMachine, WhileTheClaimPaysOutItsButtonsAreLockedAndNothingPaysTwice) 
     tap("PopMergeSlot/frameBg/GetReward");
     EXPECT_TRUE(find<PopMergeSlot>("PopMergeSlot"));
     EXPECT_TRUE(adRequests().empty());
-    g.run(0.45);
+    g.run(0.3);  // with the taps' frames, just short of the payout
+    ASSERT_TRUE(find<PopMergeSlot>("PopMergeSlot"));
     const int first = slot.reels[0].multis;
-    g.run(0.1);
+    g.run(0.2);
     EXPECT_FALSE(find<PopMergeSlot>("PopMergeSlot"));
     EXPECT_FLOAT_EQ(data().MoneyAmount.get(), reward * static_cast<float>(first));
 }
