@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "content/Game.h"
+#include "run/Game.h"
 
 namespace app {
 
@@ -20,7 +20,12 @@ struct AppOptions {
     std::optional<uint64_t> seed;
     bool verbose = false;
 
-    game::GameOptions gameOptions() const { return {seed, language}; }
+    game::GameOptions gameOptions() const {
+        game::GameOptions options;
+        options.seed = seed;
+        options.language = language;
+        return options;
+    }
 };
 
 /// What the command line asks for.

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "content/Game.h"
+#include "run/Game.h"
 #include "content/art/DragHighlight.h"
 #include "content/sounds/GameSounds.h"
 #include "content/sounds/MixBuffer.h"

@@ -12,7 +12,7 @@
 #include "automation/ObjectInspector.h"
 #include "automation/StateDump.h"
 #include "board/GameFrame.h"
-#include "content/Game.h"
+#include "run/Game.h"
 #include "engine/Audio.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -32,7 +32,7 @@ public:
         store.setString("cardHistory", kFullBoard);
         store.setInt("initCard", 1);
         store.setInt("guideStep", 1);
-        game = std::make_unique<game::Game>(game::GameOptions{7, std::nullopt}, clock, audio, store, log);
+        game = std::make_unique<game::Game>(game::GameOptions::seeded(7), clock, audio, store, log);
         for (int i = 0; i < 6 * 60; ++i) {
             clock.advance(kFrame);
             game->frame(kFrame);
@@ -50,10 +50,12 @@ public:
 void BM_DumpFullBoard(benchmark::State& state) {
     FullBoard run;
     if (!run.full()) return state.SkipWithError("the full board was not restored");
-    const std::vector<std::string> sounds{"bgm", "card_move", "merge"}, ads{"interstitial"};
+    const std::vector<std::string> sounds{"bgm", "card_move", "merge"};
+    const std::vector<game::AdRequestRecord> ads{{platform::AdFormat::Interstitial, "intad", game::AdOutcome::Completed}};
+    const std::vector<platform::AttributionCall> events{{"event", "fakeva", 0, "", true}};
     size_t bytes = 0;
     for (auto _ : state) {
-        const std::string line = game::automation::StateDump::describe(*run.game, sounds, ads);
+        const std::string line = game::automation::StateDump::describe(*run.game, sounds, ads, events);
         bytes = line.size();
         benchmark::DoNotOptimize(line.data());
     }

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "content/Game.h"
+#include "run/Game.h"
 #include "content/art/GameArtwork.h"
 #include "engine/Audio.h"
 #include "engine/Clock.h"
@@ -38,7 +38,7 @@ struct BenchGame {
         store.setInt("initCard", 1);
         store.setInt("guideStep", 2);
         store.setString("cardHistory", kFullBoard);
-        game = std::make_unique<game::Game>(game::GameOptions{1, std::nullopt}, clock, audio, store, log);
+        game = std::make_unique<game::Game>(game::GameOptions::seeded(1), clock, audio, store, log);
         if (toMainScene)
             for (int i = 0; i < 60 * 7; ++i) {
                 clock.advance(kFrame);

@@ -7,7 +7,7 @@
 #include "board/BoardGeometry.h"
 #include "board/CardDrag.h"
 #include "board/GameFrame.h"
-#include "content/Game.h"
+#include "run/Game.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/core/PreferenceStore.h"
@@ -73,10 +73,40 @@ void writeMainScreen(Json& json) {
         if (image->type == engine::Image::Type::Filled) fills.emplace(image->gameObject().name(), jsonNumber(image->fillAmount));
 }
 
+Json ads(const std::vector<AdRequestRecord>& requests) {
+    Json list = Json::array();
+    for (const AdRequestRecord& ad : requests)
+        list.push_back({{"kind", ad.format == platform::AdFormat::Rewarded ? "rewarded" : "interstitial"},
+                        {"tag", ad.tag},
+                        {"settled", outcomeName(ad.outcome)}});
+    return list;
+}
+
+Json events(const std::vector<platform::AttributionCall>& calls) {
+    Json list = Json::array();
+    for (const platform::AttributionCall& call : calls) {
+        Json event = {{"call", call.call}};
+        if (call.call == "start") {
+            event["appToken"] = call.name;
+            event["config"] = call.detail;
+        } else if (call.call == "revenue") {
+            event["source"] = call.name;
+            event["amount"] = jsonNumber(call.amount);
+            event["currency"] = call.detail;
+        } else {
+            event["token"] = call.name;
+        }
+        event["started"] = call.started;
+        list.push_back(std::move(event));
+    }
+    return list;
+}
+
 }  // namespace
 
 std::string StateDump::describe(Game& game, const std::vector<std::string>& sounds,
-                                const std::vector<std::string>& ads) {
+                                const std::vector<AdRequestRecord>& adRequests,
+                                const std::vector<platform::AttributionCall>& attributionCalls) {
     engine::World& world = game.world();
     Json json;
     // Frame times are float steps; microseconds are all a script can mean.
@@ -88,8 +118,8 @@ std::string StateDump::describe(Game& game, const std::vector<std::string>& soun
     writePanelsAndToasts(json, world);
     writeMainScreen(json);
     json["sounds"] = sounds;
-    json["ads"] = ads;
-    json["events"] = Json::array();  // no attribution service in this build yet
+    json["ads"] = ads(adRequests);
+    json["events"] = events(attributionCalls);
     return jsonLine(json);
 }
 

@@ -1,8 +1,9 @@
 #include "content/MainScene.h"
 
-#include "content/Content.h"
+#include "board/BoardContent.h"
 #include "engine/World.h"
 #include "platform/DesignSize.h"
+#include "screen/ScreenContent.h"
 
 namespace game {
 

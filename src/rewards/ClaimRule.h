@@ -25,11 +25,7 @@ struct ClaimRule {
         flag = 1;
         pay();
     }
-    static std::function<void()> bind(const engine::Lifetime& owner, std::function<void()> fn) {
-        return [token = owner.token(), fn = std::move(fn)] {
-            if (!token.expired()) fn();
-        };
-    }
+    static AdCallback bind(const engine::Lifetime& owner, std::function<void()> fn) { return AdCallback(owner, std::move(fn)); }
 };
 
 }  // namespace game

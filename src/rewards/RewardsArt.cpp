@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "content/art/ArtCatalog.h"
-#include "content/art/ArtKit.h"
+#include "ui/art/ArtCatalog.h"
+#include "ui/art/ArtKit.h"
 #include "rewards/RewardsArt.h"
 
 namespace game::art {

@@ -55,7 +55,7 @@ protected:
     void setLanguage(const std::string& language) { g.game().services().localization->setCurrentLanguage(language); }
 
     game::GameDataSave& data() { return g.game().data(); }
-    std::vector<std::string>& adRequests() { return g.game().services().adRequests; }
+    std::vector<std::string> adRequests() { return testing_support::adRequests(); }
 
     testing_support::TestGame g;
     game::automation::PointerGestures gestures{[this] { g.frame(); }};

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "content/art/CardArt.h"
+#include "board/art/CardArt.h"
 #include "content/art/GameArtwork.h"
 #include "platform/media/PictureRasterizer.h"
 #include "platform/sdl/FontLibrary.h"

@@ -9,6 +9,8 @@
 
 #include "engine/World.h"
 #include "platform/core/Localization.h"
+#include "platform/services/DeploymentSettings.h"
+#include "platform/services/RuntimePlatform.h"
 #include "state/Services.h"
 
 namespace platform { class PreferenceStore; }
@@ -20,7 +22,18 @@ class GameDataSave;
 struct GameOptions {
     std::optional<uint64_t> seed;     ///< none: seeded from the clock
     std::optional<std::string> language;  ///< the language the host would report
+    platform::RuntimePlatform platform = platform::RuntimePlatform::Desktop;
+    platform::DeploymentSettings settings;
+
+    /// The defaults with a fixed seed, for a repeatable run.
+    static GameOptions seeded(uint64_t seed) {
+        GameOptions options;
+        options.seed = seed;
+        return options;
+    }
 };
+
+class RunServices;
 
 class Game {
 public:
@@ -35,6 +48,7 @@ public:
 
     engine::World& world() { return world_; }
     Services& services() { return services_; }
+    RunServices& platformServices() { return *platformServices_; }
     GameDataSave& data() { return *data_; }
     platform::PreferenceStore& store() { return store_; }
 
@@ -48,6 +62,9 @@ private:
     Services services_;
     Services::Scope scope_;
     std::unique_ptr<GameDataSave> data_;
+    // Made once the world is there (their timers live in it), gone after it: the scene's
+    // objects may still reach them while they are destroyed.
+    std::unique_ptr<RunServices> platformServices_;
     engine::World world_;
     bool saveProblemShown_ = false;
 };

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "content/art/ArtCatalog.h"
-#include "content/art/ArtKit.h"
-#include "content/art/CardArt.h"
+#include "board/art/CardArt.h"
+#include "screen/ScreenContent.h"
+#include "ui/art/ArtCatalog.h"
+#include "ui/art/ArtKit.h"
 
 namespace game::art {
 

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/art/ArtCatalog.h"
-#include "content/art/ArtKit.h"
-#include "content/art/CardArt.h"
+#include "board/art/CardArt.h"
+#include "ui/PopupKit.h"
+#include "ui/UiContent.h"
+#include "ui/art/ArtCatalog.h"
+#include "ui/art/ArtKit.h"
 
 namespace game::art {
 
@@ -98,6 +100,41 @@ void moneyItem(Vec2 size, Picture& p) {
     banknote(p, {size.x * 0.06f, size.y * 0.22f, size.x * 0.88f, size.y * 0.56f}, -8);
 }
 
+/// The pop-up's title ribbon: a glossy blue band with darker folded ends behind it.
+void ribbon(Vec2 size, Picture& p) {
+    const float fold = size.y * 0.3f;
+    const Box band{fold, size.y * 0.08f, size.x - 2 * fold, size.y * 0.8f};
+    for (float x : {0.f, size.x - 2 * fold})
+        p.roundRect({x, band.y + band.h * 0.25f, fold * 2, band.h * 0.7f}, fold * 0.4f, Paint::solid(hex(0x2A4FB0)));
+    softShadow(p, band, band.h / 2, 0.35f, size.y * 0.08f);
+    glossyPill(p, band, hex(0x4A7DF0), band.h / 2);
+}
+
+/// A film camera: a white body and its lens wedge, with a play mark on the body.
+void videoIcon(Vec2 size, Picture& p) {
+    const float k = shortSide(size);
+    const Vec2 c{size.x / 2, size.y / 2};
+    const Box body{c.x - k * 0.42f, c.y - k * 0.26f, k * 0.6f, k * 0.52f};
+    softShadow(p, body, k * 0.1f, 0.3f, k * 0.05f);
+    p.roundRect(body, k * 0.1f, Paint::vertical(hex(0xFFFFFF), hex(0xDDE6FF)));
+    const float lensX = body.x + body.w + k * 0.02f;
+    p.polygon({{lensX, c.y - k * 0.06f}, {lensX + k * 0.24f, c.y - k * 0.2f}, {lensX + k * 0.24f, c.y + k * 0.2f}, {lensX, c.y + k * 0.06f}},
+              Paint::solid(hex(0xFFFFFF)));
+    const Vec2 play{body.centre().x + k * 0.03f, c.y};
+    p.polygon({{play.x - k * 0.1f, play.y - k * 0.13f}, {play.x + k * 0.13f, play.y}, {play.x - k * 0.1f, play.y + k * 0.13f}},
+              Paint::solid(hex(0xE8453C)));
+}
+
+/// A white cross with a soft shadow.
+void closeIcon(Vec2 size, Picture& p) {
+    const float k = shortSide(size);
+    const Box bar{size.x / 2 - k * 0.42f, size.y / 2 - k * 0.09f, k * 0.84f, k * 0.18f};
+    for (float angle : {45.f, -45.f}) {
+        p.roundRect(bar.offset(0, k * 0.05f), bar.h / 2, Paint::solid(hex(kInk, 0.3f))).rotation = angle;
+        p.roundRect(bar, bar.h / 2, Paint::solid(hex(0xFFFFFF))).rotation = angle;
+    }
+}
+
 void toastBack(Vec2 size, Picture& p) {
     const float r = std::min(size.y / 2, 48.f);
     p.roundRect({0, 0, size.x, size.y}, r, Paint::solid(hex(0x0B1030, 0.82f)));
@@ -123,6 +160,9 @@ void addUiArt(ArtCatalog& catalog) {
     catalog.add("Sprite/ui/money_item", moneyItem);
     catalog.add("Sprite/ui/coin_item", coinIcon);
     catalog.add("Sprite/ui/toast_bg", toastBack);
+    catalog.add(std::string(kRibbonSprite), ribbon);
+    catalog.add(std::string(kVideoIcon), videoIcon);
+    catalog.add(std::string(kCloseIcon), closeIcon);
 }
 
 }  // namespace game::art

@@ -1,10 +1,11 @@
-#include "content/Game.h"
+#include "run/Game.h"
 
 #include "content/Content.h"
 #include "content/MainScene.h"
 #include "platform/core/PreferenceStore.h"
-#include "rewards/RewardsContent.h"
+#include "run/RunServices.h"
 #include "screen/GameUIPanel.h"
+#include "screen/ScreenContent.h"
 #include "state/GameDataSave.h"
 
 namespace game {
@@ -28,13 +29,16 @@ Game::Game(const GameOptions& options, const engine::Clock& clock, engine::Audio
     services_.random = &random_;
     services_.log = &log;
     if (options.language) services_.hostLanguage = *options.language;
+    services_.platform = options.platform;
+    services_.settings = options.settings;
+    platformServices_ = std::make_unique<RunServices>(options.platform, options.settings, world_);
+    services_.host = platformServices_->host();
+    services_.ads = &platformServices_->ads();
+    services_.attribution = &platformServices_->attribution();
     data_ = std::make_unique<GameDataSave>(store_, clock, random_, log);
 
     engine::Resources& resources = world_.resources();
-    registerStartupContent(resources);
-    registerBoardContent(resources);
-    registerMainScreenContent(resources);
-    registerRewardsContent(resources);
+    for (const FolderContent& folder : gameContent()) folder.registerContent(resources);
     world_.registerScene(kLoadingScene, [](engine::World& w) { buildLoadingScene(w); });
     world_.registerScene(kMainScene, [](engine::World& w) { buildMainScene(w); });
     world_.loadScene(kLoadingScene);

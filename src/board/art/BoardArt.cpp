@@ -1,12 +1,14 @@
-// The board's pictures: the playing field with its four lanes, the bar below it with the
+// The board's pictures: the cards, the playing field with its four lanes, the bar below it with the
 // draw-card slot, the deal and shuffle buttons, the guide hands, the shuffle whirl and the
 // drop highlight.
 #include <algorithm>
 #include <cmath>
 
-#include "content/art/ArtCatalog.h"
-#include "content/art/ArtKit.h"
-#include "content/art/BoardArtLayout.h"
+#include "board/BoardContent.h"
+#include "board/art/BoardArtLayout.h"
+#include "board/art/CardArt.h"
+#include "ui/art/ArtCatalog.h"
+#include "ui/art/ArtKit.h"
 
 namespace game::art {
 
@@ -153,6 +155,7 @@ void dropHighlight(Vec2 size, Picture& p) {
 }  // namespace
 
 void addBoardArt(ArtCatalog& catalog) {
+    addCardArt(catalog);
     catalog.add("Sprite/board/frame_bg", frameBackground);
     catalog.add("Sprite/board/bottom_bg", barBackground);
     catalog.add("Sprite/board/deal_button", [](Vec2 size, Picture& p) { button(size, p, 0x34B556, dealIcon); });

@@ -1,4 +1,4 @@
-#include "content/art/ArtKit.h"
+#include "ui/art/ArtKit.h"
 
 #include <algorithm>
 #include <cmath>

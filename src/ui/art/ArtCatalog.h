@@ -1,6 +1,6 @@
 #pragma once
-// Painters by sprite path. Each group of the game's art adds its painters here; the game's
-// artwork looks a path up and paints it at the size it is shown.
+// Painters by sprite path. Each folder of the game adds the painters of its sprites here (see
+// FolderContent); the game's artwork looks a path up and paints it at the size it is shown.
 #include <functional>
 #include <map>
 #include <string>
@@ -24,10 +24,5 @@ public:
 private:
     std::map<std::string, Painter, std::less<>> painters_;
 };
-
-void addCardArt(ArtCatalog& catalog);     ///< "Sprite/game/kp<value>_img"
-void addBoardArt(ArtCatalog& catalog);    ///< "Sprite/board/..."
-void addUiArt(ArtCatalog& catalog);       ///< "Sprite/ui/..."
-void addLoadingArt(ArtCatalog& catalog);  ///< "Sprite/loading/..."
 
 }  // namespace game::art

@@ -1,9 +1,9 @@
-#include "content/art/CardArt.h"
+#include "board/art/CardArt.h"
 
 #include <algorithm>
 #include <string>
 
-#include "content/art/ArtCatalog.h"
+#include "ui/art/ArtCatalog.h"
 
 namespace game::art {
 
