@@ -9,13 +9,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "rewards/ClaimLook.h"
-#include "rewards/ClaimRule.h"
 #include "rewards/RewardCaptions.h"
+#include "rewards/RewardsLayout.h"
 #include "rewards/RewardPayout.h"
 #include "rewards/SlotMove.h"
 #include "screen/ImageUtils.h"
 #include "state/GameDataSave.h"
+#include "ui/RewardClaim.h"
 
 namespace game {
 
@@ -30,9 +30,9 @@ void PopMergeSlot::start() {
     reward = LanguageUtil::getMoneyValue() / 1000;
     if (engine::Text* text = rewardText.get()) text->setText(LanguageUtil::formatRmbAmount(reward, 2));
     if (engine::Text* text = getOnlyText.get())
-        text->setText(RewardCaptions::cashCaption(LanguageUtil::formatRmbAmount(reward, 2)));
-    ClaimLook::show(VideoImage, ClaimImage, GameDataSave::instance().FirstMoneyReward != 0, kClaimLabelWithVideo,
-                    kClaimLabelAlone);
+        text->setText(reward_captions::kCashGetOnly.with(LanguageUtil::formatRmbAmount(reward, 2)));
+    rewards_layout::showVideoIcon(VideoImage.get(), ClaimImage.get(), claimNeedsAd(GameDataSave::instance().FirstMoneyReward),
+                                  kClaimLabelWithVideo, kClaimLabelAlone);
     // EVENT slot shown
     for (const Reel& reel : reels) fadeOutsideWindow(reel);
 }
@@ -91,12 +91,12 @@ void PopMergeSlot::moveMulti() {
 
 void PopMergeSlot::GetReward() {
     if (claimed_) return;
-    ClaimRule::multiplied(GameDataSave::instance().FirstMoneyReward, *this, [this] { stopAllAndPay(); });
+    claimReward(Claim::Multiplied, GameDataSave::instance().FirstMoneyReward, *this, [this] { stopAllAndPay(); });
 }
 
 void PopMergeSlot::GetOnly() {
     if (claimed_) return;
-    ClaimRule::plain(GameDataSave::instance().FirstMoneyReward, *this, [this] { payPlain(); });
+    claimReward(Claim::Plain, GameDataSave::instance().FirstMoneyReward, *this, [this] { payPlain(); });
 }
 
 void PopMergeSlot::close() {

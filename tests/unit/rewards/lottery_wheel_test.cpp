@@ -20,7 +20,7 @@ class LotteryWheel : public RewardsFixture {
 protected:
     PopLotteryPanel& openWheel() { return open<PopLotteryPanel>("PopLotteryPanel"); }
     PopLotteryPanel* wheel() { return find<PopLotteryPanel>("PopLotteryPanel"); }
-    float angle() { return g.world().findPath("PopLotteryPanel/frameBg/rotate")->transform().rotationZ; }
+    float angle() { return g.world().findPath("PopLotteryPanel/rotate")->transform().rotationZ; }
 };
 
 TEST_F(LotteryWheel, EachSpinDrawsOneOfTheFourDrawnSlotsAQuarterOfTheTime) {
@@ -42,7 +42,7 @@ TEST_F(LotteryWheel, TheSpinEasesOutOverFiveSecondsToSevenTurnsPlusTheSlotsAngle
     EXPECT_EQ(PopLotteryPanel::endAngle(0), -2520);
     EXPECT_EQ(PopLotteryPanel::endAngle(5), -2820);  // rests at 60 degrees
     openWheel();
-    tap("PopLotteryPanel/frameBg/GetReward");
+    tap("PopLotteryPanel/GetReward");
     const float end = PopLotteryPanel::endAngle(wheel()->drawnSlot());
     g.run(2.5);
     // Out-quad at half time has come three quarters of the way.
@@ -53,12 +53,12 @@ TEST_F(LotteryWheel, TheSpinEasesOutOverFiveSecondsToSevenTurnsPlusTheSlotsAngle
 
 TEST_F(LotteryWheel, WhileItSpinsCloseClaimAndPlainAreLockedAndGrey) {
     openWheel();
-    tap("PopLotteryPanel/frameBg/GetReward");
+    tap("PopLotteryPanel/GetReward");
     ASSERT_TRUE(wheel()->spinning());
     EXPECT_FALSE(wheel()->btnClose->interactable);
-    EXPECT_EQ(g.world().findPath("PopLotteryPanel/frameBg/close")->getComponent<engine::Image>()->color.r, 0.5f);
-    EXPECT_EQ(g.world().findPath("PopLotteryPanel/frameBg/GetReward/ImageVideo")->getComponent<engine::Image>()->color.g, 0.5f);
-    for (const char* control : {"close", "GetReward", "GetOnly"}) tap(std::string("PopLotteryPanel/frameBg/") + control);
+    EXPECT_EQ(g.world().findPath("PopLotteryPanel/close")->getComponent<engine::Image>()->color.r, 0.5f);
+    EXPECT_EQ(g.world().findPath("PopLotteryPanel/GetReward/ImageVideo")->getComponent<engine::Image>()->color.g, 0.5f);
+    for (const char* control : {"close", "GetReward", "GetOnly"}) tap(std::string("PopLotteryPanel/") + control);
     EXPECT_TRUE(wheel());
     EXPECT_TRUE(adRequests().empty());
     EXPECT_EQ(data().MoneyAmount.get(), 0.f);
@@ -72,7 +72,7 @@ TEST_F(LotteryWheel, TheDrawnPrizeTimesTheMarkerIsPaidWhenTheWheelComesToRest) {
         data().FirstLotteryReward = 0;  // every spin the first: no video needed
         PopLotteryPanel& panel = openWheel();
         g.run(0.05 + 0.3 * (spin % 5));
-        tap("PopLotteryPanel/frameBg/GetReward");
+        tap("PopLotteryPanel/GetReward");
         const int slot = panel.drawnSlot();
         const PopLotteryPanel::Prize prize = panel.prizes[static_cast<size_t>(slot)];
         const int multi = panel.getMulti();
@@ -95,15 +95,15 @@ TEST_F(LotteryWheel, CoinPrizesAreDampedByTheCoinBalanceAndCashPrizesAreNot) {
     const char* labels[] = {"money5Text1", "coin10Text2", "coin50Text3", "money10Text4", "coin50Text5", "coin20Text6"};
     const char* expected[] = {"$8.00", "+20", "+50", "$16.00", "+30", "+30"};
     for (int slot = 0; slot < PopLotteryPanel::kSlots; ++slot)
-        EXPECT_EQ(text(std::string("PopLotteryPanel/frameBg/rotate/prize") + std::to_string(slot) + "/" + labels[slot]),
+        EXPECT_EQ(text(std::string("PopLotteryPanel/rotate/prize") + std::to_string(slot) + "/" + labels[slot]),
                   expected[slot]);
 }
 
 TEST_F(LotteryWheel, ThePlainButtonPaysTheSmallerCashPrizeAfterAnInterstitialEveryTime) {
     setLanguage("Russian");
     openWheel();
-    EXPECT_EQ(text("PopLotteryPanel/frameBg/GetOnly/getOnlyText"), "Just " + game::LanguageUtil::formatRmbAmount(80, 2));
-    tap("PopLotteryPanel/frameBg/GetOnly");
+    EXPECT_EQ(text("PopLotteryPanel/GetOnly/caption"), "Just " + game::LanguageUtil::formatRmbAmount(80, 2));
+    tap("PopLotteryPanel/GetOnly");
     EXPECT_EQ(adRequests(), (std::vector<std::string>{"interstitial:intad"}));
     EXPECT_FLOAT_EQ(data().MoneyAmount.get(), 80);
     EXPECT_EQ(data().FirstLotteryReward.get(), 0);  // no first-use rule here

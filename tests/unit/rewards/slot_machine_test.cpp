@@ -69,7 +69,7 @@ TEST_F(SlotMachine, OpensWithTheBaseRewardAndEveryReelSpinning) {
     EXPECT_GE(slot.reward, 7.f);
     EXPECT_LT(slot.reward, 8.f);
     EXPECT_TRUE(g.logged("PopMerge start"));
-    EXPECT_FALSE(shown("PopMergeSlot/frameBg/GetReward/ImageVideo"));  // the first claim is free
+    EXPECT_FALSE(shown("PopMergeSlot/GetReward/ImageVideo"));  // the first claim is free
     const float before = y(slot.reels[1].symbols[0]);
     g.run(0.1);
     EXPECT_NEAR(y(slot.reels[1].symbols[0]), before - 100, 1);
@@ -115,7 +115,7 @@ TEST_F(SlotMachine, TheFirstClaimIsFreeStopsTheReelsAndPaysTheFirstReelHalfASeco
     PopMergeSlot& slot = openSlot();
     g.run(0.4);
     const float reward = slot.reward;
-    tap("PopMergeSlot/frameBg/GetReward");
+    tap("PopMergeSlot/GetReward");
     EXPECT_EQ(data().FirstMoneyReward.get(), 1);
     EXPECT_TRUE(adRequests().empty());
     EXPECT_EQ(data().MoneyAmount.get(), 0.f);  // not before half a second
@@ -137,7 +137,7 @@ TEST_F(SlotMachine, AFirstReelStillTurningAtThePayoutPaysTheBaseReward) {
         s.transform().localPosition.y = 60 + 127.f * static_cast<float>(i);
     }
     const float reward = slot.reward;
-    tap("PopMergeSlot/frameBg/GetReward");
+    tap("PopMergeSlot/GetReward");
     g.run(0.6);
     EXPECT_FALSE(find<PopMergeSlot>("PopMergeSlot"));
     EXPECT_FLOAT_EQ(data().MoneyAmount.get(), reward);
@@ -146,7 +146,7 @@ TEST_F(SlotMachine, AFirstReelStillTurningAtThePayoutPaysTheBaseReward) {
 TEST_F(SlotMachine, ThePlainRewardPaysTheBaseAtOnceWithoutTheRewardEvent) {
     PopMergeSlot& slot = openSlot();
     const float reward = slot.reward;
-    tap("PopMergeSlot/frameBg/GetOnly");
+    tap("PopMergeSlot/GetOnly");
     g.frame();
     EXPECT_FALSE(find<PopMergeSlot>("PopMergeSlot"));
     EXPECT_FLOAT_EQ(data().MoneyAmount.get(), reward);
@@ -156,12 +156,12 @@ TEST_F(SlotMachine, ThePlainRewardPaysTheBaseAtOnceWithoutTheRewardEvent) {
 TEST_F(SlotMachine, WhileTheClaimPaysOutItsButtonsAreLockedAndNothingPaysTwice) {
     PopMergeSlot& slot = openSlot();
     const float reward = slot.reward;
-    tap("PopMergeSlot/frameBg/GetReward");
+    tap("PopMergeSlot/GetReward");
     EXPECT_TRUE(slot.claimed());
     // Taps during the half second: refused, so the panel neither closes early nor pays again.
-    tap("PopMergeSlot/frameBg/GetOnly");
-    tap("PopMergeSlot/frameBg/close");
-    tap("PopMergeSlot/frameBg/GetReward");
+    tap("PopMergeSlot/GetOnly");
+    tap("PopMergeSlot/close");
+    tap("PopMergeSlot/GetReward");
     EXPECT_TRUE(find<PopMergeSlot>("PopMergeSlot"));
     EXPECT_TRUE(adRequests().empty());
     g.run(0.3);  // with the taps' frames, just short of the payout
