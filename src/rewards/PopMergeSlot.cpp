@@ -14,7 +14,9 @@
 #include "rewards/RewardPayout.h"
 #include "rewards/SlotMove.h"
 #include "screen/ImageUtils.h"
+#include "platform/services/AttributionService.h"
 #include "state/GameDataSave.h"
+#include "state/Services.h"
 #include "ui/RewardClaim.h"
 
 namespace game {
@@ -33,7 +35,7 @@ void PopMergeSlot::start() {
         text->setText(reward_captions::kCashGetOnly.with(LanguageUtil::formatRmbAmount(reward, 2)));
     rewards_layout::showVideoIcon(VideoImage.get(), ClaimImage.get(), claimNeedsAd(GameDataSave::instance().FirstMoneyReward),
                                   kClaimLabelWithVideo, kClaimLabelAlone);
-    // EVENT slot shown
+    trackEvent(Services::current().settings.eventTokenSlotShown);
     for (const Reel& reel : reels) fadeOutsideWindow(reel);
 }
 
@@ -121,8 +123,12 @@ void PopMergeSlot::stopAllAndPay() {
 void PopMergeSlot::payout() {
     // The first reel's multiplier as it stands now: 1 if it has not come to rest yet.
     RewardPayout::payCash(reward * static_cast<float>(getMulti()));
-    // EVENT slot reward
+    trackEvent(Services::current().settings.eventTokenSlotReward);
     Hide();
+}
+
+void PopMergeSlot::trackEvent(const std::string& token) {
+    if (platform::AttributionService* attribution = Services::current().attribution) attribution->trackEvent(token);
 }
 
 void PopMergeSlot::payPlain() {

@@ -113,6 +113,7 @@ TEST_F(SlotMachine, RepairPositionWrapsRoundTheEndsOfTheList) {
 
 TEST_F(SlotMachine, TheFirstClaimIsFreeStopsTheReelsAndPaysTheFirstReelHalfASecondLater) {
     PopMergeSlot& slot = openSlot();
+    EXPECT_EQ(events(), std::vector<std::string>{"fkslt1"});  // shown
     g.run(0.4);
     const float reward = slot.reward;
     tap("PopMergeSlot/GetReward");
@@ -126,6 +127,7 @@ TEST_F(SlotMachine, TheFirstClaimIsFreeStopsTheReelsAndPaysTheFirstReelHalfASeco
     g.run(0.1);
     EXPECT_FALSE(find<PopMergeSlot>("PopMergeSlot"));
     EXPECT_FLOAT_EQ(data().MoneyAmount.get(), reward * static_cast<float>(first));
+    EXPECT_EQ(events(), std::vector<std::string>{"fkslt2"});  // rewarded
 }
 
 TEST_F(SlotMachine, AFirstReelStillTurningAtThePayoutPaysTheBaseReward) {
@@ -145,9 +147,11 @@ TEST_F(SlotMachine, AFirstReelStillTurningAtThePayoutPaysTheBaseReward) {
 
 TEST_F(SlotMachine, ThePlainRewardPaysTheBaseAtOnceWithoutTheRewardEvent) {
     PopMergeSlot& slot = openSlot();
+    events();
     const float reward = slot.reward;
     tap("PopMergeSlot/GetOnly");
     g.frame();
+    EXPECT_TRUE(events().empty());
     EXPECT_FALSE(find<PopMergeSlot>("PopMergeSlot"));
     EXPECT_FLOAT_EQ(data().MoneyAmount.get(), reward);
     EXPECT_EQ(data().FirstMoneyReward.get(), 1);
