@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Math.h"
+#include "engine/PrintableText.h"
 
 namespace game::automation {
 
@@ -42,8 +43,8 @@ struct ScriptError {
     int line = 0;
     std::string message;
 
-    /// "script line N: <message>"
-    std::string describe() const { return "script line " + std::to_string(line) + ": " + message; }
+    /// "script line N: <message>", printable on a terminal whatever bytes the line held.
+    std::string describe() const { return "script line " + std::to_string(line) + ": " + engine::printable(message); }
 };
 
 }  // namespace game::automation

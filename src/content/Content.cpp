@@ -1,6 +1,8 @@
 #include "content/Content.h"
 
 #include "board/BoardContent.h"
+#include "popups/PopupArt.h"
+#include "popups/PopupContent.h"
 #include "rewards/RewardsArt.h"
 #include "rewards/RewardsContent.h"
 #include "screen/ScreenContent.h"
@@ -14,6 +16,7 @@ constexpr FolderContent kFolders[] = {
     {"ui", registerUiContent, art::addUiArt},
     {"board", registerBoardContent, art::addBoardArt},
     {"rewards", registerRewardsContent, art::addRewardsArt},
+    {"popups", registerPopupContent, art::addPopupArt},
 };
 }  // namespace
 

@@ -81,6 +81,7 @@ TEST(BoardRandomPlay, OverlappingGesturesKeepListsContainersAndHistoryInStep) {
     for (const unsigned seed : {2024u, 68u, 159u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         BoardGame g;
+        g.store.setInt("guideStep", 2);  // no guide: its gift pop-up would cover the board
         g.toMainScene();
         std::mt19937 random(seed);
         for (int round = 0; round < 40; ++round) {
