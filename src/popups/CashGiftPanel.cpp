@@ -2,7 +2,7 @@
 
 #include "cashout/LanguageUtil.h"
 #include "engine/World.h"
-#include "popups/RewardPayout.h"
+#include "ui/RewardPayout.h"
 #include "screen/ImageUtils.h"
 
 namespace game {

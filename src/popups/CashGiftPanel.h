@@ -1,7 +1,7 @@
 #pragma once
 // A gift of cash: it shows a base amount in the current currency and pays it on a tap, with no
 // ad. The gift pop-ups differ only in their base amount and what else they offer.
-#include <string>
+#include <string_view>
 
 #include "engine/GameObject.h"
 #include "engine/Lifetime.h"
@@ -25,9 +25,9 @@ public:
 
 protected:
     explicit CashGiftPanel(int baseAmount) : baseAmount_(baseAmount) {}
-    /// The shared layout (title, picture, amount, claim, close); returns the frame.
-    static engine::GameObject& buildGiftLayout(engine::GameObject& root, CashGiftPanel& panel, std::string title,
-                                               engine::Vec2 frameSize);
+    /// The shared layout: title, picture, amount, claim and close.
+    static void buildGiftLayout(engine::GameObject& root, CashGiftPanel& panel, std::string_view title,
+                                engine::Vec2 frameSize);
     void start() override;
 
 private:

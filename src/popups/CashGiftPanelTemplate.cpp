@@ -1,29 +1,33 @@
 // The layout the gift pop-ups share: the title ribbon, the cash picture, the amount and the
 // claim; each gift adds its own controls below.
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "popups/CashGiftPanel.h"
-#include "popups/PopupLayout.h"
+#include "popups/PanelCallback.h"
 #include "popups/PopupTexts.h"
+#include "ui/Layout.h"
+#include "ui/PopupKit.h"
 
 namespace game {
 
 namespace {
-using namespace popup_layout;
-constexpr engine::Color kGain = {0.12f, 0.62f, 0.24f, 1};
+constexpr unsigned kGain = 0x1F9E3E;
 }  // namespace
 
-engine::GameObject& CashGiftPanel::buildGiftLayout(engine::GameObject& root, CashGiftPanel& panel, std::string title,
-                                                   engine::Vec2 frameSize) {
-    Frame parts = buildFrame(root, frameSize, std::move(title));
-    panel.titleImage = &parts.title;
-    engine::GameObject& frame = parts.frame;
+void CashGiftPanel::buildGiftLayout(engine::GameObject& root, CashGiftPanel& panel, std::string_view title,
+                                    engine::Vec2 frameSize) {
+    PopupFrame frame = addPopupFrame(root, frameSize, title);
+    panel.titleImage = root.find("Title")->getComponent<engine::Image>();
     const float top = frameSize.y / 2;
-    addImage(place(frame, "picture", {0, top - 330, 0}, {420, 340}), "Sprite/popups/cash_pile");
-    panel.reward = &addLabel(frame, "reward", {0, top - 560, 0}, {760, 120}, "", 92, kGain);
-    bind(addButton(frame, "GetReward", {0, top - 720, 0}, {560, 140}, popup_texts::kClaim.current(),
-                   {.icon = "Sprite/ui/icon_cash"}),
-         panel, [](CashGiftPanel& p) { p.GetReward(); });
-    bind(addCloseButton(frame), panel, [](CashGiftPanel& p) { p.close(); });
-    return frame;
+    layout::addImage(layout::place(root, "picture", {0, top - 330, 0}, {420, 340}), "Sprite/popups/cash_pile", false);
+    engine::Text& reward = addPanelLabel(root, "reward", {0, top - 560, 0}, {760, 120}, 92, true);
+    reward.color = engine::Color::rgb(kGain);
+    panel.reward = &reward;
+    addCaptionButton(root, "GetReward", {0, top - 720, 0}, {560, 140}, kGreenButton, popup_texts::kClaim.current(),
+                     "Sprite/ui/icon_cash")
+        .button.addListener(whileOpen(panel, [](CashGiftPanel& p) { p.GetReward(); }));
+    frame.close.addListener(whileOpen(panel, [](CashGiftPanel& p) { p.close(); }));
 }
 
 }  // namespace game

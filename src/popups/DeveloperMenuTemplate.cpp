@@ -3,32 +3,35 @@
 #include <string>
 
 #include "engine/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "popups/DeveloperMenu.h"
-#include "popups/PopupLayout.h"
+#include "popups/PanelCallback.h"
+#include "ui/PopupKit.h"
 
 namespace game {
 
 namespace {
-using namespace popup_layout;
 constexpr float kRowStep = 118;
 constexpr engine::Vec2 kEntry{400, 100};
 }  // namespace
 
 void DeveloperMenu::buildTemplate(engine::GameObject& root) {
-    DeveloperMenu& menu = root.addComponent<DeveloperMenu>();
     const std::vector<std::string> paths = popupPaths(root.world());
     const int rows = static_cast<int>((paths.size() + 1) / 2);
-    const float height = 260 + rows * kRowStep;
-    engine::GameObject& frame = buildFrame(root, {920, height}, "Developer menu").frame;
+    const float height = 260 + static_cast<float>(rows) * kRowStep;
+    PopupFrame frame = addPopupFrame(root, {920, height}, "Developer menu");
+    DeveloperMenu& menu = root.addComponent<DeveloperMenu>();
     for (size_t i = 0; i < paths.size(); ++i) {
         const std::string& path = paths[i];
         const std::string name = path.substr(path.rfind('/') + 1);
         const float x = i % 2 == 0 ? -215 : 215;
         const float y = height / 2 - 200 - static_cast<float>(i / 2) * kRowStep;
-        bind(addButton(frame, name.c_str(), {x, y, 0}, kEntry, name, {.sprite = "Sprite/ui/button_blue", .fontSize = 32}),
-             menu, [path](DeveloperMenu& m) { m.open(path); });
+        CaptionButton entry = addCaptionButton(root, name, {x, y, 0}, kEntry, kBlueButton, name);
+        entry.caption.fontSize = 32;
+        entry.button.addListener(whileOpen(menu, [path](DeveloperMenu& m) { m.open(path); }));
     }
-    bind(addCloseButton(frame), menu, [](DeveloperMenu& m) { m.close(); });
+    frame.close.addListener(whileOpen(menu, [](DeveloperMenu& m) { m.close(); }));
 }
 
 }  // namespace game

@@ -1,21 +1,27 @@
 // The fly-money pop-up's template: a small frame with the bonus picture and the amount.
-#include "popups/LanguageTexts.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "popups/PopFlyMoney.h"
-#include "popups/PopupLayout.h"
+#include "ui/LanguageTexts.h"
+#include "ui/Layout.h"
+#include "ui/PopupKit.h"
 
 namespace game {
 
 namespace {
-using namespace popup_layout;
 constexpr LanguageTexts kTitle{"Bônus!", "Бонус!", "โบนัส!", "Bonus!", "बोनस!", "Bonus!"};
-constexpr engine::Color kGain = {0.12f, 0.62f, 0.24f, 1};
+constexpr unsigned kGain = 0x1F9E3E;
 }  // namespace
 
 void PopFlyMoney::buildTemplate(engine::GameObject& root) {
+    PopupFrame frame = addPopupFrame(root, {760, 600}, kTitle.current());
+    // Nothing to close: the bonus closes itself.
+    frame.close.gameObject().setActive(false);
     PopFlyMoney& panel = root.addComponent<PopFlyMoney>();
-    engine::GameObject& frame = buildFrame(root, {760, 600}, kTitle.current()).frame;
-    addImage(place(frame, "picture", {0, 50, 0}, {320, 260}), "Sprite/popups/cash_pile");
-    panel.MoneyText = &addLabel(frame, "MoneyText", {0, -170, 0}, {680, 110}, "", 84, kGain);
+    layout::addImage(layout::place(root, "picture", {0, 50, 0}, {320, 260}), "Sprite/popups/cash_pile", false);
+    engine::Text& amount = addPanelLabel(root, "MoneyText", {0, -170, 0}, {680, 110}, 84, true);
+    amount.color = engine::Color::rgb(kGain);
+    panel.MoneyText = &amount;
 }
 
 }  // namespace game

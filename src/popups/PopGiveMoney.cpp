@@ -1,7 +1,7 @@
 #include "popups/PopGiveMoney.h"
 
 #include "popups/PanelCallback.h"
-#include "popups/RewardPayout.h"
+#include "ui/RewardPayout.h"
 #include "screen/AdWrap.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 // The guide's gift: the shared gift layout alone.
-#include "popups/LanguageTexts.h"
 #include "popups/PopGiveMoney200.h"
+#include "ui/LanguageTexts.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "engine/World.h"
 #include "popups/PanelCallback.h"
 #include "popups/PopupTexts.h"
-#include "popups/RewardPayout.h"
+#include "ui/RewardPayout.h"
 #include "screen/AdWrap.h"
 #include "screen/GameUIPanel.h"
 #include "screen/ImageUtils.h"
@@ -11,7 +11,7 @@
 namespace game {
 
 std::string PopMerge2048Success::getOnlyCaption(int coins) {
-    return popup_texts::kOnlyReceive.current() + std::to_string(coins);
+    return popup_texts::kOnlyReceive.with(std::to_string(coins));
 }
 
 void PopMerge2048Success::start() {

@@ -3,15 +3,19 @@
 #include <string>
 
 #include "engine/World.h"
-#include "popups/LanguageTexts.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "popups/PanelCallback.h"
 #include "popups/PopSettingPanel.h"
-#include "popups/PopupLayout.h"
+#include "ui/LanguageTexts.h"
+#include "ui/Layout.h"
+#include "ui/PopupKit.h"
 
 namespace game {
 
 namespace {
 using engine::GameObject;
-using namespace popup_layout;
 constexpr LanguageTexts kTitle{"Configurações", "Настройки", "การตั้งค่า", "Pengaturan", "सेटिंग्स", "Settings"};
 constexpr LanguageTexts kMusic{"Música", "Музыка", "เพลง", "Musik", "संगीत", "Music"};
 constexpr LanguageTexts kSound{"Som", "Звук", "เสียง", "Suara", "ध्वनि", "Sound"};
@@ -21,8 +25,9 @@ constexpr LanguageTexts kProtocol{"Termos e privacidade", "Условия и к�
                                   "Ketentuan & privasi", "नियम और गोपनीयता", "Terms & privacy"};
 constexpr engine::Vec2 kRow{780, 150};
 constexpr engine::Vec2 kSwitch{180, 90};
-constexpr engine::Color kOnColor = {0.12f, 0.62f, 0.24f, 1};
-constexpr engine::Color kOffColor = {0.45f, 0.5f, 0.62f, 1};
+constexpr unsigned kOnColor = 0x1F9E3E;
+constexpr unsigned kOffColor = 0x737F9E;
+constexpr std::string_view kSwitchOn = "Sprite/popups/switch_on";
 
 struct SwitchRow {
     engine::Image& icon;
@@ -31,50 +36,57 @@ struct SwitchRow {
     GameObject& off;
 };
 
-SwitchRow addSwitchRow(GameObject& frame, const char* name, float y, const char* icon, const char* toggleName,
-                       std::string caption, const char* onName, const char* offName) {
-    GameObject& row = place(frame, name, {0, y, 0}, kRow);
-    GameObject& plate = place(row, "plate", {-kRow.x / 2 + 60, 0, 0}, {110, 110});
-    addImage(plate, "Sprite/ui/button_blue");
-    engine::Image& iconImage = addImage(place(plate, "icon", {0, 4, 0}, {72, 72}), icon);
-    addLabel(row, "name", {-90, 0, 0}, {300, 80}, std::move(caption), 50).align = engine::Text::Align::Left;
-    GameObject& toggle = place(row, toggleName, {kRow.x / 2 - 100, 0, 0}, kSwitch);
-    engine::Image& picture = addImage(toggle, "Sprite/popups/switch_on", true);
-    SpriteSwapper& swapper = toggle.addComponent<SpriteSwapper>();
-    swapper.enabledSprite = picture.sprite;
-    swapper.disabledSprite = frame.world().resources().sprite("Sprite/popups/switch_off");
-    engine::Text& on = addLabel(row, onName, {kRow.x / 2 - 290, 0, 0}, {180, 70}, kOn.current(), 40, kOnColor);
-    engine::Text& off = addLabel(row, offName, {kRow.x / 2 - 290, 0, 0}, {180, 70}, kOff.current(), 40, kOffColor);
-    return {iconImage, toggle.addComponent<engine::Button>(), on.gameObject(), off.gameObject()};
+GameObject& addSwitchCaption(GameObject& row, std::string_view name, std::string_view text, unsigned color) {
+    engine::Text& caption = addPanelLabel(row, name, {kRow.x / 2 - 290, 0, 0}, {180, 70}, 40, true);
+    caption.setText(std::string(text));
+    caption.color = engine::Color::rgb(color);
+    return caption.gameObject();
+}
+
+SwitchRow addSwitchRow(GameObject& root, std::string_view name, float y, std::string_view icon,
+                       std::string_view toggleName, std::string_view caption, std::string_view onName,
+                       std::string_view offName) {
+    GameObject& row = layout::place(root, name, {0, y, 0}, kRow);
+    GameObject& plate = layout::place(row, "plate", {-kRow.x / 2 + 60, 0, 0}, {110, 110});
+    layout::addImage(plate, kBlueButton, false);
+    engine::Image& iconImage = layout::addImage(layout::place(plate, "icon", {0, 4, 0}, {72, 72}), icon, false);
+    engine::Text& label = addPanelLabel(row, "name", {-90, 0, 0}, {300, 80}, 50, true);
+    label.setText(std::string(caption));
+    label.align = engine::Text::Align::Left;
+    engine::Button& toggle = layout::addButton(row, toggleName, {kRow.x / 2 - 100, 0, 0}, kSwitch, kSwitchOn);
+    SpriteSwapper& swapper = toggle.gameObject().addComponent<SpriteSwapper>();
+    swapper.enabledSprite = root.world().resources().sprite(kSwitchOn);
+    swapper.disabledSprite = root.world().resources().sprite("Sprite/popups/switch_off");
+    return {iconImage, toggle, addSwitchCaption(row, onName, kOn.current(), kOnColor),
+            addSwitchCaption(row, offName, kOff.current(), kOffColor)};
 }
 }  // namespace
 
 void PopSettingPanel::buildTemplate(GameObject& root) {
+    PopupFrame frame = addPopupFrame(root, {900, 760}, kTitle.current());
     PopSettingPanel& panel = root.addComponent<PopSettingPanel>();
-    Frame parts = buildFrame(root, {900, 760}, kTitle.current());
-    panel.titleImage = &parts.title;
-    GameObject& frame = parts.frame;
+    panel.titleImage = root.find("Title")->getComponent<engine::Image>();
 
-    SwitchRow music = addSwitchRow(frame, "music", 150, "Sprite/popups/icon_music", "ChangeMusic", kMusic.current(),
+    SwitchRow music = addSwitchRow(root, "music", 150, "Sprite/popups/icon_music", "ChangeMusic", kMusic.current(),
                                    "MusicOn", "MusicOff");
     panel.musicSlider = &music.toggle;
     panel.musicImage = &music.icon;
     panel.MusicOn = &music.on;
     panel.MusicOff = &music.off;
-    bind(music.toggle, panel, [](PopSettingPanel& p) { p.ChangeMusic(); });
+    music.toggle.addListener(whileOpen(panel, [](PopSettingPanel& p) { p.ChangeMusic(); }));
 
-    SwitchRow sound = addSwitchRow(frame, "sound", -20, "Sprite/popups/icon_sound", "ChangeSound", kSound.current(),
+    SwitchRow sound = addSwitchRow(root, "sound", -20, "Sprite/popups/icon_sound", "ChangeSound", kSound.current(),
                                    "AudioOn", "AudioOff");
     panel.soundSlider = &sound.toggle;
     panel.soundImage = &sound.icon;
     panel.AudioOn = &sound.on;
     panel.AudioOff = &sound.off;
-    bind(sound.toggle, panel, [](PopSettingPanel& p) { p.ChangeSound(); });
+    sound.toggle.addListener(whileOpen(panel, [](PopSettingPanel& p) { p.ChangeSound(); }));
 
-    bind(addButton(frame, "ShowProtocol", {0, -200, 0}, {600, 120}, kProtocol.current(),
-                   {.sprite = "Sprite/ui/button_blue", .icon = "Sprite/popups/icon_protocol", .fontSize = 38}),
-         panel, [](PopSettingPanel& p) { p.ShowProtocol(); });
-    bind(addCloseButton(frame), panel, [](PopSettingPanel& p) { p.close(); });
+    addCaptionButton(root, "ShowProtocol", {0, -200, 0}, {600, 120}, kBlueButton, kProtocol.current(),
+                     "Sprite/popups/icon_protocol")
+        .button.addListener(whileOpen(panel, [](PopSettingPanel& p) { p.ShowProtocol(); }));
+    frame.close.addListener(whileOpen(panel, [](PopSettingPanel& p) { p.close(); }));
 }
 
 }  // namespace game

@@ -122,45 +122,9 @@ void card2048Burst(Vec2 size, Picture& p) {
     star(p, {size.x * 0.86f, size.y * 0.3f}, shortSide(size) * 0.05f, shortSide(size) * 0.02f, hex(0xFFFFFF));
     star(p, {size.x * 0.8f, size.y * 0.84f}, shortSide(size) * 0.06f, shortSide(size) * 0.025f, hex(0xFFFFFF));
 }
-/// The title ribbon: a glossy band with folded tails tucked behind its ends.
-void ribbon(Vec2 size, Picture& p) {
-    const float h = size.y * 0.7f, y = size.y * 0.08f;
-    const float tail = size.x * 0.12f;
-    for (float x : {0.f, size.x - tail})
-        p.roundRect({x, y + h * 0.3f, tail, h * 0.78f}, h * 0.1f, Paint::vertical(hex(0xE0561B), hex(0xB03A0A)));
-    const Box band{tail * 0.6f, y, size.x - tail * 1.2f, h};
-    softShadow(p, band, h * 0.3f, 0.35f, h * 0.12f);
-    glossyPill(p, band, hex(0xF97316), h * 0.3f);
-}
-
-/// The round red close control with a white cross.
-void closeButton(Vec2 size, Picture& p) {
-    const float k = shortSide(size);
-    const Vec2 c{size.x / 2, size.y / 2};
-    p.circle(c + Vec2{0, k * 0.05f}, k * 0.44f, Paint::solid(hex(kInk, 0.4f))).feather = k * 0.06f;
-    p.circle(c, k * 0.44f, Paint::vertical(hex(0xFF6B6B), hex(0xD62828)));
-    p.circle(c, k * 0.44f, Paint::solid(hex(0xFFFFFF, 0.85f))).stroke = k * 0.06f;
-    for (float angle : {45.f, -45.f})
-        p.roundRect({c.x - k * 0.22f, c.y - k * 0.05f, k * 0.44f, k * 0.1f}, k * 0.05f, Paint::solid(hex(0xFFFFFF))).rotation = angle;
-}
-
-/// The video badge of a claim that needs a rewarded video: a film camera on a red tag.
-void videoIcon(Vec2 size, Picture& p) {
-    const float k = shortSide(size);
-    const Box tag{0, 0, size.x, size.y};
-    p.roundRect(tag.offset(0, k * 0.05f), k * 0.22f, Paint::solid(hex(kInk, 0.35f)));
-    p.roundRect(tag, k * 0.22f, Paint::vertical(hex(0xFF5A5A), hex(0xD62828)));
-    p.roundRect(tag, k * 0.22f, Paint::solid(hex(0xFFFFFF, 0.9f))).stroke = k * 0.06f;
-    const Vec2 c = tag.centre();
-    p.polygon({{c.x - k * 0.18f, c.y - k * 0.24f}, {c.x + k * 0.26f, c.y}, {c.x - k * 0.18f, c.y + k * 0.24f}},
-              Paint::solid(hex(0xFFFFFF)));
-}
 }  // namespace
 
 void addPopupArt(ArtCatalog& catalog) {
-    catalog.add("Sprite/popups/ribbon", ribbon);
-    catalog.add("Sprite/popups/button_close", closeButton);
-    catalog.add("Sprite/popups/icon_video", videoIcon);
     catalog.add("Sprite/popups/star_full", [](Vec2 s, Picture& p) { starPicture(s, p, true); });
     catalog.add("Sprite/popups/star_empty", [](Vec2 s, Picture& p) { starPicture(s, p, false); });
     catalog.add("Sprite/popups/switch_on", [](Vec2 s, Picture& p) { switchPicture(s, p, true); });

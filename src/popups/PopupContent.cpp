@@ -18,8 +18,7 @@ struct PopupSprite {
     engine::Vec2 size;
 };
 constexpr PopupSprite kSprites[] = {
-    {"Sprite/popups/ribbon", {640, 128}},       {"Sprite/popups/button_close", {96, 96}},
-    {"Sprite/popups/icon_video", {64, 52}},     {"Sprite/popups/star_full", {140, 140}},
+    {"Sprite/popups/star_full", {140, 140}},
     {"Sprite/popups/star_empty", {140, 140}},   {"Sprite/popups/switch_on", {180, 90}},
     {"Sprite/popups/switch_off", {180, 90}},    {"Sprite/popups/icon_music", {72, 72}},
     {"Sprite/popups/icon_sound", {72, 72}},     {"Sprite/popups/icon_protocol", {72, 72}},

@@ -9,11 +9,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "rewards/RewardCaptions.h"
-#include "rewards/RewardPayout.h"
 #include "rewards/RewardsLayout.h"
 #include "screen/AdWrap.h"
 #include "state/GameDataSave.h"
 #include "ui/RewardClaim.h"
+#include "ui/RewardPayout.h"
 
 namespace game {
 

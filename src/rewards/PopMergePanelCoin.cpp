@@ -2,8 +2,8 @@
 
 #include "cashout/LanguageUtil.h"
 #include "rewards/RewardCaptions.h"
-#include "rewards/RewardPayout.h"
 #include "state/GameDataSave.h"
+#include "ui/RewardPayout.h"
 
 namespace game {
 

@@ -9,15 +9,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "platform/services/AttributionService.h"
 #include "rewards/RewardCaptions.h"
 #include "rewards/RewardsLayout.h"
-#include "rewards/RewardPayout.h"
 #include "rewards/SlotMove.h"
 #include "screen/ImageUtils.h"
-#include "platform/services/AttributionService.h"
 #include "state/GameDataSave.h"
 #include "state/Services.h"
 #include "ui/RewardClaim.h"
+#include "ui/RewardPayout.h"
 
 namespace game {
 

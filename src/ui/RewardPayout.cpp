@@ -1,11 +1,11 @@
-#include "popups/RewardPayout.h"
+#include "ui/RewardPayout.h"
 
 #include "screen/GameUIPanel.h"
 #include "state/GameDataSave.h"
 
-namespace game::RewardPayout {
+namespace game {
 
-void payCash(float amount) {
+void RewardPayout::payCash(float amount) {
     GameDataSave& data = GameDataSave::instance();
     data.MoneyAmount = data.MoneyAmount + amount;
     if (GameUIPanel* screen = GameUIPanel::instance()) {
@@ -14,7 +14,7 @@ void payCash(float amount) {
     }
 }
 
-void payCoins(int coins) {
+void RewardPayout::payCoins(int coins) {
     GameDataSave& data = GameDataSave::instance();
     data.CoinAmount.add(coins);
     if (GameUIPanel* screen = GameUIPanel::instance()) {
@@ -23,4 +23,4 @@ void payCoins(int coins) {
     }
 }
 
-}  // namespace game::RewardPayout
+}  // namespace game
