@@ -13,15 +13,6 @@ name=window_drag
 # shellcheck source=support/window.sh
 source "$(dirname "$0")/support/window.sh"
 
-data="$(mktemp -d)"
-probe="$(mktemp -d)"
-game=""
-cleanup() {
-  [ -n "$game" ] && kill "$game" 2> /dev/null || true
-  rm -rf "$data" "$probe"
-}
-trap cleanup EXIT
-
 # A seeded run deals the same draw card every time; a headless run of that seed says which.
 draw=$(printf 'wait 5.5\ndump\n' | "$binary" --headless --seed "$seed" --data-dir "$probe" --script - 2> /dev/null | grep -o '"draw":[0-9]*' | cut -d: -f2)
 case "$draw" in
@@ -30,8 +21,6 @@ case "$draw" in
   *) fail "unexpected draw card '$draw'" ;;
 esac
 column_x=(-382.5 -127.5 127.5 382.5)
-
-use_window_leak_suppressions "$probe"
 
 "$binary" --seed "$seed" --data-dir "$data" > "$artifacts/window_drag.log" 2>&1 &
 game=$!

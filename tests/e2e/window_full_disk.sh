@@ -13,16 +13,6 @@ name=window_full_disk
 # shellcheck source=support/window.sh
 source "$(dirname "$0")/support/window.sh"
 
-data="$(mktemp -d)"
-probe="$(mktemp -d)"
-game=""
-cleanup() {
-  [ -n "$game" ] && kill "$game" 2> /dev/null || true
-  rm -rf "$data" "$probe"
-}
-trap cleanup EXIT
-use_window_leak_suppressions "$probe"
-
 # Standard error goes through a pipe: the file size limit below would refuse a log file too.
 log="$artifacts/window_full_disk.log"
 "$binary" --seed "$seed" --data-dir "$data" 2> >(cat > "$log") > /dev/null &

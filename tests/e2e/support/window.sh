@@ -1,6 +1,7 @@
 # Shared by the window tests: sourced after the test has set `binary`, `artifacts` and `name`.
-# Runs the sourcing script again inside Xvfb, suppresses the system libraries' leaks under the
-# leak checker, and converts design pixels to window pixels.
+# Runs the sourcing script again inside Xvfb, makes a fresh data folder (`data`) and a scratch
+# folder (`probe`) that go, with the game still running as `game`, when the test ends, suppresses
+# the system libraries' leaks under the leak checker, and converts design pixels to window pixels.
 
 if [ "${CARDMERGE_INSIDE_X:-}" != 1 ]; then
   for tool in xvfb-run xdotool import; do
@@ -13,14 +14,21 @@ fi
 
 fail() { echo "$name: $*"; exit 1; }
 
+data="$(mktemp -d)"
+probe="$(mktemp -d)"
+game=""
+cleanup() {
+  [ -n "$game" ] && kill "$game" 2> /dev/null || true
+  rm -rf "$data" "$probe"
+}
+trap cleanup EXIT
+
 # Under the leak checker, what the system libraries behind the window keep is not ours
 # (CI names its own list; a run without one gets this).
-use_window_leak_suppressions() {
-  if [[ "${LSAN_OPTIONS:-}" != *suppressions=* ]]; then
-    printf 'leak:libdbus-1.so\nleak:libX11.so\nleak:libfontconfig.so\n' > "$1/leaks.supp"
-    export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$1/leaks.supp"
-  fi
-}
+if [[ "${LSAN_OPTIONS:-}" != *suppressions=* ]]; then
+  printf 'leak:libdbus-1.so\nleak:libX11.so\nleak:libfontconfig.so\n' > "$probe/leaks.supp"
+  export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$probe/leaks.supp"
+fi
 
 # Design pixels (1080 x 1920, y up) to pixels of a window of WIDTH x HEIGHT, letterboxed as the
 # game draws.
