@@ -10,8 +10,17 @@ artifacts="$2"
 seed=7
 
 name=window_drag
-# shellcheck source=support/window.sh
-source "$(dirname "$0")/support/window.sh"
+# shellcheck source=lib/window_session.sh
+source "$(dirname "$0")/lib/window_session.sh"
+inside_x "$@"
+data="$(mktemp -d)"
+probe="$(mktemp -d)"
+game=""
+cleanup() {
+  [ -n "$game" ] && kill "$game" 2> /dev/null || true
+  rm -rf "$data" "$probe"
+}
+trap cleanup EXIT
 
 # A seeded run deals the same draw card every time; a headless run of that seed says which.
 draw=$(printf 'wait 5.5\ndump\n' | "$binary" --headless --seed "$seed" --data-dir "$probe" --script - 2> /dev/null | grep -o '"draw":[0-9]*' | cut -d: -f2)
@@ -22,11 +31,9 @@ case "$draw" in
 esac
 column_x=(-382.5 -127.5 127.5 382.5)
 
-"$binary" --seed "$seed" --data-dir "$data" > "$artifacts/window_drag.log" 2>&1 &
-game=$!
-window=$(xdotool search --sync --onlyvisible --pid "$game" --name cardmerge | head -1)
-[ -n "$window" ] || fail "no window appeared"
-eval "$(xdotool getwindowgeometry --shell "$window")"  # WIDTH, HEIGHT
+suppress_system_leaks "$probe"
+
+start_game --seed "$seed" --data-dir "$data"
 sleep 6.5  # the loading scene fills its bar for 5 s, then the main scene comes
 
 from_x=540; from_y=300                                   # where the draw card rests
@@ -45,15 +52,7 @@ xdotool mouseup 1
 sleep 1
 import -window root "$artifacts/window_drag.png"
 
-# Ctrl+Q closes the window as the close button would; the game saves on the way out.
-xdotool windowfocus --sync "$window" key --window "$window" ctrl+q
-for _ in $(seq 50); do
-  kill -0 "$game" 2> /dev/null || break
-  sleep 0.2
-done
-kill -0 "$game" 2> /dev/null && fail "the game did not close"
-wait "$game" || fail "the game exited with status $?"
-game=""
+close_game
 
 history=$(printf 'dump\n' | "$binary" --headless --data-dir "$data" --script - 2> /dev/null | grep -o '"cardHistory":"[^"]*"' | cut -d'"' -f4)
 [ "$history" = "$expected" ] || fail "saved board is '$history', expected '$expected' (draw card $draw onto column $column)"

@@ -7,30 +7,34 @@ set -euo pipefail
 
 binary="$1"
 artifacts="$2"
-seed=7
 
 name=window_full_disk
-# shellcheck source=support/window.sh
-source "$(dirname "$0")/support/window.sh"
+# shellcheck source=lib/window_session.sh
+source "$(dirname "$0")/lib/window_session.sh"
+inside_x "$@"
+data="$(mktemp -d)"
+probe="$(mktemp -d)"
+game=""
+cleanup() {
+  [ -n "$game" ] && kill "$game" 2> /dev/null || true
+  rm -rf "$data" "$probe"
+}
+trap cleanup EXIT
+suppress_system_leaks "$probe"
 
-# Standard error goes through a pipe: the file size limit below would refuse a log file too.
-log="$artifacts/window_full_disk.log"
-"$binary" --seed "$seed" --data-dir "$data" 2> >(cat > "$log") > /dev/null &
-game=$!
-window=$(xdotool search --sync --onlyvisible --pid "$game" --name cardmerge | head -1)
-[ -n "$window" ] || fail "no window appeared"
+start_game --seed 7 --data-dir "$data"
 # From here on no file of the game may grow: the disk is full. The store is open; what the
 # main screen stores when it first comes up cannot be saved.
 prlimit --pid "$game" --fsize=0
 sleep 6.5  # the loading scene fills its bar for 5 s, then the main scene comes
 
-close_window() { xdotool windowfocus --sync "$window" key --window "$window" ctrl+q; }
-close_window
+press_close() { xdotool windowfocus --sync "$window" key --window "$window" ctrl+q; }
+press_close
 sleep 1.5
 kill -0 "$game" 2> /dev/null || fail "the game closed without showing that its progress is not saved"
 import -window root "$artifacts/window_full_disk_notice.png"
 
-close_window
+press_close
 # Where the system has a message box, it shows the loss too; it is answered here.
 for _ in $(seq 50); do
   kill -0 "$game" 2> /dev/null || break
@@ -44,5 +48,5 @@ game=""
 [ "$status" = 1 ] || fail "the game exited with status $status, expected 1"
 sleep 0.2  # the pipe's reader writes the last lines
 grep -q "cardmerge: the last changes could not be saved to $data/prefs.sqlite (the disk refused to write) and are lost: " \
-  "$log" || fail "standard error does not name the lost changes: $(cat "$log")"
+  "$artifacts/$name.log" || fail "standard error does not name the lost changes: $(cat "$artifacts/$name.log")"
 echo "window_full_disk: the window said its progress was not saved; standard error named the loss"
