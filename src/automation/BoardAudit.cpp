@@ -11,6 +11,7 @@
 #include "board/GameFrame.h"
 #include "content/Game.h"
 #include "engine/GameObject.h"
+#include "engine/World.h"
 #include "platform/core/PreferenceStore.h"
 
 namespace game::automation {
@@ -52,6 +53,11 @@ std::vector<CardMoveCard*> cardsShown(const GameFrame& frame) {
 }
 }  // namespace
 
+bool RestWatch::atRest(engine::World& world) {
+    quietFrames_ = world.tweens().playing() == 0 ? quietFrames_ + 1 : 0;
+    return quietFrames_ >= kQuietFrames;
+}
+
 void BoardAudit::frameRan(Game& game) {
     std::string ignored;
     if (!BoardGestures::board(game.world(), ignored)) return;
@@ -72,6 +78,7 @@ void BoardAudit::restoreStarted(Game& game) {
     if (!started_) {
         expectedValue_ = value;
         creditOffset_ = stored(game, "count2048") - stored(game, "card_amount");
+        count2048_ = stored(game, "count2048");
         started_ = true;
     } else if (value != expectedValue_) {
         fault(counts_.valueBreaks, "the restart left value " + std::to_string(value) + " of " + std::to_string(expectedValue_));
@@ -106,7 +113,10 @@ void BoardAudit::atRest(Game& game) {
                                        " was dealt and drawn: " + CardHistory::format(now));
         expectedValue_ = value;
     }
-    if (const int32_t offset = stored(game, "count2048") - stored(game, "card_amount"); offset != creditOffset_) {
+    const int32_t made = stored(game, "count2048");
+    counts_.cards2048 += std::max(made - count2048_, 0);
+    count2048_ = made;
+    if (const int32_t offset = made - stored(game, "card_amount"); offset != creditOffset_) {
         fault(counts_.creditBreaks, "count2048 - card_amount is " + std::to_string(offset) + ", was " + std::to_string(creditOffset_));
         creditOffset_ = offset;
     }

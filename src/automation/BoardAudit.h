@@ -9,6 +9,8 @@
 
 #include "engine/Lifetime.h"
 
+namespace engine { class World; }
+
 namespace game {
 class CardMoveCard;
 class Game;
@@ -20,6 +22,7 @@ struct BoardAuditCounts {
     int64_t gestures = 0;
     int64_t settles = 0;
     int64_t restarts = 0;
+    int64_t cards2048 = 0;          ///< 2048 cards made
     int64_t valueBreaks = 0;        ///< the board's value moved by other than dealt and drawn cards
     int64_t columnsOverSix = 0;     ///< columns resting with more than six cards
     int64_t restoreMismatches = 0;  ///< restarts that did not give back the stored cards
@@ -30,6 +33,20 @@ struct BoardAuditCounts {
     int64_t faults() const {
         return valueBreaks + columnsOverSix + restoreMismatches + shownMismatches + creditBreaks;
     }
+};
+
+/// Tells when the board has come to rest: fed after every frame, it says so once nothing has
+/// moved for a second (every pass of a deal and every merge chain has run by then).
+class RestWatch {
+public:
+    static constexpr int kQuietFrames = 60;
+    /// Longest a settle may take, in frames.
+    static constexpr int kLimitFrames = 60 * 60;
+
+    bool atRest(engine::World& world);
+
+private:
+    int quietFrames_ = 0;
 };
 
 class BoardAudit {
@@ -60,6 +77,7 @@ private:
     bool unsavedShuffle_ = false;
     int64_t expectedValue_ = 0;
     int32_t creditOffset_ = 0;  ///< count2048 - card_amount: withdrawals are not played
+    int32_t count2048_ = 0;
     std::vector<engine::Weak<CardMoveCard>> known_;
 };
 

@@ -18,13 +18,14 @@ namespace game::automation {
 namespace {
 /// 2026-06-10 12:00 UTC, a fixed day.
 constexpr double kStartUtc = 1781092800.0;
-constexpr int kQuietFrames = 60;          // a second with nothing moving: every pass has run
-constexpr int kSettleLimitFrames = 60 * 60;
 constexpr int kLongestPause = 25;         // frames between gestures: up to 0.4 s
 constexpr int kLongestHold = 70;          // a press held still for up to 1.2 s
 constexpr int kRestartOneIn = 30;         // gestures
 constexpr int kFewestBeforeSettle = 3;
 constexpr int kMostBeforeSettle = 10;
+/// Every other seed plays on from a board of high cards, so that 2048 cards are made often.
+constexpr const char* kSeasonedBoard = "1024_512+512_256_8+256_128_1024+64_1024";
+constexpr int kSeasonedHighest = 1024;
 /// The upper band of a board card, which the card below it leaves uncovered.
 constexpr engine::Vec2 kVisibleBand{0, 60};
 }  // namespace
@@ -33,6 +34,11 @@ RandomPlay::RandomPlay(uint64_t seed, BoardAuditCounts& counts)
     : counts_(counts), audit_(counts), random_(seed), seed_(seed), clock_(kStartUtc), store_(log_) {
     log_.setSink([](engine::LogLevel, std::string_view) {});
     store_.setInt("guideStep", 2);  // no guide hands: they move without end
+    if (seed % 2 == 0) {
+        store_.setInt("initCard", 1);
+        store_.setString("cardHistory", kSeasonedBoard);
+        store_.setInt("lastMaxCard", kSeasonedHighest);
+    }
     startRun();
 }
 
@@ -43,7 +49,7 @@ void RandomPlay::startRun() {
     options.seed = seed_ + static_cast<uint64_t>(counts_.restarts);
     game_ = std::make_unique<Game>(options, clock_, audio_, store_, log_);
     std::string ignored;
-    for (int frames = 0; frames < kSettleLimitFrames && !BoardGestures::board(game_->world(), ignored); ++frames) frame();
+    for (int frames = 0; frames < RestWatch::kLimitFrames && !BoardGestures::board(game_->world(), ignored); ++frames) frame();
 }
 
 void RandomPlay::restart() {
@@ -94,10 +100,11 @@ void RandomPlay::gesture() {
 }
 
 void RandomPlay::settle() {
-    for (int frames = 0, quiet = 0; quiet < kQuietFrames && frames < kSettleLimitFrames; ++frames) {
+    RestWatch rest;
+    for (int frames = 0; frames < RestWatch::kLimitFrames; ++frames) {
         closePanels();
         frame();
-        quiet = game_->world().tweens().playing() == 0 ? quiet + 1 : 0;
+        if (rest.atRest(game_->world())) break;
     }
     audit_.atRest(*game_);
 }

@@ -1,8 +1,9 @@
 #pragma once
-// A random player for soak runs: a fresh install in memory on the virtual clock, played with
-// raw pointer events at random times (draw card drops, stack moves, presses held and let go,
-// the deal and shuffle buttons), restarted now and then in the middle of its animations, and
-// audited every time the board comes to rest. A test plays it briefly, a benchmark long.
+// A random player for soak runs: an install in memory on the virtual clock (fresh, or with a
+// board of high cards for every other seed), played with raw pointer events at random times
+// (draw card drops, stack moves, presses held and let go, the deal and shuffle buttons),
+// restarted now and then in the middle of its animations, and audited every time the board
+// comes to rest. A test plays it briefly, a benchmark long.
 #include <cstdint>
 #include <memory>
 #include <random>

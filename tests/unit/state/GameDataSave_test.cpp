@@ -48,6 +48,7 @@ TEST_F(GameDataSaveTest, EveryPropertyHasItsKeyTypeAndDefault) {
         {&GameDataSave::MoneyAmount, "paypal_amount", 0.f},
         {&GameDataSave::CoinAmount, "money_amount", 0},
         {&GameDataSave::CardAmount, "card_amount", 0},
+        {&GameDataSave::PendingCardAmount, "pending_card_amount", 0},
         {&GameDataSave::Count2048, "count2048", 0},
         {&GameDataSave::LastMaxCard, "lastMaxCard", 0},
         {&GameDataSave::cardHistory, "cardHistory", std::string()},

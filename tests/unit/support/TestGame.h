@@ -1,6 +1,7 @@
 #pragma once
 // A whole game on the virtual clock, in memory, for scenario tests: the same content and code
 // as a real run, with recorded sounds and log lines.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,7 @@ public:
     void frame() {
         clock.advance(kFrame);
         game_->frame(kFrame);
+        if (afterFrame) afterFrame();
     }
     /// Past the loading scene, in the main scene with its first frames run.
     void toMainScene() { run(5.5); }
@@ -56,6 +58,8 @@ public:
     platform::MemoryStore store{log};
     std::vector<std::string> lines;
     game::GameOptions options;
+    /// Runs after every frame, for checks that watch a whole scenario.
+    std::function<void()> afterFrame;
 
 private:
     void start() {
