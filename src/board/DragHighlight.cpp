@@ -1,10 +1,8 @@
 #include "board/DragHighlight.h"
 
-#include <array>
-
-#include "board/BoardGeometry.h"
 #include "board/CardDrag.h"
 #include "board/CardMoveCard.h"
+#include "board/DropAreas.h"
 #include "board/GameFrame.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -15,20 +13,6 @@ namespace game {
 namespace {
 const engine::Color kAccepted = engine::Color::rgb(0x5CFF8A, 0.95f);
 const engine::Color kRefused = engine::Color::rgb(0xFF5252, 0.95f);
-
-bool pointerOver(const engine::Weak<engine::GameObject>& area, engine::Vec2 pointer) {
-    const engine::GameObject* object = area.get();
-    engine::Vec2 local;
-    return object && object->transform().screenToLocal(pointer, local) && object->transform().containsLocal(local);
-}
-
-/// The last area under the pointer, as the board's drop tests find it; -1 when none.
-int columnUnder(const std::array<engine::Weak<engine::GameObject>, 4>& areas, engine::Vec2 pointer) {
-    int hit = -1;
-    for (int k = 0; k < BoardGeometry::kColumns; ++k)
-        if (pointerOver(areas[static_cast<size_t>(k)], pointer)) hit = k;
-    return hit;
-}
 }  // namespace
 
 void DragHighlight::update(float) {
@@ -55,14 +39,14 @@ DragHighlight::Verdict DragHighlight::judge() const {
     if (!frame || !pressed || !input.pressed() || !input.dragging()) return {};
     const engine::Vec2 pointer = input.pointerPosition();
     if (const auto* draw = pressed->getComponent<CardDrag>()) {
-        const int column = columnUnder(frame->DragAreas, pointer);
-        return column < 0 ? Verdict{} : Verdict{column, frame->model().canTake(column, draw->cardNo, 1)};
+        const std::optional<DropAreas::Hit> hit = DropAreas::lastUnder(frame->DragAreas, pointer);
+        return hit ? Verdict{hit->column, frame->model().canTake(hit->column, draw->cardNo, 1)} : Verdict{};
     }
     if (const auto* card = pressed->getComponent<CardMoveCard>(); !card || !card->held()) return {};
     const std::optional<BoardPlace> place = frame->placeOf(*pressed);
-    const int column = columnUnder(frame->MoveAreas, pointer);
-    if (!place || column < 0 || column == place->column) return {};
-    return {column, frame->model().canMoveStack(*place, column)};
+    const std::optional<DropAreas::Hit> hit = DropAreas::lastUnder(frame->MoveAreas, pointer);
+    if (!place || !hit || hit->column == place->column) return {};
+    return {hit->column, frame->model().canMoveStack(*place, hit->column)};
 }
 
 }  // namespace game

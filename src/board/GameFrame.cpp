@@ -7,6 +7,7 @@
 #include "board/CardHistory.h"
 #include "board/CardMoveCard.h"
 #include "board/CardValues.h"
+#include "board/DropAreas.h"
 #include "board/GuideUser.h"
 #include "board/Merge2048Celebration.h"
 #include "board/ShuffleSizes.h"
@@ -49,12 +50,6 @@ Vec2 areaPoint(const engine::Weak<GameObject>& area, Vec2 screen) {
     Vec2 local;
     if (GameObject* a = area.get()) a->transform().screenToLocal(screen, local);
     return local;
-}
-
-/// Whether the screen point lies on `area`, with the point in its local space.
-bool pointerOn(const engine::Weak<GameObject>& area, Vec2 screen, Vec2& local) {
-    GameObject* a = area.get();
-    return a && a->transform().screenToLocal(screen, local) && a->transform().containsLocal(local);
 }
 
 engine::Vec3 at(Vec2 point) { return {point.x, point.y, 0}; }
@@ -101,6 +96,7 @@ void GameFrame::restoreCard() {
         }
         if (column.size() > static_cast<size_t>(kCapacity)) runColumnPassLater(k, kArriveSeconds, false);
     }
+    saveCard();  // what could not be kept of a damaged board is gone from the store too
 }
 
 // ---- The board and dealing ------------------------------------------------------------------
@@ -173,13 +169,8 @@ void GameFrame::showGiveMoneyPanel() {
 
 bool GameFrame::judgeDragArea(int cardNo) {
     audioIndex = 1;
-    const Vec2 pointer = world().input().pointerPosition();
-    bool added = false;
-    for (int k = 0; k < Geometry::kColumns; ++k) {
-        Vec2 local;
-        if (pointerOn(DragAreas[k], pointer, local)) added = addCard(k, cardNo, local);
-    }
-    return added;
+    const std::optional<DropAreas::Hit> hit = DropAreas::lastUnder(DragAreas, world().input().pointerPosition());
+    return hit && addCard(hit->column, cardNo, hit->local);
 }
 
 void GameFrame::wrapAfterCard(GameObject& card) {
@@ -199,9 +190,9 @@ bool GameFrame::judgeMoveArea(GameObject& card) {
     bool moved = false;
     Vec2 local;
     for (int k = 0; k < Geometry::kColumns - 1; ++k)
-        if (pointerOn(MoveAreas[k], pointer, local)) moved = moveCard(k, card, local);
+        if (DropAreas::pointerOn(MoveAreas[k], pointer, local)) moved = moveCard(k, card, local);
     const int last = Geometry::kColumns - 1;
-    const bool onLast = pointerOn(MoveAreas[last], pointer, local);
+    const bool onLast = DropAreas::pointerOn(MoveAreas[last], pointer, local);
     if (onLast && moveCard(last, card, local)) return true;
     if (!onLast && moved) return true;
     returnToOwnColumn(card, pointer);
