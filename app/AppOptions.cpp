@@ -1,151 +1,129 @@
 #include "AppOptions.h"
 
+#include <CLI/CLI.hpp>
 #include <charconv>
 #include <cstdlib>
+#include <filesystem>
+#include <map>
 #include <string_view>
 
 namespace app {
 
 namespace {
 
-std::optional<uint64_t> parseSeed(std::string_view text) {
-    uint64_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value);
-    if (text.empty() || result.ec != std::errc{} || result.ptr != end) return std::nullopt;
+/// A refusal whose text is the whole message: CLI11's own validators prefix the option name
+/// with a colon, which reads worse than a sentence that starts with it.
+[[noreturn]] void refuse(const std::string& message) { throw CLI::ValidationError(message); }
+
+std::string requireValue(const std::string& name, const std::string& value) {
+    if (value.empty()) refuse(name + " needs a value");
     return value;
 }
 
-/// Walks argv, splitting "--name=value" into name and value.
-class ArgumentReader {
+std::string requireFolder(const std::string& path) {
+    requireValue("--data-dir", path);
+    std::error_code error;
+    if (std::filesystem::exists(path, error) && !std::filesystem::is_directory(path, error))
+        refuse("--data-dir " + path + " is a file, not a folder; name a folder (it is made if missing)");
+    return path;
+}
+
+uint64_t parseSeed(const std::string& text) {
+    uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    if (text.empty() || result.ec != std::errc{} || result.ptr != end)
+        refuse("--seed needs a whole number from 0 to 18446744073709551615, not \"" + text + "\"");
+    return value;
+}
+
+HostPlatform parsePlatform(const std::string& text) {
+    static const std::map<std::string, HostPlatform, std::less<>> names{{"desktop", HostPlatform::Desktop},
+                                                                        {"android", HostPlatform::Android}};
+    const auto found = names.find(text);
+    if (found == names.end()) refuse("--platform must be desktop or android, not \"" + text + "\"");
+    return found->second;
+}
+
+/// The two ways to start the game, in place of CLI11's one-line usage.
+class UsageFormatter : public CLI::Formatter {
 public:
-    ArgumentReader(int argc, const char* const* argv) : argc_(argc), argv_(argv) {}
-
-    bool next() {
-        if (++index_ >= argc_) return false;
-        const std::string_view word = argv_[index_];
-        const size_t equals = word.find('=');
-        if (word.starts_with("--") && equals != std::string_view::npos) {
-            name_ = word.substr(0, equals);
-            inlineValue_ = std::string(word.substr(equals + 1));
-        } else {
-            name_ = word;
-            inlineValue_.reset();
-        }
-        return true;
+    std::string make_usage(const CLI::App*, std::string) const override {
+        return "usage: cardmerge [options]\n"
+               "       cardmerge --headless --script FILE [options]\n";
     }
-    std::string_view name() const { return name_; }
-    bool hasInlineValue() const { return inlineValue_.has_value(); }
-    /// The option's value, inline or the next word; nullopt when there is none.
-    std::optional<std::string> value() {
-        if (inlineValue_) return inlineValue_;
-        if (index_ + 1 >= argc_) return std::nullopt;
-        return std::string(argv_[++index_]);
-    }
-
-private:
-    int argc_;
-    const char* const* argv_;
-    int index_ = 0;
-    std::string_view name_;
-    std::optional<std::string> inlineValue_;
 };
 
-/// Sets a switch; false when `name` is not one.
-bool applyFlag(AppOptions& options, std::string_view name) {
-    if (name == "--headless") options.headless = true;
-    else if (name == "--verbose") options.verbose = true;
-    else if (name == "--help" || name == "-h") options.help = true;
-    else if (name == "--version") options.version = true;
-    else return false;
-    return true;
+/// The option table: every option, its value and its help line, in the order --help lists them.
+void describeOptions(CLI::App& cli, AppOptions& options) {
+    auto formatter = std::make_shared<UsageFormatter>();
+    formatter->label("OPTIONS", "options");
+    formatter->column_width(30);
+    cli.formatter(formatter);
+    cli.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    cli.set_help_flag("-h,--help", "show this text and exit");
+    cli.set_version_flag("--version", "cardmerge " CARDMERGE_VERSION, "show the version and exit");
+
+    cli.add_flag("--headless", options.headless, "run without a window, on a virtual clock, driven by a script");
+    cli.add_option_function<std::string>(
+           "--script", [&](const std::string& value) { options.script = requireValue("--script", value); },
+           "the automation script (- reads standard input)")
+        ->type_name("FILE");
+    cli.add_option_function<std::string>(
+           "--data-dir", [&](const std::string& value) { options.dataDir = requireFolder(value); },
+           "where the saved state lives (default $XDG_DATA_HOME/cardmerge or ~/.local/share/cardmerge)")
+        ->type_name("DIR");
+    cli.add_option_function<std::string>(
+           "--language", [&](const std::string& value) { options.language = requireValue("--language", value); },
+           "the language the host would report")
+        ->type_name("NAME");
+    cli.add_option_function<std::string>(
+           "--platform", [&](const std::string& value) { options.platform = parsePlatform(value); },
+           "the host to behave as; android: the simulated host and test-ad network")
+        ->type_name("desktop|android");
+    cli.add_option_function<std::string>(
+           "--seed", [&](const std::string& value) { options.seed = parseSeed(value); },
+           "seed of the run's random source, so a run can be repeated")
+        ->type_name("N");
+    cli.add_flag("--verbose", options.verbose, "keep the diagnostic log on after start-up");
 }
 
-bool isValueOption(std::string_view name) {
-    return name == "--script" || name == "--data-dir" || name == "--language" || name == "--platform" ||
-           name == "--seed";
-}
-
-/// Sets an option that takes a value; false with the reason when the value does not fit.
-bool applyValue(AppOptions& options, std::string_view name, const std::string& value, std::string& error) {
-    if (name == "--script") {
-        options.script = value;
-    } else if (name == "--data-dir") {
-        options.dataDir = value;
-    } else if (name == "--language") {
-        options.language = value;
-    } else if (name == "--platform") {
-        if (value != "desktop" && value != "android") {
-            error = "--platform must be desktop or android, not \"" + value + "\"";
-            return false;
-        }
-        options.platform = value == "android" ? HostPlatform::Android : HostPlatform::Desktop;
-    } else if (name == "--seed") {
-        options.seed = parseSeed(value);
-        if (!options.seed) {
-            error = "--seed needs a whole number from 0 to 18446744073709551615, not \"" + value + "\"";
-            return false;
-        }
-    }
-    return true;
+/// The rules between options, which the table cannot say; empty when the options fit together.
+std::string conflict(const AppOptions& options) {
+    if (!options.script.empty() && !options.headless) return "--script needs --headless";
+    if (options.headless && options.script.empty())
+        return "--headless needs --script FILE (or --script - for standard input)";
+    if (options.dataDir.empty()) return "no data folder: set --data-dir, XDG_DATA_HOME or HOME";
+    return {};
 }
 
 }  // namespace
 
-std::optional<AppOptions> parseAppOptions(int argc, const char* const* argv, std::string& error) {
-    AppOptions options;
-    options.dataDir = defaultDataDir();
-    ArgumentReader args(argc, argv);
-    while (args.next()) {
-        const std::string name(args.name());
-        if (isValueOption(name)) {
-            const std::optional<std::string> value = args.value();
-            if (!value || value->empty()) {
-                error = name + " needs a value";
-                return std::nullopt;
-            }
-            if (!applyValue(options, name, *value, error)) return std::nullopt;
-        } else if (applyFlag(options, name)) {
-            if (args.hasInlineValue()) {
-                error = name + " takes no value";
-                return std::nullopt;
-            }
-        } else {
-            error = "unknown option \"" + name + "\"";
-            return std::nullopt;
-        }
+CommandLine readCommandLine(int argc, const char* const* argv) {
+    CommandLine line;
+    line.options.dataDir = defaultDataDir();
+    CLI::App cli("", "cardmerge");
+    describeOptions(cli, line.options);
+    const auto refusal = [&](const std::string& reason) {
+        line.action = CommandLine::Action::Refuse;
+        line.text = reason + "\n\n" + cli.help();
+        return line;
+    };
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        line.action = CommandLine::Action::ShowHelp;
+        line.text = cli.help();
+        return line;
+    } catch (const CLI::CallForVersion& version) {
+        line.action = CommandLine::Action::ShowVersion;
+        line.text = std::string(version.what()) + "\n";
+        return line;
+    } catch (const CLI::ParseError& error) {
+        return refusal(error.what());
     }
-    if (options.help || options.version) return options;
-    if (!options.script.empty() && !options.headless) {
-        error = "--script needs --headless";
-        return std::nullopt;
-    }
-    if (options.headless && options.script.empty()) {
-        error = "--headless needs --script FILE (or --script - for standard input)";
-        return std::nullopt;
-    }
-    if (options.dataDir.empty()) {
-        error = "no data folder: set --data-dir, XDG_DATA_HOME or HOME";
-        return std::nullopt;
-    }
-    return options;
-}
-
-std::string usageText() {
-    return "usage: cardmerge [options]\n"
-           "       cardmerge --headless --script FILE [options]\n"
-           "\n"
-           "  --headless             run without a window, on a virtual clock, driven by a script\n"
-           "  --script FILE          the automation script (- reads standard input)\n"
-           "  --data-dir DIR         where the saved state lives\n"
-           "                         (default $XDG_DATA_HOME/cardmerge or ~/.local/share/cardmerge)\n"
-           "  --language NAME        the language the host would report\n"
-           "  --platform desktop|android\n"
-           "                         android: the simulated host and test-ad network\n"
-           "  --seed N               seed of the run's random source\n"
-           "  --verbose              keep the diagnostic log on\n"
-           "  --help                 show this text\n"
-           "  --version              show the version\n";
+    if (const std::string reason = conflict(line.options); !reason.empty()) return refusal(reason);
+    return line;
 }
 
 std::string defaultDataDir() {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "content/Game.h"
+#include "run/Game.h"
 
 namespace app {
 
@@ -19,17 +19,25 @@ struct AppOptions {
     HostPlatform platform = HostPlatform::Desktop;
     std::optional<uint64_t> seed;
     bool verbose = false;
-    bool help = false;
-    bool version = false;
 
-    game::GameOptions gameOptions() const { return {seed, language}; }
+    game::GameOptions gameOptions() const {
+        game::GameOptions options;
+        options.seed = seed;
+        options.language = language;
+        return options;
+    }
 };
 
-/// Reads the command line; nullopt with a one-line reason in `error` when it is not usable.
-std::optional<AppOptions> parseAppOptions(int argc, const char* const* argv, std::string& error);
+/// What the command line asks for.
+struct CommandLine {
+    enum class Action { Run, ShowHelp, ShowVersion, Refuse };
+    Action action = Action::Run;
+    AppOptions options;  ///< meaningful for Run
+    /// The help or version text; for Refuse one line naming what is wrong, then the help.
+    std::string text;
+};
 
-/// The option summary printed by --help and after a bad option.
-std::string usageText();
+CommandLine readCommandLine(int argc, const char* const* argv);
 
 /// $XDG_DATA_HOME/cardmerge, else ~/.local/share/cardmerge (empty when neither is known).
 std::string defaultDataDir();

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "content/Game.h"
+#include "run/Game.h"
 #include "content/sounds/GameSounds.h"
 #include "content/sounds/MixBuffer.h"
 #include "engine/Clock.h"
@@ -139,8 +139,8 @@ private:
 int runDesktop(const AppOptions& options) {
     engine::Log log;
     log.setForced(options.verbose);
-    std::unique_ptr<platform::SqliteStore> store = openStore(options, log);
-    if (!store) return 1;
+    std::unique_ptr<platform::Database> database = openStore(options, log);
+    if (!database) return 1;
     std::string error;
     std::unique_ptr<platform::sdl::DesktopWindow> window = platform::sdl::DesktopWindow::open("cardmerge", error);
     if (!window) {
@@ -151,7 +151,7 @@ int runDesktop(const AppOptions& options) {
     engine::RealClock clock;
     {
         // The game goes first: its destructor writes the last changes to the store.
-        game::Game game(options.gameOptions(), clock, audio, *store, log);
+        game::Game game(options.gameOptions(), clock, audio, database->preferences(), log);
         DesktopLoop(*window, game, audio, log, options.verbose).run();
     }
     return 0;

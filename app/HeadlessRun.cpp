@@ -26,14 +26,14 @@ int runHeadless(const AppOptions& options) {
 
     engine::Log log;
     log.setForced(options.verbose);
-    std::unique_ptr<platform::SqliteStore> store = openStore(options, log);
-    if (!store) return 1;
+    std::unique_ptr<platform::Database> database = openStore(options, log);
+    if (!database) return 1;
 
     // The run starts at the real time of day, so day rules see today, then moves only when told.
     engine::VirtualClock clock(engine::RealClock().utcSeconds());
     engine::RecordingAudioDevice audio;
     game::automation::ScriptDriver driver(
-        {clock, audio, *store, log, options.gameOptions(), std::cout, platform::sdl::writeScreenshot});
+        {clock, audio, database->preferences(), log, options.gameOptions(), std::cout, platform::sdl::writeScreenshot});
     if (const std::optional<game::automation::ScriptError> failure = driver.run(script)) {
         std::fprintf(stderr, "%s\n", failure->describe().c_str());
         return 1;

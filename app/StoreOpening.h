@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "AppOptions.h"
-#include "platform/core/SqliteStore.h"
+#include "platform/core/Database.h"
 
 namespace engine { class Log; }
 
 namespace app {
 
-/// The store in the options' data folder, or null after printing why it cannot be used.
-std::unique_ptr<platform::SqliteStore> openStore(const AppOptions& options, engine::Log& log);
+/// The database in the options' data folder, or null after printing why it cannot be used.
+std::unique_ptr<platform::Database> openStore(const AppOptions& options, engine::Log& log);
 
 }  // namespace app

@@ -5,28 +5,27 @@
 #include "Desktop.h"
 #include "HeadlessRun.h"
 #include "content/art/GameArtwork.h"
-#include "platform/sdl/Artwork.h"
+#include "platform/media/Artwork.h"
 
 int main(int argc, char** argv) {
-    std::string error;
-    const std::optional<app::AppOptions> options = app::parseAppOptions(argc, argv, error);
-    if (!options) {
-        std::fprintf(stderr, "cardmerge: %s\n\n%s", error.c_str(), app::usageText().c_str());
+    const app::CommandLine line = app::readCommandLine(argc, argv);
+    switch (line.action) {
+    case app::CommandLine::Action::Refuse:
+        std::fprintf(stderr, "cardmerge: %s", line.text.c_str());
         return 2;
-    }
-    if (options->help) {
-        std::fputs(app::usageText().c_str(), stdout);
+    case app::CommandLine::Action::ShowHelp:
+    case app::CommandLine::Action::ShowVersion:
+        std::fputs(line.text.c_str(), stdout);
         return 0;
+    case app::CommandLine::Action::Run:
+        break;
     }
-    if (options->version) {
-        std::puts("cardmerge " CARDMERGE_VERSION);
-        return 0;
-    }
-    if (options->platform == app::HostPlatform::Android)
+    const app::AppOptions& options = line.options;
+    if (options.platform == app::HostPlatform::Android)
         std::fputs("cardmerge: note: the simulated Android host is not built yet; the run uses the desktop fallbacks\n",
                    stderr);
     // The game's generated artwork serves every renderer of the process: the window, and the
     // screenshots that headless runs take.
     platform::installArtwork(&game::gameArtwork());
-    return options->headless ? app::runHeadless(*options) : app::runDesktop(*options);
+    return options.headless ? app::runHeadless(options) : app::runDesktop(options);
 }

@@ -8,7 +8,7 @@
 
 #include "board/GameFrame.h"
 #include "board/GuideUser.h"
-#include "content/Game.h"
+#include "run/Game.h"
 #include "engine/Audio.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -50,7 +50,6 @@ public:
     void second() {
         if (++seconds % kSecondsPerShuffle == 0) {
             shuffleButton->click();
-            game->services().adRequests.clear();  // the ad facade's record would only grow
             audio.takePlayed();
         }
         for (int i = 0; i < kFramesPerSecond; ++i) frame();

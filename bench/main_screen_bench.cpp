@@ -7,7 +7,7 @@
 #include <memory>
 #include <new>
 
-#include "content/Game.h"
+#include "run/Game.h"
 #include "engine/Audio.h"
 #include "engine/Clock.h"
 #include "engine/GameObject.h"

@@ -7,16 +7,16 @@
 #include <memory>
 #include <string>
 
-#include "content/Game.h"
+#include "run/Game.h"
 #include "content/art/GameArtwork.h"
 #include "engine/Audio.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "platform/core/MemoryStore.h"
-#include "platform/sdl/Artwork.h"
+#include "platform/media/Artwork.h"
+#include "platform/media/PictureRasterizer.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/OffscreenCanvas.h"
-#include "platform/sdl/PictureRasterizer.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ struct BenchGame {
         store.setInt("initCard", 1);
         store.setInt("guideStep", 2);
         store.setString("cardHistory", kFullBoard);
-        game = std::make_unique<game::Game>(game::GameOptions{1, std::nullopt}, clock, audio, store, log);
+        game = std::make_unique<game::Game>(game::GameOptions::seeded(1), clock, audio, store, log);
         if (toMainScene)
             for (int i = 0; i < 60 * 7; ++i) {
                 clock.advance(kFrame);
@@ -93,7 +93,7 @@ void BM_RasterizeCard(benchmark::State& state) {
     if (!fonts) return state.SkipWithError(error.c_str());
     platform::Picture card;
     game::gameArtwork().paint("Sprite/game/kp1024_img", {230, 190}, card);
-    for (auto _ : state) benchmark::DoNotOptimize(platform::sdl::rasterizePicture(card, {230, 190}, 230, 190, fonts.get()));
+    for (auto _ : state) benchmark::DoNotOptimize(platform::media::rasterizePicture(card, {230, 190}, 230, 190, fonts.get()));
 }
 BENCHMARK(BM_RasterizeCard)->Unit(benchmark::kMicrosecond);
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/Log.h"
-#include "platform/core/SqliteStore.h"
+#include "platform/core/Database.h"
 
 namespace {
 
@@ -19,7 +19,8 @@ struct BenchStore {
     BenchStore() {
         std::string pattern = (std::filesystem::temp_directory_path() / "cardmerge-bench-XXXXXX").string();
         folder = mkdtemp(pattern.data());
-        store = platform::SqliteStore::open(folder.string(), log, nullptr);
+        database = platform::Database::open(folder.string(), log, nullptr);
+        store = &database->preferences();
         for (int i = 0; i < 60; ++i) {
             keys.push_back("storedValue" + std::to_string(i));
             store->setInt(keys.back(), i);
@@ -27,13 +28,14 @@ struct BenchStore {
         store->flush();
     }
     ~BenchStore() {
-        store.reset();
+        database.reset();
         std::filesystem::remove_all(folder);
     }
 
     engine::Log log;
     std::filesystem::path folder;
-    std::unique_ptr<platform::SqliteStore> store;
+    std::unique_ptr<platform::Database> database;
+    platform::PreferenceTable* store = nullptr;
     std::vector<std::string> keys;
 };
 

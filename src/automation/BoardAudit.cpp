@@ -9,7 +9,7 @@
 #include "board/CardMoveCard.h"
 #include "board/CardValues.h"
 #include "board/GameFrame.h"
-#include "content/Game.h"
+#include "run/Game.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "platform/core/PreferenceStore.h"

@@ -1,6 +1,6 @@
 #include "automation/ObjectInspector.h"
 
-#include "automation/JsonWriter.h"
+#include "automation/JsonText.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -10,62 +10,53 @@
 namespace game::automation {
 
 namespace {
-void writeVec(JsonWriter& json, engine::Vec2 v) { json.beginArray().value(v.x).value(v.y).endArray(); }
-void writeVec(JsonWriter& json, engine::Vec3 v) { json.beginArray().value(v.x).value(v.y).value(v.z).endArray(); }
+Json numbers(std::initializer_list<float> values) {
+    Json list = Json::array();
+    for (float v : values) list.push_back(jsonNumber(v));
+    return list;
+}
+Json vec(engine::Vec2 v) { return numbers({v.x, v.y}); }
+Json vec(engine::Vec3 v) { return numbers({v.x, v.y, v.z}); }
 
-void writeGraphic(JsonWriter& json, const engine::GameObject& object) {
+void writeGraphic(Json& json, const engine::GameObject& object) {
     if (const auto* graphic = object.getComponent<engine::Graphic>()) {
         const engine::Color c = graphic->color;
-        json.key("color").beginArray().value(c.r).value(c.g).value(c.b).value(c.a).endArray();
+        json["color"] = numbers({c.r, c.g, c.b, c.a});
     }
-    if (const auto* text = object.getComponent<engine::Text>()) json.key("text").value(text->text());
+    if (const auto* text = object.getComponent<engine::Text>()) json["text"] = text->text();
     if (const auto* image = object.getComponent<engine::Image>()) {
-        json.key("sprite");
-        if (image->sprite) json.value(image->sprite->path);
-        else json.null();
-        if (image->type == engine::Image::Type::Filled) json.key("fill").value(image->fillAmount);
+        json["sprite"] = image->sprite ? Json(image->sprite->path) : Json();
+        if (image->type == engine::Image::Type::Filled) json["fill"] = jsonNumber(image->fillAmount);
     }
 }
 
-void writeWidgets(JsonWriter& json, const engine::GameObject& object) {
-    if (const auto* field = object.getComponent<engine::InputField>()) json.key("input").value(field->text());
+void writeWidgets(Json& json, const engine::GameObject& object) {
+    if (const auto* field = object.getComponent<engine::InputField>()) json["input"] = field->text();
     if (const auto* button = object.getComponent<engine::Button>())
-        json.key("button").beginObject().key("interactable").value(button->interactable)
-            .key("pressable").value(button->canBePressed()).endObject();
+        json["button"] = {{"interactable", button->interactable}, {"pressable", button->canBePressed()}};
 }
 }  // namespace
 
 std::string ObjectInspector::describe(const engine::GameObject& object) {
     const engine::RectTransform& rect = object.transform();
-    JsonWriter json;
-    json.beginObject();
-    json.key("name").value(object.name());
-    json.key("path").value(object.path());
-    json.key("active").value(object.activeSelf());
-    json.key("activeInHierarchy").value(object.activeInHierarchy());
-    json.key("localPosition");
-    writeVec(json, rect.localPosition);
-    json.key("anchoredPosition");
-    writeVec(json, rect.anchoredPosition());
-    json.key("size");
-    writeVec(json, rect.size);
-    json.key("scale");
-    writeVec(json, rect.localScale);
-    json.key("rotation").value(rect.rotationZ);
+    Json json;
+    json["name"] = object.name();
+    json["path"] = object.path();
+    json["active"] = object.activeSelf();
+    json["activeInHierarchy"] = object.activeInHierarchy();
+    json["localPosition"] = vec(rect.localPosition);
+    json["anchoredPosition"] = vec(rect.anchoredPosition());
+    json["size"] = vec(rect.size);
+    json["scale"] = vec(rect.localScale);
+    json["rotation"] = jsonNumber(rect.rotationZ);
     engine::Vec2 centre, extent;
     rect.screenRect(centre, extent);
-    json.key("screen").beginObject().key("centre");
-    writeVec(json, centre);
-    json.key("size");
-    writeVec(json, extent);
-    json.endObject();
+    json["screen"] = {{"centre", vec(centre)}, {"size", vec(extent)}};
     writeGraphic(json, object);
     writeWidgets(json, object);
-    json.key("children").beginArray();
-    for (size_t i = 0; i < object.childCount(); ++i) json.value(object.child(i)->name());
-    json.endArray();
-    json.endObject();
-    return json.str();
+    Json& children = json["children"] = Json::array();
+    for (size_t i = 0; i < object.childCount(); ++i) children.push_back(object.child(i)->name());
+    return jsonLine(json);
 }
 
 }  // namespace game::automation

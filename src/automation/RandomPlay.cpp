@@ -8,7 +8,7 @@
 #include "board/BoardGeometry.h"
 #include "board/CardMoveCard.h"
 #include "board/GameFrame.h"
-#include "content/Game.h"
+#include "run/Game.h"
 #include "engine/Input.h"
 #include "engine/World.h"
 #include "ui/PanelBase.h"

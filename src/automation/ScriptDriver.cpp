@@ -13,6 +13,8 @@
 #include "automation/ScriptParser.h"
 #include "automation/StateDump.h"
 #include "platform/core/PreferenceStore.h"
+#include "run/RunServices.h"
+#include "screen/AndroidUtil.h"
 
 namespace game::automation {
 
@@ -85,21 +87,22 @@ std::optional<std::string> ScriptDriver::moveWallClock(double unixSeconds) {
 }
 
 void ScriptDriver::restart() {
-    collectAds();
+    collectServiceActivity();
     game_.reset();  // flushes the store
     startRun();
 }
 
-void ScriptDriver::collectAds() {
-    std::vector<std::string>& requests = game_->services().adRequests;
-    adsSinceDump_.insert(adsSinceDump_.end(), requests.begin(), requests.end());
-    requests.clear();
+void ScriptDriver::collectServiceActivity() {
+    for (AdRequestRecord& ad : AndroidUtil::Instance().requests().takeChanged()) adsSinceDump_.push_back(std::move(ad));
+    for (platform::AttributionCall& call : game_->platformServices().attribution().takeCalls())
+        eventsSinceDump_.push_back(std::move(call));
 }
 
 void ScriptDriver::dump() {
-    collectAds();
-    print(StateDump::describe(*game_, setup_.audio.takePlayed(), adsSinceDump_));
+    collectServiceActivity();
+    print(StateDump::describe(*game_, setup_.audio.takePlayed(), adsSinceDump_, eventsSinceDump_));
     adsSinceDump_.clear();
+    eventsSinceDump_.clear();
 }
 
 std::optional<std::string> ScriptDriver::inspect(const std::string& path) {

@@ -11,7 +11,9 @@
 
 #include "automation/PointerGestures.h"
 #include "automation/ScriptCommand.h"
-#include "content/Game.h"
+#include "platform/sim/AttributionRecorder.h"
+#include "screen/AdRequestLedger.h"
+#include "run/Game.h"
 #include "engine/Audio.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -60,13 +62,15 @@ private:
     std::optional<std::string> inspect(const std::string& path);
     std::optional<std::string> screenshot(const std::string& path);
     void dump();
-    void collectAds();
+    /// Gathers what the run's ads and attribution did, so a restart does not lose it.
+    void collectServiceActivity();
     void print(const std::string& line);
 
     HeadlessSetup setup_;
     std::unique_ptr<Game> game_;
     PointerGestures gestures_;
-    std::vector<std::string> adsSinceDump_;
+    std::vector<AdRequestRecord> adsSinceDump_;
+    std::vector<platform::AttributionCall> eventsSinceDump_;
 };
 
 }  // namespace game::automation

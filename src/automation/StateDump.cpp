@@ -1,14 +1,13 @@
 #include "automation/StateDump.h"
 
 #include <cmath>
-#include <set>
 
 #include "automation/BoardGestures.h"
-#include "automation/JsonWriter.h"
+#include "automation/JsonText.h"
 #include "board/BoardGeometry.h"
 #include "board/CardDrag.h"
 #include "board/GameFrame.h"
-#include "content/Game.h"
+#include "run/Game.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/core/PreferenceStore.h"
@@ -30,96 +29,98 @@ std::vector<T*> allShown(engine::World& world) {
     return found;
 }
 
-void writeStrings(JsonWriter& json, const std::vector<std::string>& items) {
-    json.beginArray();
-    for (const std::string& item : items) json.value(item);
-    json.endArray();
-}
-
-void writeBoard(JsonWriter& json, engine::World& world) {
+void writeBoard(Json& json, engine::World& world) {
     std::string ignored;
-    GameFrame* frame = BoardGestures::board(world, ignored);
-    json.key("columns");
-    if (!frame) {
-        json.null();
-    } else {
-        json.beginArray();
-        for (int column = 0; column < BoardGeometry::kColumns; ++column) {
-            json.beginArray();
-            for (int value : frame->columnValues(column)) json.value(value);
-            json.endArray();
-        }
-        json.endArray();
-    }
+    Json& columns = json["columns"];
+    if (GameFrame* frame = BoardGestures::board(world, ignored))
+        for (int column = 0; column < BoardGeometry::kColumns; ++column) columns.push_back(frame->columnValues(column));
     engine::GameObject* drawCard = world.find("DrawCard");
     const CardDrag* draw = drawCard ? drawCard->getComponent<CardDrag>() : nullptr;
-    json.key("draw");
-    if (draw) json.value(draw->cardNo);
-    else json.null();
+    json["draw"] = draw ? Json(draw->cardNo) : Json();
 }
 
-void writePrefs(JsonWriter& json, const platform::PreferenceStore& store) {
-    json.key("prefs").beginObject();
-    store.forEach([&json](const std::string& key, const platform::PrefValue& value) {
-        json.key(key);
-        std::visit([&json](const auto& v) { json.value(v); }, value);
+Json prefs(const platform::PreferenceStore& store) {
+    Json all = Json::object();
+    store.forEach([&all](const std::string& key, const platform::PrefValue& value) {
+        all[key] = std::visit([](const auto& v) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, float>) return jsonNumber(v);
+            else return Json(v);
+        }, value);
     });
-    json.endObject();
+    return all;
 }
 
-void writePanelsAndToasts(JsonWriter& json, engine::World& world) {
-    json.key("panels").beginArray();
-    for (PanelBase* panel : allShown<PanelBase>(world)) json.value(className(typeid(*panel)));
-    json.endArray();
-    json.key("toasts").beginArray();
+void writePanelsAndToasts(Json& json, engine::World& world) {
+    Json& panels = json["panels"] = Json::array();
+    for (PanelBase* panel : allShown<PanelBase>(world)) panels.push_back(className(typeid(*panel)));
+    Json& toasts = json["toasts"] = Json::array();
     for (ShowMessageToast* toast : allShown<ShowMessageToast>(world))
-        if (const engine::Text* text = toast->text.get()) json.value(text->text());
-    json.endArray();
+        if (const engine::Text* text = toast->text.get()) toasts.push_back(text->text());
 }
 
 /// Texts and fill amounts of the main screen, keyed by object name (the first of a name wins).
-void writeMainScreen(JsonWriter& json) {
+void writeMainScreen(Json& json) {
     std::vector<engine::Text*> texts;
     std::vector<engine::Image*> images;
     if (GameUIPanel* screen = GameUIPanel::instance()) {
         screen->gameObject().getComponentsInChildren(texts);
         screen->gameObject().getComponentsInChildren(images);
     }
-    std::set<std::string> seen;
-    json.key("labels").beginObject();
-    for (const engine::Text* text : texts)
-        if (seen.insert(text->gameObject().name()).second) json.key(text->gameObject().name()).value(text->text());
-    json.endObject();
-    seen.clear();
-    json.key("fills").beginObject();
+    Json& labels = json["labels"] = Json::object();
+    for (const engine::Text* text : texts) labels.emplace(text->gameObject().name(), text->text());
+    Json& fills = json["fills"] = Json::object();
     for (const engine::Image* image : images)
-        if (image->type == engine::Image::Type::Filled && seen.insert(image->gameObject().name()).second)
-            json.key(image->gameObject().name()).value(image->fillAmount);
-    json.endObject();
+        if (image->type == engine::Image::Type::Filled) fills.emplace(image->gameObject().name(), jsonNumber(image->fillAmount));
+}
+
+Json ads(const std::vector<AdRequestRecord>& requests) {
+    Json list = Json::array();
+    for (const AdRequestRecord& ad : requests)
+        list.push_back({{"kind", ad.format == platform::AdFormat::Rewarded ? "rewarded" : "interstitial"},
+                        {"tag", ad.tag},
+                        {"settled", outcomeName(ad.outcome)}});
+    return list;
+}
+
+Json events(const std::vector<platform::AttributionCall>& calls) {
+    Json list = Json::array();
+    for (const platform::AttributionCall& call : calls) {
+        Json event = {{"call", call.call}};
+        if (call.call == "start") {
+            event["appToken"] = call.name;
+            event["config"] = call.detail;
+        } else if (call.call == "revenue") {
+            event["source"] = call.name;
+            event["amount"] = jsonNumber(call.amount);
+            event["currency"] = call.detail;
+        } else {
+            event["token"] = call.name;
+        }
+        event["started"] = call.started;
+        list.push_back(std::move(event));
+    }
+    return list;
 }
 
 }  // namespace
 
 std::string StateDump::describe(Game& game, const std::vector<std::string>& sounds,
-                                const std::vector<std::string>& ads) {
+                                const std::vector<AdRequestRecord>& adRequests,
+                                const std::vector<platform::AttributionCall>& attributionCalls) {
     engine::World& world = game.world();
-    JsonWriter json;
-    json.beginObject();
+    Json json;
     // Frame times are float steps; microseconds are all a script can mean.
-    json.key("time").value(std::round(world.time() * 1e6) / 1e6);
-    json.key("wall").value(static_cast<int64_t>(world.clock().unixSeconds()));
-    json.key("scene").value(world.sceneIndex());
+    json["time"] = jsonNumber(std::round(world.time() * 1e6) / 1e6);
+    json["wall"] = static_cast<int64_t>(world.clock().unixSeconds());
+    json["scene"] = world.sceneIndex();
     writeBoard(json, world);
-    writePrefs(json, game.store());
+    json["prefs"] = prefs(game.store());
     writePanelsAndToasts(json, world);
     writeMainScreen(json);
-    json.key("sounds");
-    writeStrings(json, sounds);
-    json.key("ads");
-    writeStrings(json, ads);
-    json.key("events").beginArray().endArray();  // no attribution service in this build yet
-    json.endObject();
-    return json.str();
+    json["sounds"] = sounds;
+    json["ads"] = ads(adRequests);
+    json["events"] = events(attributionCalls);
+    return jsonLine(json);
 }
 
 }  // namespace game::automation

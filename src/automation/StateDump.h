@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/sim/AttributionRecorder.h"
+#include "screen/AdRequestLedger.h"
+
 namespace game {
 class Game;
 }
@@ -15,7 +18,9 @@ public:
     /// first), draw, prefs, panels (open panel classes, bottom to top), toasts, labels and
     /// fills of the main screen, and what happened since the previous dump: sounds, ads and
     /// attribution events. Board values are null while the main scene is not there.
-    static std::string describe(Game& game, const std::vector<std::string>& sounds, const std::vector<std::string>& ads);
+    static std::string describe(Game& game, const std::vector<std::string>& sounds,
+                                const std::vector<AdRequestRecord>& ads,
+                                const std::vector<platform::AttributionCall>& events);
 };
 
 }  // namespace game::automation

@@ -3,6 +3,7 @@
 // guide). Positions are local to the parent; the canvas is centred on the screen.
 #include <string>
 
+#include "board/BoardContent.h"
 #include "board/BoardGeometry.h"
 #include "board/BottomBg.h"
 #include "board/CardDrag.h"
@@ -13,12 +14,12 @@
 #include "board/GuideUser.h"
 #include "board/Merge2048Celebration.h"
 #include "board/ShuffleWhirl.h"
-#include "content/Content.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "ui/Layout.h"
 
 namespace game {
 
@@ -47,20 +48,8 @@ constexpr Vec2 kHandSize{120, 150};
 std::string cardSprite(int value) { return "Sprite/game/kp" + std::to_string(value) + "_img"; }
 std::string boardSprite(const char* name) { return std::string("Sprite/board/") + name; }
 
-GameObject& place(GameObject& parent, const char* name, Vec3 position, Vec2 size) {
-    GameObject& object = parent.world().createObject(name, &parent);
-    object.transform().localPosition = position;
-    object.transform().size = size;
-    return object;
-}
-
-/// An image that shows a picture; `raycast` says whether it takes the pointer.
-engine::Image& addImage(GameObject& object, const std::string& sprite, bool raycast) {
-    engine::Image& image = object.addComponent<engine::Image>();
-    image.sprite = object.world().resources().sprite(sprite);
-    image.raycastTarget = raycast;
-    return image;
-}
+using layout::addImage;
+using layout::place;
 
 engine::Image& addHiddenPicture(GameObject& parent, const char* name, const std::string& sprite, Vec3 position,
                                 Vec2 size) {
@@ -127,9 +116,7 @@ GameFrame& buildFrame(GameObject& canvas) {
 
 template <class Handler>
 void addButton(GameObject& bar, const char* name, Vec3 position, const char* sprite, BottomBg& owner, Handler handler) {
-    GameObject& object = place(bar, name, position, kButtonSize);
-    addImage(object, boardSprite(sprite), true);
-    object.addComponent<engine::Button>().addListener([bottom = engine::Weak(&owner), handler] {
+    layout::addButton(bar, name, position, kButtonSize, boardSprite(sprite)).addListener([bottom = engine::Weak(&owner), handler] {
         if (BottomBg* b = bottom.get()) (b->*handler)();
     });
 }

@@ -31,12 +31,7 @@ GameFrame* BottomBg::board() const {
 void BottomBg::countTowardInterstitial(int& presses) {
     if (presses < kPressesPerInterstitial) return;
     presses = 0;
-    AdWrap::Instance().ShowIntAd(
-        "intad",
-        [self = engine::Weak<BottomBg>(this)] {
-            if (BottomBg* bar = self.get()) bar->world().log().info("inter callback");
-        },
-        nullptr);
+    AdWrap::Instance().ShowIntAd("intad", AdCallback(*this, [this] { world().log().info("inter callback"); }), nullptr);
 }
 
 }  // namespace game

@@ -1,22 +1,18 @@
 #include "board/Card2048Credit.h"
 
 #include <algorithm>
-#include <cstdint>
 
 #include "state/GameDataSave.h"
 
 namespace game {
 
 void Card2048Credit::made(GameDataSave& data) {
-    const int made = data.Count2048;
-    data.Count2048 = made + 1;
-    const int pending = data.PendingCardAmount;
-    data.PendingCardAmount = pending + 1;
+    data.Count2048.add(1);
+    data.PendingCardAmount.add(1);
 }
 
 void Card2048Credit::celebrated(GameDataSave& data) {
-    const int available = data.CardAmount;
-    data.CardAmount = available + 1;
+    data.CardAmount.add(1);
     const int pending = data.PendingCardAmount;
     data.PendingCardAmount = std::max(pending - 1, 0);
 }
@@ -24,10 +20,7 @@ void Card2048Credit::celebrated(GameDataSave& data) {
 void Card2048Credit::payPending(GameDataSave& data) {
     const int pending = data.PendingCardAmount;
     if (pending == 0) return;
-    if (pending > 0) {
-        const int64_t available = data.CardAmount;
-        data.CardAmount = static_cast<int32_t>(std::min<int64_t>(available + pending, INT32_MAX));
-    }
+    if (pending > 0) data.CardAmount.add(pending);
     data.PendingCardAmount = 0;
 }
 

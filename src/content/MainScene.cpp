@@ -1,15 +1,17 @@
 #include "content/MainScene.h"
 
-#include "content/Content.h"
+#include "board/BoardContent.h"
 #include "engine/World.h"
+#include "platform/DesignSize.h"
+#include "screen/ScreenContent.h"
 
 namespace game {
 
 void buildMainScene(engine::World& world) {
     buildPersistentObjects(world);
     engine::GameObject& canvas = world.createObject("Canvas");
-    canvas.transform().localPosition = {kDesignWidth / 2, kDesignHeight / 2, 0};
-    canvas.transform().size = {kDesignWidth, kDesignHeight};
+    canvas.transform().localPosition = {platform::kDesignSize.x / 2, platform::kDesignSize.y / 2, 0};
+    canvas.transform().size = platform::kDesignSize;
     buildBoard(canvas);
     buildMainScreen(canvas);
 }

@@ -76,8 +76,8 @@ void GameUIPanel::wireButton(const engine::Weak<engine::Button>& button, void (G
 void GameUIPanel::setFlyInTargets() {
     // The counters hang from the top edge, the items fly in the fly-in canvas's centred space.
     const float raise = animCanvas ? animCanvas->transform().size.y / 2 : 0;
-    if (money) FlyCoinMoney::moneyPos = {money->transform().anchoredPosition().x, money->transform().anchoredPosition().y + raise, 0};
-    if (coin) FlyCoinMoney::coinPos = {coin->transform().anchoredPosition().x, coin->transform().anchoredPosition().y + raise, 0};
+    if (money) moneyPos = {money->transform().anchoredPosition().x, money->transform().anchoredPosition().y + raise, 0};
+    if (coin) coinPos = {coin->transform().anchoredPosition().x, coin->transform().anchoredPosition().y + raise, 0};
 }
 
 // --- Counters and bars ---------------------------------------------------------------------
@@ -146,9 +146,8 @@ void GameUIPanel::updateProgressLoad() {
             moneyIndex = 0;
             GameDataSave& data = GameDataSave::instance();
             if (data.FirstInterstitial == 1) {
-                AdWrap::Instance().ShowIntAd("intad", [self = engine::Weak<GameUIPanel>(this)] {
-                    if (self) self->world().log().info("inter callback");
-                }, nullptr);
+                AdWrap::Instance().ShowIntAd("intad", AdCallback(*this, [this] { world().log().info("inter callback"); }),
+                                             nullptr);
             } else {
                 data.FirstInterstitial = 1;  // the very first one due is skipped
             }
@@ -188,7 +187,7 @@ void GameUIPanel::clickCheckIn() { openPanel("Pops/PopCheckInPanel"); }
 // --- Toast and fly-ins ---------------------------------------------------------------------
 
 void GameUIPanel::ShowMessage(const std::string& str) {
-    engine::GameObject* toast = world().instantiate("Pops/ShowMessageToast", canvas.get());
+    engine::GameObject* toast = world().instantiate(ShowMessageToast::kTemplate, canvas.get());
     if (!toast) return;  // the resources wrote the error line
     if (auto* animation = toast->getComponent<ShowMessageToast>()) animation->StartAnimation();
     if (auto* label = toast->getComponentInChildren<engine::Text>()) label->setText(str);
@@ -233,10 +232,10 @@ void GameUIPanel::launchItem(ObjectPools& pool, bool toMoney) {
     engine::Vec3& at = item->transform().localPosition;
     at.x += static_cast<float>(random.range(-kScatter, kScatter));
     at.y += static_cast<float>(random.range(-kScatter, kScatter));
-    if (auto* fly = item->getComponent<FlyCoinMoney>()) toMoney ? fly->StartMoneyAnimation() : fly->StartCoinAnimation();
+    if (auto* fly = item->getComponent<FlyCoinMoney>()) fly->StartAnimation(toMoney ? moneyPos : coinPos);
 }
 
-// --- Days and attribution ------------------------------------------------------------------
+// --- Days ------------------------------------------------------------------------------
 
 void GameUIPanel::initContinuousEntryDays() {
     GameDataSave& data = GameDataSave::instance();
@@ -257,19 +256,14 @@ void GameUIPanel::initContinuousEntryDays() {
 
 void GameUIPanel::updateContinuousEntryDays() {
     GameDataSave& data = GameDataSave::instance();
-    const int made = data.Today2048Num + 1;
-    data.Today2048Num = made;
+    const int made = data.Today2048Num.add(1);
     world().log().info("Today2048Num:" + std::to_string(made));
     if (made >= kQualifying2048s && data.ContinuousNewDay == 0) {
-        data.ContinuousEntryDays = data.ContinuousEntryDays + 1;
+        data.ContinuousEntryDays.add(1);
         data.ContinuousEntryTime = data.todayText();
         data.ContinuousNewDay = 1;
     }
     track2048Made();
-}
-
-void GameUIPanel::initDavuda() {
-    world().log().info("count:" + std::to_string(GameDataSave::instance().VideoCount.get()));
 }
 
 }  // namespace game

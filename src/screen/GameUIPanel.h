@@ -1,13 +1,17 @@
 #pragma once
 // The main-screen controller above the board: counters, progress bars, buttons, toasts and
 // the reward fly-ins. The board and every pop-up reach it through instance().
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Lifetime.h"
+#include "engine/Math.h"
 #include "engine/Random.h"
+#include "platform/services/AdMediation.h"
+#include "platform/services/AttributionService.h"
 
 namespace engine {
 class Button;
@@ -39,6 +43,15 @@ public:
     static constexpr float kAttributionDelay = 15;
     /// 2048 cards a day must bring for the day to count toward the streak.
     static constexpr int kQualifying2048s = 5;
+    /// The first day after the first launch, in seconds.
+    static constexpr int kFirstDaySeconds = 86400;
+    /// A single ad's revenue above this many dollars is no real figure and is not counted.
+    static constexpr double kMaxAdRevenue = 100;
+
+    /// Consecutive failed loads of a kind are retried after 2, 4, ... seconds, at most this long.
+    static constexpr int kMaxRetryExponent = 6;
+
+    GameUIPanel();
 
     /// The live main-screen controller, or null when there is none.
     static GameUIPanel* instance() { return instance_.get(); }
@@ -46,6 +59,9 @@ public:
     // Scene references (set by the main screen's layout).
     engine::Weak<engine::GameObject> canvas;      ///< parent of the toasts
     engine::Weak<engine::GameObject> animCanvas;  ///< parent of the fly-in items
+    /// Where money and coin items fly to, in the fly-in canvas's local space; set when the
+    /// screen starts, so each run has its own.
+    engine::Vec3 moneyPos, coinPos;
     engine::Weak<CoinAndMoneyPoolObject> gamePools;
     engine::Weak<engine::Button> btnMoney, btnCoin, settingBtn, btnCheckIn, btnIphone;
     engine::Weak<engine::Text> MoneyNum, CoinNum, Card2048Num;
@@ -74,12 +90,57 @@ public:
     /// One more 2048 card today; the fifth of a day extends the streak.
     void updateContinuousEntryDays();
 
+    // Attribution.
+    /// Starts the attribution service once the player has seen as many ads as the host asks.
+    void initDavuda();
+    /// Less than 24 hours since the first launch.
+    bool lessThan24();
+    /// Value event 1 or 2: reported while its thresholds from the host are met.
+    void judgeEvent1();
+    void judgeEvent2();
+    /// The service's answer: organic or a network, which sets the value tier.
+    void AttributionChangedCallback(const platform::Attribution& attribution);
+    void EventSuccessCallback();
+    void EventFailureCallback();
+    void SessionSuccessCallback();
+    void SessionFailureCallback();
+    void DeferredDeeplinkCallback();
+
     // Button handlers.
     void clickBtnMoney();
     void clickBtnCoin();
     void clickSetting();
     void clickCheckIn();
     void clickIphone() {}
+
+    // Ads (the requests come through AndroidUtil on the phone host).
+    /// Shows the loaded rewarded ad, or the toast "AD loading..." when none is ready.
+    void showRewardAd();
+    /// Shows the loaded interstitial, or settles the request at once when none is ready.
+    void showInterstitialAd();
+    void LoadInterstitial();
+    void LoadRewardedAd();
+    void InitializeInterstitialAds();
+    void InitializeRewardedAds();
+
+    // Handlers of the ad-mediation service's events.
+    void OnInterstitialLoadedEvent(const platform::AdInfo& info);
+    void OnInterstitialLoadFailedEvent(const std::string& adUnitId, const platform::AdError& error);
+    void OnInterstitialDisplayedEvent(const platform::AdInfo& info);
+    void OnInterstitialAdFailedToDisplayEvent(const platform::AdError& error, const platform::AdInfo& info);
+    void OnInterstitialClickedEvent(const platform::AdInfo& info);
+    void OnInterstitialHiddenEvent(const platform::AdInfo& info);
+    void OnRewardedAdLoadedEvent(const platform::AdInfo& info);
+    void OnRewardedAdLoadFailedEvent(const std::string& adUnitId, const platform::AdError& error);
+    void OnRewardedAdDisplayedEvent(const platform::AdInfo& info);
+    void OnRewardedAdFailedToDisplayEvent(const platform::AdError& error, const platform::AdInfo& info);
+    void OnRewardedAdClickedEvent(const platform::AdInfo& info);
+    void OnRewardedAdRevenuePaidEvent(const platform::AdInfo& info);
+    void OnRewardedAdHiddenEvent(const platform::AdInfo& info);
+    void OnRewardedAdReceivedRewardEvent(const platform::AdInfo& info);
+
+    /// The seconds before the next load after `failures` failed ones in a row: 2, 4, ... 64.
+    static float retryDelay(int failures);
 
     /// The fill of the 2048 bar for a highest card (k/11 for 2^k, 0 for anything else).
     static float card2048Fill(int max);
@@ -108,21 +169,32 @@ private:
     void launchItem(ObjectPools& pool, bool toMoney);
     void setFlyInTargets();
 
-    // Hooks the ads and attribution services fill.
     /// Starts the ad-mediation service: its initialised handler, SDK key and initialisation.
-    void startAdMediation() {}
-    /// Starts the attribution service once enough ads were seen.
-    void initDavuda();
+    void startAdMediation();
+    /// A handler of the service's events that does nothing once this screen is gone.
+    template <class... Args>
+    std::function<void(const Args&...)> handler(void (GameUIPanel::*method)(const Args&...));
+    /// After an ad view was counted: the attribution events and revenue of that view.
+    void adViewAccounting(platform::AdFormat format, double revenue);
+
     /// The network of the attribution service's answer, when it has one.
-    std::optional<std::string> attributionNetwork() const { return std::nullopt; }
+    std::optional<std::string> attributionNetwork() const;
     /// Reports the attribution event of a 2048 card made.
-    void track2048Made() {}
+    void track2048Made();
+    /// Reports the event `token` to the attribution service.
+    void trackEvent(const std::string& token);
+    /// Evaluates one value event against the host's three thresholds.
+    struct ValueThresholds;
+    void judgeValueEvent(const ValueThresholds& thresholds);
 
     static inline engine::Weak<GameUIPanel> instance_;
 
     engine::Random random{0};  // reseeded from the run's source when created
     int cur = 0;
     int moneyIndex = 0;
+    std::string interstitialUnitId, rewardedUnitId;
+    int retryAttemptInterstitial = 0;
+    int retryAttemptRewarded = 0;
     std::vector<FlyInBurst> bursts;
 };
 

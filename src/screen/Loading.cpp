@@ -1,6 +1,6 @@
 #include "screen/Loading.h"
 
-#include "content/Game.h"
+#include "run/Game.h"
 #include "engine/World.h"
 #include "platform/core/Localization.h"
 #include "screen/AdWrap.h"

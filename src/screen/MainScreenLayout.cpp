@@ -1,23 +1,20 @@
-// The main screen's content as code: its sprites, the toast and fly-in item templates, and
-// its part of the main scene: the top band with the counters, buttons and bars, the panel
+// The main screen's part of the main scene, as code: the top band with the counters, buttons and bars, the panel
 // layers, the fly-in canvas with its pools, and the toast parent. Later siblings draw on top.
 // Positions are local to the parent; the canvas is centred on the screen.
 #include <string>
 
 #include "board/GuideUser.h"
-#include "content/Content.h"
 #include "engine/GameObject.h"
-#include "engine/Resources.h"
-#include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screen/GameUIPanel.h"
-#include "ui/AutoKillSelf.h"
+#include "screen/ScreenContent.h"
 #include "ui/CoinAndMoneyPoolObject.h"
 #include "ui/FlyCoinMoney.h"
+#include "ui/Layout.h"
 #include "ui/ObjectPools.h"
-#include "ui/ShowMessageToast.h"
+#include "ui/PopupKit.h"
 #include "ui/UIRootObject.h"
 
 namespace game {
@@ -27,26 +24,9 @@ using engine::GameObject;
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr const char* kToastTemplate = "Pops/ShowMessageToast";
-constexpr const char* kMoneyItemTemplate = "Prefabs/FlyMoney";
-constexpr const char* kCoinItemTemplate = "Prefabs/FlyCoin";
-
-// Sprites, with the size they are painted at.
-struct UISprite {
-    const char* path;
-    Vec2 size;
-};
-constexpr UISprite kSprites[] = {
-    {"Sprite/ui/panel", {1080, 520}},       {"Sprite/ui/button_green", {110, 72}},
-    {"Sprite/ui/button_orange", {110, 72}}, {"Sprite/ui/button_blue", {100, 100}},
-    {"Sprite/ui/bar_bg", {900, 44}},        {"Sprite/ui/bar_fill", {884, 28}},
-    {"Sprite/ui/bar_fill_gold", {884, 28}}, {"Sprite/ui/counter_bg", {400, 96}},
-    {"Sprite/ui/icon_cash", {76, 76}},      {"Sprite/ui/icon_coin", {76, 76}},
-    {"Sprite/ui/icon_card2048", {76, 76}},  {"Sprite/ui/icon_settings", {68, 68}},
-    {"Sprite/ui/icon_checkin", {68, 68}},   {"Sprite/ui/icon_phone", {68, 68}},
-    {"Sprite/ui/money_item", {72, 72}},     {"Sprite/ui/coin_item", {72, 72}},
-    {"Sprite/ui/toast_bg", {820, 110}},
-};
+using layout::addImage;
+using layout::addLabel;
+using layout::place;
 
 // The top band (screen y 1400..1920). Its rows hang from the top edge of the screen: the
 // counters' anchored positions are measured from there, which is what the fly-in targets add
@@ -68,38 +48,9 @@ constexpr float kCounterFont = 42;
 constexpr int kMoneyPoolSize = 20;
 constexpr int kCoinPoolSize = 10;
 
-GameObject& place(GameObject& parent, const char* name, Vec3 position, Vec2 size) {
-    GameObject& object = parent.world().createObject(name, &parent);
-    object.transform().localPosition = position;
-    object.transform().size = size;
-    return object;
-}
-
-engine::Image& addImage(GameObject& object, const char* sprite, bool raycast) {
-    engine::Image& image = object.addComponent<engine::Image>();
-    image.sprite = object.world().resources().sprite(sprite);
-    image.raycastTarget = raycast;
-    return image;
-}
-
-engine::Text& addLabel(GameObject& object, float fontSize, bool bold = true) {
-    engine::Text& text = object.addComponent<engine::Text>();
-    text.fontSize = fontSize;
-    text.bold = bold;
-    return text;
-}
-
-engine::Button& addButton(GameObject& parent, const char* name, Vec3 position, Vec2 size, const char* sprite) {
-    GameObject& object = place(parent, name, position, size);
-    addImage(object, sprite, true);
-    return object.addComponent<engine::Button>();
-}
-
 /// A round button with an icon on it.
 engine::Button& addIconButton(GameObject& parent, const char* name, Vec3 position, const char* icon) {
-    engine::Button& button = addButton(parent, name, position, kRoundButton, "Sprite/ui/button_blue");
-    addImage(place(button.gameObject(), "icon", {}, kIconSize), icon, false);
-    return button;
+    return layout::addIconButton(parent, name, position, kRoundButton, kBlueButton, icon, kIconSize);
 }
 
 /// A counter: a rounded box with an icon on its left and the number beside it, up to
@@ -115,9 +66,9 @@ engine::Text& addCounter(GameObject& parent, const char* counterName, const char
 }
 
 /// A "go" button at the right end of a counter.
-engine::Button& addGoButton(GameObject& counter, const char* name, const char* sprite) {
+engine::Button& addGoButton(GameObject& counter, const char* name, std::string_view sprite) {
     const float right = counter.transform().size.x / 2;
-    engine::Button& button = addButton(counter, name, {right - kGoButton.x / 2 - 8, 0, 0}, kGoButton, sprite);
+    engine::Button& button = layout::addButton(counter, name, {right - kGoButton.x / 2 - 8, 0, 0}, kGoButton, sprite);
     addLabel(place(button.gameObject(), "label", {}, kGoButton), 48).setText("\u00BB");  // »
     return button;
 }
@@ -146,11 +97,11 @@ void buildTopBand(GameObject& screen, GameUIPanel& panel) {
     const float textRight = counterSize.x / 2 - kGoButton.x - 12;
     panel.MoneyNum = &addCounter(top, "money", "MoneyNum", {-200, kRow1, 0}, counterSize, "Sprite/ui/icon_cash", textRight);
     panel.money = panel.MoneyNum->gameObject().parent();
-    panel.btnMoney = &addGoButton(*panel.money.get(), "btnMoney", "Sprite/ui/button_green");
+    panel.btnMoney = &addGoButton(*panel.money.get(), "btnMoney", kGreenButton);
 
     panel.CoinNum = &addCounter(top, "coin", "CoinNum", {220, kRow1, 0}, counterSize, "Sprite/ui/icon_coin", textRight);
     panel.coin = panel.CoinNum->gameObject().parent();
-    panel.btnCoin = &addGoButton(*panel.coin.get(), "btnCoin", "Sprite/ui/button_orange");
+    panel.btnCoin = &addGoButton(*panel.coin.get(), "btnCoin", kOrangeButton);
 
     const Vec2 totalSize{280, 84};
     panel.Card2048Num = &addCounter(top, "card2048", "Card2048Num", {-390, kRow2, 0}, totalSize,
@@ -188,33 +139,12 @@ void buildFlyIns(GameObject& canvas, GameUIPanel& panel) {
     const Vec2 half = canvas.transform().size * 0.5f;
     GameObject& pools = place(animCanvas, "gamePools", {-half.x, -half.y, 0}, {0, 0});
     CoinAndMoneyPoolObject& holder = pools.addComponent<CoinAndMoneyPoolObject>();
-    holder.MoneyPool = &addPool(pools, "MoneyPool", kMoneyItemTemplate, kMoneyPoolSize);
-    holder.CoinPool = &addPool(pools, "CoinPool", kCoinItemTemplate, kCoinPoolSize);
+    holder.MoneyPool = &addPool(pools, "MoneyPool", FlyCoinMoney::kMoneyTemplate, kMoneyPoolSize);
+    holder.CoinPool = &addPool(pools, "CoinPool", FlyCoinMoney::kCoinTemplate, kCoinPoolSize);
     panel.gamePools = &holder;
 }
 
-void registerFlyItem(engine::Resources& resources, const char* path, const char* sprite) {
-    resources.addTemplate(path, [sprite](GameObject& item) {
-        item.transform().size = {72, 72};
-        addImage(item, sprite, false);
-        item.addComponent<FlyCoinMoney>();
-        item.addComponent<AutoKillSelf>();
-    });
-}
 }  // namespace
-
-void registerMainScreenContent(engine::Resources& resources) {
-    for (const UISprite& sprite : kSprites) resources.addSprite(sprite.path, sprite.size);
-    resources.addTemplate(kToastTemplate, [](GameObject& toast) {
-        toast.transform().localPosition = {0, 200, 0};
-        toast.transform().size = {820, 110};
-        addImage(toast, "Sprite/ui/toast_bg", false);
-        addLabel(place(toast, "Text", {}, {780, 100}), 40, false);
-        toast.addComponent<ShowMessageToast>();
-    });
-    registerFlyItem(resources, kMoneyItemTemplate, "Sprite/ui/money_item");
-    registerFlyItem(resources, kCoinItemTemplate, "Sprite/ui/coin_item");
-}
 
 void buildMainScreen(GameObject& canvas) {
     GameObject& screen = place(canvas, "GameUIPanel", {}, canvas.transform().size);

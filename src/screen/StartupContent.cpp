@@ -1,13 +1,14 @@
 #include <string>
 #include <vector>
 
-#include "content/Content.h"
-#include "content/MainScene.h"
 #include "engine/World.h"
 #include "engine/ui/Image.h"
+#include "platform/DesignSize.h"
 #include "screen/AudioManagerTool.h"
 #include "screen/GameManagerTool.h"
 #include "screen/Loading.h"
+#include "screen/ScreenContent.h"
+#include "ui/Layout.h"
 
 // Start-up content: the sound clips, the loading scene and the objects kept across scenes.
 namespace game {
@@ -32,19 +33,14 @@ constexpr LoadingSprite kLogo{"Sprite/loading/logo", {640, 640}};
 constexpr LoadingSprite kBarBack{"Sprite/loading/bar_bg", {820, 60}};
 constexpr LoadingSprite kBarFill{"Sprite/loading/bar_fill", {800, 44}};
 
-engine::Image& addImage(engine::World& world, engine::GameObject& parent, const char* name,
-                        const LoadingSprite& sprite, engine::Vec3 position) {
-    engine::GameObject& object = world.createObject(name, &parent);
-    object.transform().localPosition = position;
-    auto& image = object.addComponent<engine::Image>();
-    image.sprite = world.resources().sprite(sprite.path);
-    image.setNativeSize();
-    return image;
+/// The sprite at its own size.
+engine::Image& addImage(engine::GameObject& parent, const char* name, const LoadingSprite& sprite, engine::Vec3 position) {
+    return layout::addImage(layout::place(parent, name, position, sprite.size), sprite.path, true);
 }
 
 }  // namespace
 
-void registerStartupContent(engine::Resources& resources) {
+void registerScreenContent(engine::Resources& resources) {
     for (const std::string& name : effectClipNames()) resources.addClip(name);
     resources.addClip(kMusicClip);
     for (const LoadingSprite& sprite : {kBackground, kLogo, kBarBack, kBarFill})
@@ -53,12 +49,12 @@ void registerStartupContent(engine::Resources& resources) {
 
 void buildLoadingScene(engine::World& world) {
     engine::GameObject& canvas = world.createObject("Canvas");
-    canvas.transform().localPosition = {kDesignWidth / 2, kDesignHeight / 2, 0};
-    canvas.transform().size = {kDesignWidth, kDesignHeight};
-    addImage(world, canvas, "bg", kBackground, {0, 0, 0});
-    addImage(world, canvas, "logo", kLogo, {0, 220, 0});
-    engine::Image& back = addImage(world, canvas, "barBg", kBarBack, {0, -640, 0});
-    engine::Image& bar = addImage(world, back.gameObject(), "fill", kBarFill, {0, 0, 0});
+    canvas.transform().localPosition = {platform::kDesignSize.x / 2, platform::kDesignSize.y / 2, 0};
+    canvas.transform().size = platform::kDesignSize;
+    addImage(canvas, "bg", kBackground, {0, 0, 0});
+    addImage(canvas, "logo", kLogo, {0, 220, 0});
+    engine::Image& back = addImage(canvas, "barBg", kBarBack, {0, -640, 0});
+    engine::Image& bar = addImage(back.gameObject(), "fill", kBarFill, {0, 0, 0});
     bar.type = engine::Image::Type::Filled;
     bar.fillMethod = engine::Image::FillMethod::Horizontal;
     bar.fillAmount = 0;

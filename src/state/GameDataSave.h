@@ -107,33 +107,41 @@ public:
     StoredValue<int32_t> IsNature{store_, random_, storedKey<int32_t>("isNature")};
     StoredValue<int32_t> StepVideos{store_, random_, storedKey<int32_t>("stepVideos")};
 
+    // Withdrawals: one record per tier, tier 0 first (cash tiers 1000, 1500 and 2000; coin
+    // tiers 6800, 12800 and 17800), so code that works per tier indexes a record.
+    static constexpr int kWithdrawalTiers = 3;
+    /// One withdrawal tier: the step it reached, the account entered, when its review began.
+    struct WithdrawalTier {
+        StoredValue<int32_t> step;
+        StoredValue<std::string> email;
+        StoredValue<int32_t> timestamp;  ///< seconds since the epoch
+    };
+
     // Cash withdrawal.
     StoredValue<int32_t> MoneyPayType{store_, random_, storedKey<int32_t>("moneyPayType")};
-    StoredValue<int32_t> Cash1000Step{store_, random_, storedKey<int32_t>("cash1000Step")};
-    StoredValue<int32_t> Cash1500Step{store_, random_, storedKey<int32_t>("cash1500Step")};
-    StoredValue<int32_t> Cash2000Step{store_, random_, storedKey<int32_t>("cash2000Step")};
-    StoredValue<std::string> money1000Email{store_, random_, storedKey<std::string>("money1000Email")};
-    StoredValue<std::string> money1500Email{store_, random_, storedKey<std::string>("money1500Email")};
-    StoredValue<std::string> money2000Email{store_, random_, storedKey<std::string>("money2000Email")};
-    StoredValue<int32_t> money1000Timestamp{store_, random_, storedKey<int32_t>("money1000ts")};
-    StoredValue<int32_t> money1500Timestamp{store_, random_, storedKey<int32_t>("money1500ts")};
-    StoredValue<int32_t> money2000Timestamp{store_, random_, storedKey<int32_t>("money2000ts")};
+    /// "cash1000Step", "money1000Email", "money1000ts" and so on.
+    WithdrawalTier CashTiers[kWithdrawalTiers] = {
+        tier(storedKey<int32_t>("cash1000Step"), storedKey<std::string>("money1000Email"), storedKey<int32_t>("money1000ts")),
+        tier(storedKey<int32_t>("cash1500Step"), storedKey<std::string>("money1500Email"), storedKey<int32_t>("money1500ts")),
+        tier(storedKey<int32_t>("cash2000Step"), storedKey<std::string>("money2000Email"), storedKey<int32_t>("money2000ts")),
+    };
     StoredValue<int32_t> money1000Remain{store_, random_, storedKey<int32_t>("money1000Remain")};
 
     // Coin withdrawal.
     StoredValue<int32_t> coin1000Remain{store_, random_, storedKey<int32_t>("coin1000Remain")};
     StoredValue<int32_t> ConvertIndex{store_, random_, storedKey<int32_t>("convertIndex")};
-    StoredValue<int32_t> Coin6800Step{store_, random_, storedKey<int32_t>("coin6800Step")};
-    StoredValue<int32_t> Coin12800Step{store_, random_, storedKey<int32_t>("coin12800Step")};
-    StoredValue<int32_t> Coin17800Step{store_, random_, storedKey<int32_t>("coin17800Step")};
-    StoredValue<int32_t> coin6800Timestamp{store_, random_, storedKey<int32_t>("coin6800ts")};
-    StoredValue<int32_t> coin12800Timestamp{store_, random_, storedKey<int32_t>("coin12800ts")};
-    StoredValue<int32_t> coin17800Timestamp{store_, random_, storedKey<int32_t>("coin17800ts")};
-    StoredValue<std::string> coin6800Email{store_, random_, storedKey<std::string>("coin6800Email")};
-    StoredValue<std::string> coin12800Email{store_, random_, storedKey<std::string>("coin12800Email")};
-    StoredValue<std::string> coin17800Email{store_, random_, storedKey<std::string>("coin17800Email")};
+    /// "coin6800Step", "coin6800Email", "coin6800ts" and so on.
+    WithdrawalTier CoinTiers[kWithdrawalTiers] = {
+        tier(storedKey<int32_t>("coin6800Step"), storedKey<std::string>("coin6800Email"), storedKey<int32_t>("coin6800ts")),
+        tier(storedKey<int32_t>("coin12800Step"), storedKey<std::string>("coin12800Email"), storedKey<int32_t>("coin12800ts")),
+        tier(storedKey<int32_t>("coin17800Step"), storedKey<std::string>("coin17800Email"), storedKey<int32_t>("coin17800ts")),
+    };
 
 private:
+    WithdrawalTier tier(const StoredKey& step, const StoredKey& email, const StoredKey& timestamp) {
+        return {{store_, random_, step}, {store_, random_, email}, {store_, random_, timestamp}};
+    }
+
     static inline GameDataSave* current_ = nullptr;
 };
 

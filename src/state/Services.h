@@ -1,9 +1,13 @@
 #pragma once
 // The outside world of one run as the game code sees it. The run that owns the backends binds
-// them for its lifetime; a restart or a second run in one test process binds fresh ones.
+// them for its lifetime; a restart or a second run in one test process binds fresh ones, with
+// fresh singletons, so nothing of one run reaches into the next.
 #include <cassert>
 #include <string>
-#include <vector>
+
+#include "platform/services/DeploymentSettings.h"
+#include "platform/services/RuntimePlatform.h"
+#include "ui/SingletonRegistry.h"
 
 namespace engine {
 class World;
@@ -11,8 +15,11 @@ class Random;
 class Log;
 }
 namespace platform {
-class PreferenceStore;
+class AdMediation;
+class AttributionService;
+class HostActivity;
 class Localization;
+class PreferenceStore;
 }
 
 namespace game {
@@ -23,10 +30,18 @@ struct Services {
     platform::Localization* localization = nullptr;
     engine::Random* random = nullptr;  ///< the run's random source
     engine::Log* log = nullptr;
-    /// The language the host app reports ("--language"; off the host the fixed fallback).
+
+    /// The platform the engine reports; the ad and host code branch on it.
+    platform::RuntimePlatform platform = platform::RuntimePlatform::Desktop;
+    platform::HostActivity* host = nullptr;  ///< null where there is no host app
+    platform::AdMediation* ads = nullptr;
+    platform::AttributionService* attribution = nullptr;
+    platform::DeploymentSettings settings;
+    /// The language off the host ("--language"; else the fixed fallback).
     std::string hostLanguage = "Hindi";
-    /// Ad requests made since the automation driver last read them ("interstitial:intad").
-    std::vector<std::string> adRequests;
+
+    /// The run's Singleton<T> instances.
+    SingletonRegistry singletons;
 
     /// The services of the running game.
     static Services& current() {

@@ -1,12 +1,14 @@
 #pragma once
 // One stored preference seen as a typed value: every read goes to the store (no cache, so a
 // write made anywhere shows at once), every assignment writes the store at once.
-//   data.CoinAmount = data.CoinAmount + 1000;
+//   data.MoneyAmount = data.MoneyAmount + 0.5f;
+//   data.Count2048.add(1);  // counters: held at the int32_t limits, never wrapped
 #include <concepts>
 #include <string>
 
 #include "engine/Random.h"
 #include "platform/core/PreferenceStore.h"
+#include "state/Saturating.h"
 #include "state/StoredKeys.h"
 
 namespace game {
@@ -37,6 +39,14 @@ public:
         else if constexpr (std::is_same_v<T, float>) store_.setFloat(key_.key, value);
         else store_.setString(key_.key, value);
         return *this;
+    }
+    /// Raises (or lowers) a stored counter by `delta`, held at the int32_t limits; the new value.
+    T add(int32_t delta)
+        requires std::same_as<T, int32_t>
+    {
+        const int32_t raised = saturatingAdd(get(), delta);
+        *this = raised;
+        return raised;
     }
     /// Copies the other property's value, not its binding.
     StoredValue& operator=(const StoredValue& other) { return *this = other.get(); }

@@ -16,7 +16,7 @@ void FlyCoinMoney::onEnable() {
     flying_ = false;
 }
 
-void FlyCoinMoney::flyTo(engine::Vec3 target) {
+void FlyCoinMoney::StartAnimation(engine::Vec3 target) {
     transform().localScale = {0, 0, 0};
     target_ = {target.x, target.y, 0};
     elapsed_ = 0;

@@ -11,15 +11,15 @@ namespace game {
 
 class FlyCoinMoney final : public engine::Component {
 public:
+    /// The templates of the pooled items.
+    static constexpr const char* kMoneyTemplate = "Prefabs/FlyMoney";
+    static constexpr const char* kCoinTemplate = "Prefabs/FlyCoin";
     static constexpr float kScaleInSeconds = 0.25f;
     static constexpr float kFlySeconds = 0.75f;
 
-    /// Targets in the fly-in canvas's local space, set by the main screen when it starts.
-    static inline engine::Vec3 moneyPos;
-    static inline engine::Vec3 coinPos;
-
-    void StartMoneyAnimation() { flyTo(moneyPos); }
-    void StartCoinAnimation() { flyTo(coinPos); }
+    /// Flies to `target`, a point in the fly-in canvas's local space (the main screen's
+    /// moneyPos or coinPos).
+    void StartAnimation(engine::Vec3 target);
 
     engine::Vec3 startPosition() const { return starPos; }
     bool flying() const { return flying_; }
@@ -29,7 +29,6 @@ private:
     void onEnable() override;
     void update(float dt) override;
     bool wantsUpdate() const override { return true; }
-    void flyTo(engine::Vec3 target);
     void land();
 
     engine::Weak<engine::Image> image;

@@ -10,6 +10,7 @@ namespace game {
 
 class ShowMessageToast final : public engine::Component {
 public:
+    static constexpr const char* kTemplate = "Pops/ShowMessageToast";
     /// Rise of the toast used by every message.
     static constexpr float kRise = 50;
     static constexpr float kRiseSeconds = 1;

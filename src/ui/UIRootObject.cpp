@@ -1,6 +1,6 @@
 #include "ui/UIRootObject.h"
 
-#include "content/MainScene.h"
+#include "platform/DesignSize.h"
 #include "ui/ClassName.h"
 #include "ui/PanelManager.h"
 
@@ -23,7 +23,7 @@ void UIRootObject::onDestroy() {
 
 engine::Vec2 UIRootObject::WorldToCanvas(engine::Vec3 pos) const {
     const engine::Vec2 size = transform().size;
-    const int width = static_cast<int>(kDesignWidth), height = static_cast<int>(kDesignHeight);
+    const int width = static_cast<int>(platform::kDesignSize.x), height = static_cast<int>(platform::kDesignSize.y);
     return {size.x * (pos.x - width / 2) / width, size.y * (pos.y - height / 2) / height};
 }
 

@@ -2,15 +2,13 @@
 
 #include <algorithm>
 
-#include "content/art/ArtKit.h"
+#include "content/Content.h"
+#include "ui/art/ArtKit.h"
 
 namespace game {
 
 GameArtwork::GameArtwork() {
-    art::addCardArt(catalog_);
-    art::addBoardArt(catalog_);
-    art::addUiArt(catalog_);
-    art::addLoadingArt(catalog_);
+    for (const FolderContent& folder : gameContent()) folder.addArt(catalog_);
 }
 
 void GameArtwork::paint(std::string_view path, engine::Vec2 size, platform::Picture& out) const {

@@ -2,8 +2,8 @@
 // The game's pictures, all drawn by code: cards, board, buttons, icons and the loading screen.
 // The front end asks for a sprite path at the size it is shown; an unknown path gets a neutral
 // rounded tile, so nothing the game shows is ever invisible.
-#include "content/art/ArtCatalog.h"
-#include "platform/sdl/Artwork.h"
+#include "ui/art/ArtCatalog.h"
+#include "platform/media/Artwork.h"
 
 namespace game {
 

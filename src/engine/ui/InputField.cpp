@@ -39,12 +39,8 @@ void InputField::backspace() {
 }
 
 void InputField::refreshLabels() {
-    if (textComponent) textComponent->setText(text_);
-    if (placeholder) placeholder->setEnabled(text_.empty());
-}
-
-void InputField::onDestroy() {
-    if (focused_ == this) focused_ = nullptr;
+    if (Text* label = textComponent.get()) label->setText(text_);
+    if (Text* empty = placeholder.get()) empty->setEnabled(text_.empty());
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Input.h"
+#include "engine/Lifetime.h"
 
 namespace engine {
 
@@ -12,9 +13,10 @@ class Text;
 
 class InputField final : public Component, public PointerClickHandler {
 public:
-    /// The label that shows the text, and the one shown while the text is empty.
-    Text* textComponent = nullptr;
-    Text* placeholder = nullptr;
+    /// The label that shows the text, and the one shown while the text is empty; either may
+    /// be destroyed before the field.
+    Weak<Text> textComponent;
+    Weak<Text> placeholder;
     size_t characterLimit = 0;  ///< 0: no limit
     std::function<void(const std::string&)> onValueChanged;
 
@@ -25,15 +27,15 @@ public:
     void backspace();
 
     bool focused() const { return focused_ == this; }
-    static InputField* focusedField() { return focused_; }
+    static InputField* focusedField() { return focused_.get(); }
     void onPointerClick(PointerEventData&) override { focused_ = this; }
 
 private:
-    void onDestroy() override;
     void refreshLabels();
 
     std::string text_;
-    static inline InputField* focused_ = nullptr;
+    /// Reads as none once the focused field is destroyed.
+    static inline Weak<InputField> focused_;
 };
 
 }  // namespace engine

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/sdl/Artwork.h"
+#include "platform/media/Artwork.h"
+#include "platform/media/PictureRasterizer.h"
+#include "platform/media/SceneSignature.h"
 #include "platform/sdl/FontLibrary.h"
-#include "platform/sdl/PictureRasterizer.h"
 #include "platform/sdl/SceneRenderer.h"
-#include "platform/sdl/SceneSignature.h"
 
 namespace platform::sdl {
 
@@ -34,7 +34,7 @@ bool videoDriverChosen() {
 }
 
 void fitPortrait(int& width, int& height) {
-    SDL_Rect usable{0, 0, static_cast<int>(kDesignWidth / 2), static_cast<int>(kDesignHeight / 2)};
+    SDL_Rect usable{0, 0, static_cast<int>(kDesignSize.x / 2), static_cast<int>(kDesignSize.y / 2)};
     SDL_GetDisplayUsableBounds(0, &usable);
     height = static_cast<int>(usable.h * kScreenShare);
     width = height * 9 / 16;
@@ -122,7 +122,7 @@ DesktopWindow::Presentation DesktopWindow::present(engine::World& world) {
     int width = 0, height = 0;
     if (SDL_GetRendererOutputSize(renderer_.get(), &width, &height) != 0 || width <= 0 || height <= 0)
         return Presentation::Hidden;
-    const uint64_t scene = sceneSignature(world);
+    const uint64_t scene = media::sceneSignature(world);
     if (scene == shown_ && !stale_) return Presentation::Unchanged;
     scene_->draw(world, width, height);
     SDL_RenderPresent(renderer_.get());
@@ -131,10 +131,10 @@ DesktopWindow::Presentation DesktopWindow::present(engine::World& world) {
     return Presentation::Drawn;
 }
 
-ViewTransform DesktopWindow::view() const {
+media::ViewTransform DesktopWindow::view() const {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
-    return ViewTransform(width, height);
+    return media::ViewTransform(width, height);
 }
 
 engine::Vec2 DesktopWindow::windowToOutput() const {
@@ -151,7 +151,7 @@ void DesktopWindow::showIcon(std::string_view path) {
     constexpr int kIconSize = 64;
     Picture picture;
     artwork->paint(path, {kIconSize, kIconSize}, picture);
-    PixelImage icon = rasterizePicture(picture, {kIconSize, kIconSize}, kIconSize, kIconSize, fonts_.get());
+    media::PixelImage icon = media::rasterizePicture(picture, {kIconSize, kIconSize}, kIconSize, kIconSize, fonts_.get());
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(icon.rgba.data(), kIconSize, kIconSize, 32, kIconSize * 4,
                                                           SDL_PIXELFORMAT_ABGR8888));
     if (surface) SDL_SetWindowIcon(window_.get(), surface.get());

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "engine/Math.h"
+#include "platform/media/ViewTransform.h"
 #include "platform/sdl/SdlHandles.h"
-#include "platform/sdl/ViewTransform.h"
 
 namespace engine { class World; }
 
@@ -40,7 +40,7 @@ public:
     void handleEvent(const SDL_Event& event);
 
     /// The letterbox of the current output size, for mapping pointer input.
-    ViewTransform view() const;
+    media::ViewTransform view() const;
     /// Output pixels per window coordinate (above 1 on high-density screens).
     engine::Vec2 windowToOutput() const;
     const char* rendererName() const;

@@ -12,19 +12,19 @@ constexpr const char* kSystemFontDir = "/usr/share/fonts/truetype/noto";
 constexpr int kProbeSize = 32;  // glyph coverage does not depend on the size
 
 struct FaceFile {
-    FontFace face;
+    media::FontFace face;
     const char* regular;
     const char* bold;
     const char* script;  // HarfBuzz does not guess the script in this SDL2_ttf; null: default
 };
 constexpr FaceFile kFaceFiles[] = {
-    {FontFace::Latin, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf", nullptr},
-    {FontFace::Thai, "NotoSansThai-Regular.ttf", "NotoSansThai-Bold.ttf", "Thai"},
-    {FontFace::Devanagari, "NotoSansDevanagari-Regular.ttf", "NotoSansDevanagari-Bold.ttf", "Deva"},
+    {media::FontFace::Latin, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf", nullptr},
+    {media::FontFace::Thai, "NotoSansThai-Regular.ttf", "NotoSansThai-Bold.ttf", "Thai"},
+    {media::FontFace::Devanagari, "NotoSansDevanagari-Regular.ttf", "NotoSansDevanagari-Bold.ttf", "Deva"},
 };
 
-size_t slotIndex(FontFace face, bool bold) { return static_cast<size_t>(face) * 2 + (bold ? 1 : 0); }
-uint64_t fontKey(FontFace face, bool bold, int pixelSize) { return slotIndex(face, bold) << 32 | static_cast<uint32_t>(pixelSize); }
+size_t slotIndex(media::FontFace face, bool bold) { return static_cast<size_t>(face) * 2 + (bold ? 1 : 0); }
+uint64_t fontKey(media::FontFace face, bool bold, int pixelSize) { return slotIndex(face, bold) << 32 | static_cast<uint32_t>(pixelSize); }
 
 std::string terminated(std::string_view text) { return std::string(text); }  // SDL2_ttf wants C strings
 
@@ -66,7 +66,7 @@ FontLibrary::~FontLibrary() {
     TTF_Quit();
 }
 
-TTF_Font* FontLibrary::font(FontFace face, bool bold, int pixelSize) {
+TTF_Font* FontLibrary::font(media::FontFace face, bool bold, int pixelSize) {
     const uint64_t key = fontKey(face, bold, pixelSize);
     if (auto it = open_.find(key); it != open_.end()) return it->second.get();
     const FaceData& data = files_[slotIndex(face, bold)];
@@ -86,7 +86,7 @@ TTF_Font* FontLibrary::font(FontFace face, bool bold, int pixelSize) {
     return open_.emplace(key, std::move(font)).first->second.get();
 }
 
-SurfacePtr FontLibrary::render(FontFace face, bool bold, int pixelSize, std::string_view text, SDL_Color color) {
+SurfacePtr FontLibrary::render(media::FontFace face, bool bold, int pixelSize, std::string_view text, SDL_Color color) {
     TTF_Font* f = text.empty() || pixelSize <= 0 ? nullptr : font(face, bold, pixelSize);
     if (!f) return nullptr;
     SurfacePtr surface(TTF_RenderUTF8_Blended(f, terminated(text).c_str(), color));
@@ -94,24 +94,39 @@ SurfacePtr FontLibrary::render(FontFace face, bool bold, int pixelSize, std::str
     return SurfacePtr(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
 }
 
-bool FontLibrary::provides(FontFace face, char32_t cp) {
+media::GlyphCoverage FontLibrary::coverage(media::FontFace face, bool bold, int pixelSize, std::string_view text) {
+    media::GlyphCoverage out;
+    const SurfacePtr glyphs = render(face, bold, pixelSize, text);
+    if (!glyphs || SDL_LockSurface(glyphs.get()) != 0) return out;
+    out.width = glyphs->w;
+    out.height = glyphs->h;
+    out.alpha.reserve(static_cast<size_t>(out.width) * out.height);
+    for (int y = 0; y < out.height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(glyphs->pixels) + y * glyphs->pitch);
+        for (int x = 0; x < out.width; ++x) out.alpha.push_back(static_cast<uint8_t>(row[x] >> 24));  // ARGB8888
+    }
+    SDL_UnlockSurface(glyphs.get());
+    return out;
+}
+
+bool FontLibrary::provides(media::FontFace face, char32_t cp) {
     TTF_Font* f = font(face, false, kProbeSize);
     return f && TTF_GlyphIsProvided32(f, cp) != 0;
 }
 
-float FontLibrary::width(FontFace face, bool bold, int pixelSize, std::string_view text) {
+float FontLibrary::width(media::FontFace face, bool bold, int pixelSize, std::string_view text) {
     TTF_Font* f = text.empty() || pixelSize <= 0 ? nullptr : font(face, bold, pixelSize);
     int w = 0, h = 0;
     if (!f || TTF_SizeUTF8(f, terminated(text).c_str(), &w, &h) != 0) return 0;
     return static_cast<float>(w);
 }
 
-float FontLibrary::ascent(FontFace face, bool bold, int pixelSize) {
+float FontLibrary::ascent(media::FontFace face, bool bold, int pixelSize) {
     TTF_Font* f = pixelSize > 0 ? font(face, bold, pixelSize) : nullptr;
     return f ? static_cast<float>(TTF_FontAscent(f)) : 0.f;
 }
 
-float FontLibrary::descent(FontFace face, bool bold, int pixelSize) {
+float FontLibrary::descent(media::FontFace face, bool bold, int pixelSize) {
     TTF_Font* f = pixelSize > 0 ? font(face, bold, pixelSize) : nullptr;
     return f ? static_cast<float>(-TTF_FontDescent(f)) : 0.f;
 }

@@ -11,12 +11,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/media/GlyphSource.h"
 #include "platform/sdl/SdlHandles.h"
-#include "platform/sdl/TextLayout.h"
 
 namespace platform::sdl {
 
-class FontLibrary final : public TextMetrics {
+class FontLibrary final : public media::GlyphSource {
 public:
     /// The Debian package that holds the fonts; named in the message when they are missing.
     static constexpr const char* kFontPackage = "fonts-noto-core";
@@ -31,12 +31,13 @@ public:
     FontLibrary& operator=(const FontLibrary&) = delete;
 
     /// Text in one font and colour (ARGB, straight alpha); null for empty text.
-    SurfacePtr render(FontFace face, bool bold, int pixelSize, std::string_view text, SDL_Color color = {255, 255, 255, 255});
+    SurfacePtr render(media::FontFace face, bool bold, int pixelSize, std::string_view text, SDL_Color color = {255, 255, 255, 255});
 
-    bool provides(FontFace face, char32_t cp) override;
-    float width(FontFace face, bool bold, int pixelSize, std::string_view text) override;
-    float ascent(FontFace face, bool bold, int pixelSize) override;
-    float descent(FontFace face, bool bold, int pixelSize) override;
+    media::GlyphCoverage coverage(media::FontFace face, bool bold, int pixelSize, std::string_view text) override;
+    bool provides(media::FontFace face, char32_t cp) override;
+    float width(media::FontFace face, bool bold, int pixelSize, std::string_view text) override;
+    float ascent(media::FontFace face, bool bold, int pixelSize) override;
+    float descent(media::FontFace face, bool bold, int pixelSize) override;
 
 private:
     struct FaceData {
@@ -44,7 +45,7 @@ private:
         const char* script = nullptr;
     };
     FontLibrary() = default;
-    TTF_Font* font(FontFace face, bool bold, int pixelSize);
+    TTF_Font* font(media::FontFace face, bool bold, int pixelSize);
 
     std::array<FaceData, 6> files_;  // face x weight
     std::map<uint64_t, FontPtr> open_;

@@ -4,11 +4,11 @@
 
 namespace platform::sdl {
 
-bool PointerInput::toDesign(int x, int y, const ViewTransform& view, engine::Vec2 windowToOutput, engine::Vec2& design) const {
+bool PointerInput::toDesign(int x, int y, const media::ViewTransform& view, engine::Vec2 windowToOutput, engine::Vec2& design) const {
     return view.toDesign({x * windowToOutput.x, y * windowToOutput.y}, design);
 }
 
-bool PointerInput::handle(const SDL_Event& event, const ViewTransform& view, engine::Vec2 windowToOutput, engine::Input& input) {
+bool PointerInput::handle(const SDL_Event& event, const media::ViewTransform& view, engine::Vec2 windowToOutput, engine::Input& input) {
     engine::Vec2 point;
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:

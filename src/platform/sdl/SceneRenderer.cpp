@@ -8,8 +8,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "platform/media/PixelMath.h"
 #include "platform/sdl/FontLibrary.h"
-#include "platform/sdl/PixelMath.h"
 #include "platform/sdl/SafeGeometry.h"
 
 namespace platform::sdl {
@@ -43,7 +43,7 @@ void SceneRenderer::forgetTextures() {
 }
 
 void SceneRenderer::draw(engine::World& world, int outputWidth, int outputHeight) {
-    view_ = ViewTransform(outputWidth, outputHeight);
+    view_ = media::ViewTransform(outputWidth, outputHeight);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_Rect stage{0, 0, 0, 0};
     view_.viewport(stage.x, stage.y, stage.w, stage.h);
@@ -90,15 +90,15 @@ void SceneRenderer::drawObject(engine::GameObject& object, const Affine& parentT
 void SceneRenderer::drawImage(const engine::Image& image, const Affine& toWorld, float alpha) {
     const Vec2 size = image.transform().size;
     if (!std::isfinite(size.x) || !std::isfinite(size.y)) return;
-    buildImageMesh(image.type, image.fillMethod, image.fillAmount, size, mesh_);
+    media::buildImageMesh(image.type, image.fillMethod, image.fillAmount, size, mesh_);
     if (mesh_.vertices.empty()) return;
     colors_.clear();
-    for (const MeshVertex& v : mesh_.vertices) colors_.push_back({v.position, image.color});
+    for (const media::MeshVertex& v : mesh_.vertices) colors_.push_back({v.position, image.color});
     colorVertices(image, alpha);
     const TextureEntry* texture = nullptr;
     if (image.sprite) {
-        const int width = pixelRound(std::fabs(size.x) * view_.scale(), 0, kPixelLimit);
-        const int height = pixelRound(std::fabs(size.y) * view_.scale(), 0, kPixelLimit);
+        const int width = media::pixelRound(std::fabs(size.x) * view_.scale(), 0, media::kPixelLimit);
+        const int height = media::pixelRound(std::fabs(size.y) * view_.scale(), 0, media::kPixelLimit);
         if (width < 1 || height < 1) return;
         const Tint tint = takeUniformTint(0, colors_.size());
         texture = sprites_.get(image.sprite->path, {std::fabs(size.x), std::fabs(size.y)}, width, height, tint);
@@ -107,12 +107,12 @@ void SceneRenderer::drawImage(const engine::Image& image, const Affine& toWorld,
     submit(texture, toWorld, 0, colors_.size(), mesh_.indices.data(), static_cast<int>(mesh_.indices.size()));
 }
 
-const TextBlock& SceneRenderer::layout(const engine::Text& text, int pixelSize, Vec2 box) {
+const media::TextBlock& SceneRenderer::layout(const engine::Text& text, int pixelSize, Vec2 box) {
     std::string key = text.text();
-    key += '\x1f' + std::to_string(pixelSize) + (text.bold ? 'b' : 'r') + std::to_string(pixelRound(box.x, 0, kPixelLimit)) +
-           'x' + std::to_string(pixelRound(box.y, 0, kPixelLimit)) + static_cast<char>('0' + static_cast<int>(text.align));
-    if (const TextBlock* found = layouts_.find(key)) return *found;
-    return layouts_.put(key, layoutText(text.text(), pixelSize, text.bold, box, text.align, fonts_));
+    key += '\x1f' + std::to_string(pixelSize) + (text.bold ? 'b' : 'r') + std::to_string(media::pixelRound(box.x, 0, media::kPixelLimit)) +
+           'x' + std::to_string(media::pixelRound(box.y, 0, media::kPixelLimit)) + static_cast<char>('0' + static_cast<int>(text.align));
+    if (const media::TextBlock* found = layouts_.find(key)) return *found;
+    return layouts_.put(key, media::layoutText(text.text(), pixelSize, text.bold, box, text.align, fonts_));
 }
 
 void SceneRenderer::drawText(const engine::Text& text, const Affine& toWorld, float alpha) {
@@ -120,13 +120,13 @@ void SceneRenderer::drawText(const engine::Text& text, const Affine& toWorld, fl
     const float scale = view_.scale();
     const Vec2 size = text.transform().size;
     if (!std::isfinite(size.x) || !std::isfinite(size.y) || !std::isfinite(text.fontSize)) return;
-    const int pixelSize = pixelRound(text.fontSize * scale, 0, kMaxTextPixels);
-    const TextBlock& block = layout(text, pixelSize, size * scale);
+    const int pixelSize = media::pixelRound(text.fontSize * scale, 0, media::kMaxTextPixels);
+    const media::TextBlock& block = layout(text, pixelSize, size * scale);
     // Quads from the layout's measures for the mesh modifiers; each is fitted to its run's
     // picture once the colour, and so the texture, is known.
     mesh_.clear();
     colors_.clear();
-    for (const PlacedRun& run : block.runs) {
+    for (const media::PlacedRun& run : block.runs) {
         const float left = -size.x / 2 + run.x / scale, top = size.y / 2 - run.top / scale;
         mesh_.addQuad({left, top - run.height / scale}, {left + run.width / scale, top}, {0, 0}, {1, 1});
         // A colour tag sets the colour; the label's own alpha still fades it.
@@ -136,7 +136,7 @@ void SceneRenderer::drawText(const engine::Text& text, const Affine& toWorld, fl
     if (block.runs.empty()) return;
     colorVertices(text, alpha);
     for (size_t i = 0; i < block.runs.size(); ++i) {
-        const PlacedRun& run = block.runs[i];
+        const media::PlacedRun& run = block.runs[i];
         const Tint tint = takeUniformTint(i * 4, 4);
         const TextureEntry* glyphs = texts_.get(run.face, text.bold, block.pixelSize, run.text, tint);
         if (!glyphs) continue;
@@ -217,7 +217,7 @@ bool SceneRenderer::copyPixelExact(const TextureEntry& texture, const int* indic
     SDL_Texture* t = texture.texture.get();
     SDL_SetTextureColorMod(t, 255, 255, 255);
     SDL_SetTextureAlphaMod(t, 255);
-    const int x = pixelRound(tl.position.x, -kPixelLimit, kPixelLimit), y = pixelRound(tl.position.y, -kPixelLimit, kPixelLimit);
+    const int x = media::pixelRound(tl.position.x, -media::kPixelLimit, media::kPixelLimit), y = media::pixelRound(tl.position.y, -media::kPixelLimit, media::kPixelLimit);
     const SDL_Rect& s = texture.solid;
     const auto copy = [&](SDL_Rect src) {
         if (src.w <= 0 || src.h <= 0) return;

@@ -9,12 +9,12 @@
 
 #include "engine/Math.h"
 #include "engine/ui/Graphic.h"
-#include "platform/sdl/FrameCache.h"
-#include "platform/sdl/ImageMesh.h"
+#include "platform/media/FrameCache.h"
+#include "platform/media/ImageMesh.h"
+#include "platform/media/TextLayout.h"
+#include "platform/media/ViewTransform.h"
 #include "platform/sdl/SpriteTextures.h"
-#include "platform/sdl/TextLayout.h"
 #include "platform/sdl/TextTextures.h"
-#include "platform/sdl/ViewTransform.h"
 
 namespace engine {
 class GameObject;
@@ -41,7 +41,7 @@ private:
     void drawObject(engine::GameObject& object, const engine::Affine& parentToWorld, float parentAlpha);
     void drawImage(const engine::Image& image, const engine::Affine& toWorld, float alpha);
     void drawText(const engine::Text& text, const engine::Affine& toWorld, float alpha);
-    const TextBlock& layout(const engine::Text& text, int pixelSize, engine::Vec2 box);
+    const media::TextBlock& layout(const engine::Text& text, int pixelSize, engine::Vec2 box);
     /// Applies the graphic's mesh modifiers to the vertex colours, then group alpha.
     void colorVertices(const engine::Graphic& graphic, float alpha);
     /// When vertices `first`..`first + count` share one colour, moves it into a tint to bake
@@ -59,10 +59,10 @@ private:
     FontLibrary& fonts_;
     SpriteTextures sprites_;
     TextTextures texts_;
-    FrameCache<TextBlock> layouts_;
-    ViewTransform view_;
+    media::FrameCache<media::TextBlock> layouts_;
+    media::ViewTransform view_;
     // Scratch buffers, reused from graphic to graphic.
-    Mesh mesh_;
+    media::Mesh mesh_;
     std::vector<engine::UIVertex> colors_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<SDL_Vertex> safeVertices_;

@@ -1,6 +1,6 @@
 #pragma once
 // A picture of the current frame without a window: the same scene renderer as the window,
-// into an offscreen 1080 x 1920 surface with SDL's software renderer, so pictures are
+// into an offscreen surface of the design size with SDL's software renderer, so pictures are
 // identical from run to run and machine to machine.
 #include <string>
 

@@ -4,7 +4,7 @@
 #include <SDL_mixer.h>
 
 #include "engine/Log.h"
-#include "platform/sdl/WaveFile.h"
+#include "platform/media/WaveFile.h"
 
 namespace platform::sdl {
 
@@ -38,7 +38,7 @@ SdlAudioDevice::~SdlAudioDevice() {
 
 void SdlAudioDevice::addSound(const std::string& name, const std::vector<int16_t>& samples, int sampleRate) {
     if (!open_) return;
-    const std::vector<uint8_t> wave = makeWave(samples, sampleRate);
+    const std::vector<uint8_t> wave = media::makeWave(samples, sampleRate);
     if (Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size())), 1))
         sounds_[name].reset(chunk);
 }

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/Artwork.h"
-#include "platform/sdl/PictureRasterizer.h"
+#include "platform/media/Artwork.h"
+#include "platform/media/PictureRasterizer.h"
+#include "platform/sdl/FontLibrary.h"
 
 namespace platform::sdl {
 
@@ -22,7 +23,7 @@ Picture placeholder(engine::Vec2 size) {
 std::string tintSuffix(Tint tint) { return tint == kNoTint ? std::string() : '#' + std::to_string(tint); }
 }  // namespace
 
-SDL_Rect findSolidInterior(const PixelImage& image) {
+SDL_Rect findSolidInterior(const media::PixelImage& image) {
     const int w = image.width, h = image.height;
     const auto solidAt = [&](int x, int y) { return image.rgba[(static_cast<size_t>(y) * w + x) * 4 + 3] == 255; };
     if (w < 8 || h < 8 || !solidAt(w / 2, h / 2)) return {};
@@ -46,7 +47,7 @@ SDL_Rect findSolidInterior(const PixelImage& image) {
     return {};
 }
 
-TextureEntry makeTexture(SDL_Renderer* renderer, PixelImage image, Tint tint) {
+TextureEntry makeTexture(SDL_Renderer* renderer, media::PixelImage image, Tint tint) {
     TextureEntry entry;
     if (image.width <= 0 || image.height <= 0) return entry;
     const uint32_t tr = (tint >> 16) & 0xff, tg = (tint >> 8) & 0xff, tb = tint & 0xff;
@@ -84,7 +85,7 @@ const TextureEntry* SpriteTextures::get(std::string_view path, engine::Vec2 desi
         width = std::max(1, static_cast<int>(std::ceil(width * picture.detail)));
         height = std::max(1, static_cast<int>(std::ceil(height * picture.detail)));
     }
-    const TextureEntry& made = cache_.put(key, makeTexture(renderer_, rasterizePicture(picture, designSize, width, height, fonts_), tint));
+    const TextureEntry& made = cache_.put(key, makeTexture(renderer_, media::rasterizePicture(picture, designSize, width, height, fonts_), tint));
     return made.texture ? &made : nullptr;
 }
 

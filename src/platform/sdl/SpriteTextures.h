@@ -7,13 +7,14 @@
 #include <string_view>
 
 #include "engine/Math.h"
-#include "platform/sdl/FrameCache.h"
+#include "platform/media/FrameCache.h"
 #include "platform/sdl/SdlHandles.h"
+
+namespace platform::media { struct PixelImage; }
 
 namespace platform::sdl {
 
 class FontLibrary;
-struct PixelImage;
 
 /// 0xRRGGBB; white leaves a picture as painted.
 using Tint = uint32_t;
@@ -30,10 +31,10 @@ struct TextureEntry {
 
 /// The largest centred rectangle of fully covered pixels found by shrinking the opaque
 /// cross through the centre; empty when it would be small.
-SDL_Rect findSolidInterior(const PixelImage& image);
+SDL_Rect findSolidInterior(const media::PixelImage& image);
 
 /// A texture of `image` with `tint` multiplied in; blending set for its content.
-TextureEntry makeTexture(SDL_Renderer* renderer, PixelImage image, Tint tint);
+TextureEntry makeTexture(SDL_Renderer* renderer, media::PixelImage image, Tint tint);
 
 class SpriteTextures {
 public:
@@ -51,7 +52,7 @@ public:
 private:
     SDL_Renderer* renderer_;
     FontLibrary* fonts_;
-    FrameCache<TextureEntry> cache_;
+    media::FrameCache<TextureEntry> cache_;
 };
 
 }  // namespace platform::sdl

@@ -3,7 +3,7 @@
 // in software than a modulated one), kept while they are on screen.
 #include <string_view>
 
-#include "platform/sdl/FontRuns.h"
+#include "platform/media/FontRuns.h"
 #include "platform/sdl/SpriteTextures.h"
 
 namespace platform::sdl {
@@ -13,14 +13,14 @@ public:
     TextTextures(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {}
 
     /// The run drawn in `color`; null for empty text.
-    const TextureEntry* get(FontFace face, bool bold, int pixelSize, std::string_view text, Tint color);
+    const TextureEntry* get(media::FontFace face, bool bold, int pixelSize, std::string_view text, Tint color);
     void endFrame() { cache_.endFrame(); }
     void clear() { cache_.clear(); }
 
 private:
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;
-    FrameCache<TextureEntry> cache_;
+    media::FrameCache<TextureEntry> cache_;
 };
 
 }  // namespace platform::sdl

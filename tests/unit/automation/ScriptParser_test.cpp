@@ -1,14 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <limits>
-
-#include "automation/JsonWriter.h"
 #include "automation/ScriptParser.h"
 
 namespace {
 
 using game::automation::CommandKind;
-using game::automation::JsonWriter;
 using game::automation::ScriptParser;
 
 struct BadLine {
@@ -131,24 +127,6 @@ TEST(ScriptParser, TextRunsToTheEndOfTheLineOrIsOneQuotedWord) {
     EXPECT_EQ(c->kind, CommandKind::Pref);
     EXPECT_EQ(c->path, "cardHistory");
     EXPECT_EQ(c->text, "");
-}
-
-TEST(JsonWriter, EscapesTextAndSeparatesElements) {
-    JsonWriter json;
-    json.beginObject()
-        .key("t\"x").value("a\\b\n\x01\x7f")
-        .key("list").beginArray().value(1).value(0.1f).value(2.5).value(true).null().endArray()
-        .key("bad").value("\xff\xc3\xa9")
-        .key("nan").value(std::numeric_limits<double>::quiet_NaN())
-        .key("empty").beginObject().endObject()
-        .endObject();
-    EXPECT_EQ(json.str(),
-              "{\"t\\\"x\":\"a\\\\b\\n\\u0001\\u007f\",\"list\":[1,0.1,2.5,true,null],"
-              "\"bad\":\"\\ufffd\xc3\xa9\",\"nan\":null,\"empty\":{}}");
-
-    JsonWriter broken;  // an overlong slash and a cut-off euro sign: every byte is replaced
-    broken.value("\xc0\xaf\xe2\x82");
-    EXPECT_EQ(broken.str(), "\"\\ufffd\\ufffd\\ufffd\\ufffd\"");
 }
 
 }  // namespace

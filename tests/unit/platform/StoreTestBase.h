@@ -1,11 +1,11 @@
 #pragma once
-// A fresh data folder per test and a store opened on it, with the log captured.
+// A fresh data folder per test and a database opened on it, with the log captured.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "platform/core/SqliteStore.h"
+#include "platform/core/Database.h"
 #include "support/LogCapture.h"
 #include "unit/platform/TempDir.h"
 
@@ -13,11 +13,11 @@ namespace test_support {
 
 class StoreTestBase : public ::testing::Test {
 protected:
-    std::unique_ptr<platform::SqliteStore> open() {
+    std::unique_ptr<platform::Database> open() {
         std::string error;
-        auto store = platform::SqliteStore::open(dataDir(), logs.log, &error);
-        EXPECT_TRUE(store) << error;
-        return store;
+        auto database = platform::Database::open(dataDir(), logs.log, &error);
+        EXPECT_TRUE(database) << error;
+        return database;
     }
     /// A folder that does not exist yet, so every test also sees it created.
     std::string dataDir() const { return dir / "data"; }

@@ -24,9 +24,9 @@ TEST_F(MainScreen, ComesUpWithItsCountersBarsAndTheLogSwitchedOff) {
     EXPECT_EQ(g.game().services().localization->currentLanguage(), "Hindi");
     // The fly-in targets are the counters, measured in the fly-in canvas from its centre.
     const engine::Vec3 moneyOnScreen = ui().money->transform().position();
-    EXPECT_FLOAT_EQ(game::FlyCoinMoney::moneyPos.x, moneyOnScreen.x - 540);
-    EXPECT_FLOAT_EQ(game::FlyCoinMoney::moneyPos.y, moneyOnScreen.y - 960);
-    EXPECT_FLOAT_EQ(game::FlyCoinMoney::coinPos.y, ui().coin->transform().position().y - 960);
+    EXPECT_FLOAT_EQ(ui().moneyPos.x, moneyOnScreen.x - 540);
+    EXPECT_FLOAT_EQ(ui().moneyPos.y, moneyOnScreen.y - 960);
+    EXPECT_FLOAT_EQ(ui().coinPos.y, ui().coin->transform().position().y - 960);
 }
 
 TEST_F(MainScreen, StartTimeIsSetOnceByTheFirstStart) {

@@ -6,8 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "content/Content.h"
-#include "content/Game.h"
+#include "run/Game.h"
 #include "engine/ui/Image.h"
 #include "platform/core/Localization.h"
 #include "screen/AudioManagerTool.h"
@@ -161,7 +160,7 @@ TEST(SoundPlayerChannel, TwoEffectsInOneFrameLeaveOnlyTheSecondPlaying) {
     engine::Log log;
     log.setSink([](engine::LogLevel, std::string_view) {});
     platform::MemoryStore store(log);
-    game::Game run({1, std::nullopt}, clock, device, store, log);
+    game::Game run(game::GameOptions::seeded(1), clock, device, store, log);
     for (int i = 0; i < 330; ++i) {
         clock.advance(TestGame::kFrame);
         run.frame(TestGame::kFrame);

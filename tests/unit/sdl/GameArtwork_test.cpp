@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "content/art/CardArt.h"
+#include "board/art/CardArt.h"
 #include "content/art/GameArtwork.h"
+#include "platform/media/PictureRasterizer.h"
 #include "platform/sdl/FontLibrary.h"
-#include "platform/sdl/PictureRasterizer.h"
 #include "unit/support/TestGame.h"
 
 namespace {
@@ -36,7 +36,7 @@ TEST(GameArtwork, EveryPicturePaintsSomethingVisibleAndUnknownPathsToo) {
         platform::Picture picture;
         game::gameArtwork().paint(path, size, picture);
         const int w = std::max(1, static_cast<int>(size.x / 4)), h = std::max(1, static_cast<int>(size.y / 4));
-        const platform::sdl::PixelImage image = platform::sdl::rasterizePicture(picture, size, w, h, fonts.get());
+        const platform::media::PixelImage image = platform::media::rasterizePicture(picture, size, w, h, fonts.get());
         int covered = 0;
         for (size_t i = 3; i < image.rgba.size(); i += 4) covered += image.rgba[i] > 128;
         EXPECT_GT(covered, w * h / 50) << path;

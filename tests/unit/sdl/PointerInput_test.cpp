@@ -82,7 +82,7 @@ protected:
     engine::Log log;
     engine::RecordingAudioDevice audio;
     engine::World world{clock, random, log, audio};
-    platform::sdl::ViewTransform view{972, 1728};  // the window at nine tenths
+    platform::media::ViewTransform view{972, 1728};  // the window at nine tenths
     platform::sdl::PointerInput pointer;
     std::vector<std::string> journal;
 };

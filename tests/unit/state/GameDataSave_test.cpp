@@ -16,7 +16,22 @@ using game::StoredValue;
 using platform::PrefValue;
 
 template <class T>
-using Property = StoredValue<T> GameDataSave::*;
+using Property = StoredValue<T>& (*)(GameDataSave&);
+
+/// A property by name, and one of a withdrawal tier's record.
+template <auto Member>
+auto& property(GameDataSave& data) {
+    return data.*Member;
+}
+template <int Tier, auto Field>
+auto& cashTier(GameDataSave& data) {
+    return data.CashTiers[Tier].*Field;
+}
+template <int Tier, auto Field>
+auto& coinTier(GameDataSave& data) {
+    return data.CoinTiers[Tier].*Field;
+}
+using Tier = GameDataSave::WithdrawalTier;
 
 struct PropertyRow {
     std::variant<Property<int32_t>, Property<float>, Property<std::string>> property;
@@ -45,55 +60,55 @@ class GameDataSaveTest : public ::testing::Test, protected test_support::GameSta
 TEST_F(GameDataSaveTest, EveryPropertyHasItsKeyTypeAndDefault) {
     const std::string minimumDate = "0001-01-01 00:00:00";
     const PropertyRow rows[] = {
-        {&GameDataSave::MoneyAmount, "paypal_amount", 0.f},
-        {&GameDataSave::CoinAmount, "money_amount", 0},
-        {&GameDataSave::CardAmount, "card_amount", 0},
-        {&GameDataSave::PendingCardAmount, "pending_card_amount", 0},
-        {&GameDataSave::Count2048, "count2048", 0},
-        {&GameDataSave::LastMaxCard, "lastMaxCard", 0},
-        {&GameDataSave::cardHistory, "cardHistory", std::string()},
-        {&GameDataSave::initCard, "initCard", 0},
-        {&GameDataSave::guideStep, "guideStep", 0},
-        {&GameDataSave::FirstInterstitial, "FirstInterstitial", 0},
-        {&GameDataSave::FirstMoneyReward, "firstMoneyReward", 0},
-        {&GameDataSave::FirstCoinReward, "firstCoinReward", 0},
-        {&GameDataSave::FirstLotteryReward, "firstLotteryReward", 0},
-        {&GameDataSave::SiginTimes, "siginTimes", 0},
-        {&GameDataSave::SiginDataTime, "SiginDataTime", minimumDate},
-        {&GameDataSave::ContinuousEntryDays, "ContinuousEntryDays", 0},
-        {&GameDataSave::Today2048Num, "Today2048Num", 0},
-        {&GameDataSave::ContinuousNewDay, "ContinuousNewDay", 0},
-        {&GameDataSave::ContinuousEntryTime, "ContinuousEntryTime", minimumDate},
-        {&GameDataSave::ContinuousSaveToday, "ContinuousSaveToday", minimumDate},
-        {&GameDataSave::startTime, "startTime", 0},
-        {&GameDataSave::HasInitDavuda, "hasInitDavuda", 0},
-        {&GameDataSave::VideoCount, "videoCount", 0},
-        {&GameDataSave::LTV, "LTV", 0.f},
-        {&GameDataSave::NumType, "NumType", 1},
-        {&GameDataSave::IsNature, "isNature", 0},
-        {&GameDataSave::StepVideos, "stepVideos", 0},
-        {&GameDataSave::MoneyPayType, "moneyPayType", 0},
-        {&GameDataSave::Cash1000Step, "cash1000Step", 0},
-        {&GameDataSave::Cash1500Step, "cash1500Step", 0},
-        {&GameDataSave::Cash2000Step, "cash2000Step", 0},
-        {&GameDataSave::money1000Email, "money1000Email", std::string()},
-        {&GameDataSave::money1500Email, "money1500Email", std::string()},
-        {&GameDataSave::money2000Email, "money2000Email", std::string()},
-        {&GameDataSave::money1000Timestamp, "money1000ts", 0},
-        {&GameDataSave::money1500Timestamp, "money1500ts", 0},
-        {&GameDataSave::money2000Timestamp, "money2000ts", 0},
-        {&GameDataSave::money1000Remain, "money1000Remain", std::nullopt},
-        {&GameDataSave::coin1000Remain, "coin1000Remain", std::nullopt},
-        {&GameDataSave::ConvertIndex, "convertIndex", 0},
-        {&GameDataSave::Coin6800Step, "coin6800Step", 0},
-        {&GameDataSave::Coin12800Step, "coin12800Step", 0},
-        {&GameDataSave::Coin17800Step, "coin17800Step", 0},
-        {&GameDataSave::coin6800Timestamp, "coin6800ts", 0},
-        {&GameDataSave::coin12800Timestamp, "coin12800ts", 0},
-        {&GameDataSave::coin17800Timestamp, "coin17800ts", 0},
-        {&GameDataSave::coin6800Email, "coin6800Email", std::string()},
-        {&GameDataSave::coin12800Email, "coin12800Email", std::string()},
-        {&GameDataSave::coin17800Email, "coin17800Email", std::string()},
+        {property<&GameDataSave::MoneyAmount>, "paypal_amount", 0.f},
+        {property<&GameDataSave::CoinAmount>, "money_amount", 0},
+        {property<&GameDataSave::CardAmount>, "card_amount", 0},
+        {property<&GameDataSave::PendingCardAmount>, "pending_card_amount", 0},
+        {property<&GameDataSave::Count2048>, "count2048", 0},
+        {property<&GameDataSave::LastMaxCard>, "lastMaxCard", 0},
+        {property<&GameDataSave::cardHistory>, "cardHistory", std::string()},
+        {property<&GameDataSave::initCard>, "initCard", 0},
+        {property<&GameDataSave::guideStep>, "guideStep", 0},
+        {property<&GameDataSave::FirstInterstitial>, "FirstInterstitial", 0},
+        {property<&GameDataSave::FirstMoneyReward>, "firstMoneyReward", 0},
+        {property<&GameDataSave::FirstCoinReward>, "firstCoinReward", 0},
+        {property<&GameDataSave::FirstLotteryReward>, "firstLotteryReward", 0},
+        {property<&GameDataSave::SiginTimes>, "siginTimes", 0},
+        {property<&GameDataSave::SiginDataTime>, "SiginDataTime", minimumDate},
+        {property<&GameDataSave::ContinuousEntryDays>, "ContinuousEntryDays", 0},
+        {property<&GameDataSave::Today2048Num>, "Today2048Num", 0},
+        {property<&GameDataSave::ContinuousNewDay>, "ContinuousNewDay", 0},
+        {property<&GameDataSave::ContinuousEntryTime>, "ContinuousEntryTime", minimumDate},
+        {property<&GameDataSave::ContinuousSaveToday>, "ContinuousSaveToday", minimumDate},
+        {property<&GameDataSave::startTime>, "startTime", 0},
+        {property<&GameDataSave::HasInitDavuda>, "hasInitDavuda", 0},
+        {property<&GameDataSave::VideoCount>, "videoCount", 0},
+        {property<&GameDataSave::LTV>, "LTV", 0.f},
+        {property<&GameDataSave::NumType>, "NumType", 1},
+        {property<&GameDataSave::IsNature>, "isNature", 0},
+        {property<&GameDataSave::StepVideos>, "stepVideos", 0},
+        {property<&GameDataSave::MoneyPayType>, "moneyPayType", 0},
+        {cashTier<0, &Tier::step>, "cash1000Step", 0},
+        {cashTier<1, &Tier::step>, "cash1500Step", 0},
+        {cashTier<2, &Tier::step>, "cash2000Step", 0},
+        {cashTier<0, &Tier::email>, "money1000Email", std::string()},
+        {cashTier<1, &Tier::email>, "money1500Email", std::string()},
+        {cashTier<2, &Tier::email>, "money2000Email", std::string()},
+        {cashTier<0, &Tier::timestamp>, "money1000ts", 0},
+        {cashTier<1, &Tier::timestamp>, "money1500ts", 0},
+        {cashTier<2, &Tier::timestamp>, "money2000ts", 0},
+        {property<&GameDataSave::money1000Remain>, "money1000Remain", std::nullopt},
+        {property<&GameDataSave::coin1000Remain>, "coin1000Remain", std::nullopt},
+        {property<&GameDataSave::ConvertIndex>, "convertIndex", 0},
+        {coinTier<0, &Tier::step>, "coin6800Step", 0},
+        {coinTier<1, &Tier::step>, "coin12800Step", 0},
+        {coinTier<2, &Tier::step>, "coin17800Step", 0},
+        {coinTier<0, &Tier::timestamp>, "coin6800ts", 0},
+        {coinTier<1, &Tier::timestamp>, "coin12800ts", 0},
+        {coinTier<2, &Tier::timestamp>, "coin17800ts", 0},
+        {coinTier<0, &Tier::email>, "coin6800Email", std::string()},
+        {coinTier<1, &Tier::email>, "coin12800Email", std::string()},
+        {coinTier<2, &Tier::email>, "coin17800Email", std::string()},
     };
     std::set<std::string_view> listed{GameDataSave::kMusicOnKey, GameDataSave::kSoundOnKey};
     for (const PropertyRow& row : rows) {
@@ -101,7 +116,7 @@ TEST_F(GameDataSaveTest, EveryPropertyHasItsKeyTypeAndDefault) {
         listed.insert(row.key);
         std::visit(
             [&](auto member) {
-                auto& property = data.*member;
+                auto& property = member(data);
                 using T = decltype(property.get());
                 EXPECT_EQ(property.key(), row.key);
                 EXPECT_EQ(GameDataSave::declaredType(row.key), game::prefTypeOf<T>());
@@ -175,12 +190,12 @@ TEST_F(GameDataSaveTest, PropertiesReadTheStoreEveryTime) {
     EXPECT_EQ(data.CoinAmount + 1000, 1070);
     data.CoinAmount = data.CoinAmount + 1000;
     EXPECT_EQ(store.getInt("money_amount", 0), 1070);
-    data.money1000Email = "player@example.com";
-    EXPECT_TRUE(data.money1000Email == "player@example.com");
-    EXPECT_TRUE(data.money1500Email == "");
-    data.money1500Email = data.money1000Email;  // copies the value, not the key
+    data.CashTiers[0].email = "player@example.com";
+    EXPECT_TRUE(data.CashTiers[0].email == "player@example.com");
+    EXPECT_TRUE(data.CashTiers[1].email == "");
+    data.CashTiers[1].email = data.CashTiers[0].email;  // copies the value, not the key
     EXPECT_EQ(store.getString("money1500Email", ""), "player@example.com");
-    EXPECT_EQ(data.money1500Email.key(), "money1500Email");
+    EXPECT_EQ(data.CashTiers[1].email.key(), "money1500Email");
 }
 
 TEST(GameDataSaveInstanceTest, TheLatestStateObjectIsTheInstanceUntilItIsDestroyed) {

@@ -6,13 +6,24 @@
 #include <string>
 #include <vector>
 
-#include "content/Game.h"
+#include "run/Game.h"
 #include "engine/Audio.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "platform/core/MemoryStore.h"
+#include "screen/AndroidUtil.h"
 
 namespace testing_support {
+
+/// The ad requests the running game keeps, oldest first, as "interstitial:intad".
+inline std::vector<std::string> adRequests() {
+    std::vector<std::string> names;
+    for (const game::AdRequestRecord& ad : game::AndroidUtil::Instance().requests().records())
+        names.push_back((ad.format == platform::AdFormat::Rewarded ? "rewarded:" : "interstitial:") + ad.tag);
+    return names;
+}
+/// Reads the settled requests away, as the driver's dump does.
+inline void forgetAdRequests() { game::AndroidUtil::Instance().requests().takeChanged(); }
 
 class TestGame {
 public:
@@ -58,6 +69,8 @@ public:
     platform::MemoryStore store{log};
     std::vector<std::string> lines;
     game::GameOptions options;
+    /// Runs on every new run before its first frame (a test puts in its own services).
+    std::function<void(game::Game&)> onStart;
     /// Runs after every frame, for checks that watch a whole scenario.
     std::function<void()> afterFrame;
 
@@ -65,6 +78,7 @@ private:
     void start() {
         options.seed = seed_;
         game_ = std::make_unique<game::Game>(options, clock, audio, store, log);
+        if (onStart) onStart(*game_);
     }
 
     uint64_t seed_;

@@ -64,7 +64,6 @@ TEST_F(PoolTest, ResetReturnsTheActiveItemsStillUnderThePool) {
 }
 
 TEST_F(PoolTest, AnItemFliesHidesReturnsToWhereItWasTakenAndGoesBackToItsPool) {
-    game::FlyCoinMoney::coinPos = {300, 700, 0};
     engine::GameObject* item = pool->GetObject();
     item->setParent(canvas);  // the main screen moves it, keeping its local layout
     item->transform().localPosition = {10, 20, 0};
@@ -73,7 +72,7 @@ TEST_F(PoolTest, AnItemFliesHidesReturnsToWhereItWasTakenAndGoesBackToItsPool) {
     item->transform().localPosition = item->transform().localPosition + engine::Vec3{30, -25, 0};
     auto* fly = item->getComponent<game::FlyCoinMoney>();
     auto* image = item->getComponent<engine::Image>();
-    fly->StartCoinAnimation();
+    fly->StartAnimation({300, 700, 0});
     EXPECT_EQ(item->transform().localScale, (engine::Vec3{0, 0, 0}));
 
     w.run(0.25 + kPast);
@@ -92,9 +91,9 @@ TEST_F(PoolTest, AnItemFliesHidesReturnsToWhereItWasTakenAndGoesBackToItsPool) {
 }
 
 TEST_F(PoolTest, FlightPassesThroughTheTarget) {
-    game::FlyCoinMoney::moneyPos = {-250, 800, 0};
+    const engine::Vec3 target{-250, 800, 0};
     engine::GameObject* item = pool->GetObject();
-    item->getComponent<game::FlyCoinMoney>()->StartMoneyAnimation();
+    item->getComponent<game::FlyCoinMoney>()->StartAnimation(target);
     auto* image = item->getComponent<engine::Image>();
     const engine::Vec3 start = item->transform().localPosition;
     engine::Vec3 last;
@@ -103,7 +102,6 @@ TEST_F(PoolTest, FlightPassesThroughTheTarget) {
         w.world.step(ui_test::UiWorld::kFrame);
     }
     auto distance = [](engine::Vec3 a, engine::Vec3 b) { return std::hypot(a.x - b.x, a.y - b.y); };
-    const engine::Vec3 target = game::FlyCoinMoney::moneyPos;
     EXPECT_LT(distance(last, target), 0.15 * distance(start, target));  // in the last frame it is nearly there
 }
 

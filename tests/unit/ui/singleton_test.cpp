@@ -4,6 +4,7 @@
 #include <latch>
 #include <thread>
 
+#include "state/Services.h"
 #include "ui/Singleton.h"
 
 namespace {
@@ -20,6 +21,8 @@ class SlowService : public game::Singleton<SlowService> {
 };
 
 TEST(Singleton, TwoThreadsAskingAtOnceShareOneInstanceMadeOnce) {
+    game::Services run;
+    game::Services::Scope bound(run);
     std::latch go(2);
     SlowService* seen[2] = {};
     auto ask = [&](int i) {
@@ -34,19 +37,41 @@ TEST(Singleton, TwoThreadsAskingAtOnceShareOneInstanceMadeOnce) {
     EXPECT_EQ(&SlowService::Instance(), seen[0]);
 }
 
-class Replaceable : public game::Singleton<Replaceable> {
+/// Counts the live instances, so a test sees which are released.
+class Counted : public game::Singleton<Counted> {
 public:
+    static inline int alive = 0;
+    Counted() { ++alive; }
+    ~Counted() { --alive; }
     int value = 0;
 };
 
-TEST(Singleton, SetInstanceReplacesItAndEarlierReferencesStayValid) {
-    Replaceable& first = Replaceable::Instance();
-    first.value = 1;
-    auto next = std::make_unique<Replaceable>();
+TEST(Singleton, SetInstanceReplacesItAndReleasesTheOldOne) {
+    game::Services run;
+    game::Services::Scope bound(run);
+    Counted::Instance().value = 1;
+    auto next = std::make_unique<Counted>();
     next->value = 2;
-    Replaceable::SetInstance(std::move(next));
-    EXPECT_EQ(Replaceable::Instance().value, 2);
-    EXPECT_EQ(first.value, 1);
+    Counted::SetInstance(std::move(next));
+    EXPECT_EQ(Counted::Instance().value, 2);
+    EXPECT_EQ(Counted::alive, 1);
+}
+
+TEST(Singleton, EachRunHasItsOwnInstanceReleasedWithTheRun) {
+    {
+        game::Services first;
+        game::Services::Scope bound(first);
+        Counted::Instance().value = 7;
+        {
+            game::Services second;  // a new run in the same process
+            game::Services::Scope boundSecond(second);
+            EXPECT_EQ(Counted::Instance().value, 0) << "a fresh instance, not the first run's";
+            EXPECT_EQ(Counted::alive, 2);
+        }
+        EXPECT_EQ(Counted::alive, 1);
+        EXPECT_EQ(Counted::Instance().value, 7);
+    }
+    EXPECT_EQ(Counted::alive, 0);
 }
 
 }  // namespace

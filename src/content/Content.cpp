@@ -1,0 +1,22 @@
+#include "content/Content.h"
+
+#include "board/BoardContent.h"
+#include "rewards/RewardsArt.h"
+#include "rewards/RewardsContent.h"
+#include "screen/ScreenContent.h"
+#include "ui/UiContent.h"
+
+namespace game {
+
+namespace {
+constexpr FolderContent kFolders[] = {
+    {"screen", registerScreenContent, art::addLoadingArt},
+    {"ui", registerUiContent, art::addUiArt},
+    {"board", registerBoardContent, art::addBoardArt},
+    {"rewards", registerRewardsContent, art::addRewardsArt},
+};
+}  // namespace
+
+std::span<const FolderContent> gameContent() { return kFolders; }
+
+}  // namespace game

@@ -1,0 +1,211 @@
+#include "platform/core/Database.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+
+#include "engine/Log.h"
+#include "platform/core/DataFolder.h"
+#include "platform/core/SqliteHandles.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 250;
+
+/// Why an operation failed, in words that point the player at the cause.
+std::string describeFailure(sqlite3* db, int code) {
+    if (code == SQLITE_READONLY_DIRECTORY) return "the data folder is read-only";
+    if (db && sqlite3_db_readonly(db, "main") == 1) return "the file is read-only";
+    return db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+}
+
+std::string createIfMissing(const DatabaseTable& table) {
+    return "CREATE TABLE IF NOT EXISTS " + table.name() + " " + table.columns();
+}
+
+}  // namespace
+
+struct Database::OpenResult {
+    enum Kind { Opened, Locked, Unreadable, Failed };
+    Kind kind = Opened;
+    std::string reason;
+};
+
+void Database::DbCloser::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+
+Database::Database(std::string path, engine::Log& log) : path_(std::move(path)), log_(log) {
+    auto preferences = std::make_unique<PreferenceTable>(*this, log);
+    preferences_ = preferences.get();
+    tables_.push_back(std::move(preferences));
+}
+
+std::unique_ptr<Database> Database::open(const std::string& dataDir, engine::Log& log, std::string* error) {
+    auto fail = [&](const std::string& message) {
+        if (error) *error = message;  // the caller shows it
+        else log.error(message);
+        return nullptr;
+    };
+    if (std::optional<std::string> problem = data_folder::create(dataDir)) return fail(*problem);
+    const std::string path = (std::filesystem::path(dataDir) / kFileName).string();
+    for (bool movedAside = false;; movedAside = true) {
+        std::unique_ptr<Database> database(new Database(path, log));
+        const OpenResult result = database->connect();
+        if (result.kind == OpenResult::Opened) return database;
+        // A damaged file goes aside as it is: closing must not checkpoint its journal into it.
+        if (result.kind == OpenResult::Unreadable)
+            sqlite3_db_config(database->db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        database.reset();  // closes the file before anything moves it
+        if (result.kind == OpenResult::Locked)
+            return fail("another cardmerge is already running on the data folder " + dataDir + "; close it first");
+        if (result.kind == OpenResult::Unreadable && !movedAside) {
+            std::error_code ec;
+            const std::string target = data_folder::moveAside(path, ec);
+            if (target.empty())
+                return fail("the saved game " + path + " cannot be read (" + result.reason +
+                            ") and cannot be moved aside (" + ec.message() + "); move or delete it yourself");
+            log.error("the saved game " + path + " cannot be read (" + result.reason + "); it was moved to " +
+                      target + " and the game starts fresh");
+            continue;
+        }
+        return fail("cannot open the saved game " + path + " (" + result.reason +
+                    "); make sure the data folder is readable and writable, or choose another one with --data-dir");
+    }
+}
+
+Database::OpenResult Database::connect() {
+    sqlite3* db = nullptr;
+    const int opened = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    db_.reset(db);  // a failed open still hands out a handle to close
+    if (opened != SQLITE_OK) return failure(opened);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    // Exclusive before WAL: the WAL index then lives in this process's memory (no -shm file), and
+    // the connection keeps its lock, which keeps every other process out until this one closes.
+    if (!sqlite::exec(db, "PRAGMA locking_mode=EXCLUSIVE")) return lastFailure();
+    // Everything is read and checked before the first write, so that a file which is not a
+    // store of ours goes aside exactly as it was found.
+    if (OpenResult checked = checkFile(); checked.kind != OpenResult::Opened) return checked;
+    const std::string createPreferences = createIfMissing(*preferences_);
+    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", createPreferences.c_str()})
+        if (!sqlite::exec(db, sql)) return lastFailure();
+    opened_ = true;
+    return {};
+}
+
+Database::OpenResult Database::checkFile() {
+    sqlite::Statement check = sqlite::prepare(db_.get(), "PRAGMA quick_check");
+    if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return lastFailure();
+    if (const std::string verdict = sqlite::columnText(check.get(), 0); verdict != "ok")
+        return {OpenResult::Unreadable, "damaged: " + verdict};
+
+    DatabaseTable& preferences = *preferences_;
+    bool readFailed = false;
+    const std::optional<std::string> definition = storedDefinition(preferences.name(), readFailed);
+    if (readFailed) return lastFailure();
+    if (!definition) return {};  // a new store
+    // A prefs table of other columns was not written by this game: someone else's database,
+    // or a damaged one; either way not a store to write into.
+    if (*definition != preferences.createStatement())
+        return {OpenResult::Unreadable, "its prefs table is not one this game writes"};
+    return preferences.load(db_.get()) ? OpenResult{} : lastFailure();
+}
+
+std::optional<std::string> Database::storedDefinition(const std::string& name, bool& readFailed) const {
+    sqlite::Statement find = sqlite::prepare(db_.get(), "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?1");
+    readFailed = !find;
+    if (!find) return std::nullopt;
+    sqlite::bind(find.get(), 1, name);
+    const int found = sqlite3_step(find.get());
+    readFailed = found != SQLITE_ROW && found != SQLITE_DONE;
+    if (found != SQLITE_ROW) return std::nullopt;
+    return sqlite::columnText(find.get(), 0);
+}
+
+Database::OpenResult Database::failure(int code) const {
+    const int primary = code & 0xff;
+    const std::string reason = describeFailure(db_.get(), code);
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return {OpenResult::Locked, reason};
+    if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) return {OpenResult::Unreadable, reason};
+    return {OpenResult::Failed, reason};
+}
+
+Database::OpenResult Database::lastFailure() const { return failure(sqlite3_extended_errcode(db_.get())); }
+
+bool Database::adopt(std::unique_ptr<DatabaseTable> table) {
+    bool readFailed = false;
+    const std::optional<std::string> definition = storedDefinition(table->name(), readFailed);
+    if (readFailed || (definition && (*definition != table->createStatement() || !table->load(db_.get())))) {
+        log_.error("the table " + table->name() + " in " + path_ + " cannot be used (" +
+                   (definition && !readFailed ? "it has other columns than this game writes"
+                                              : describeFailure(db_.get(), sqlite3_extended_errcode(db_.get()))) +
+                   "); it is left as it is and nothing is written to it");
+        return false;
+    }
+    if (!definition) uncreated_.push_back(table.get());
+    tables_.push_back(std::move(table));
+    return true;
+}
+
+Database::~Database() {
+    if (!opened_) return;  // never fully opened: nothing of ours to save
+    if (!commit()) {
+        std::string unsaved;
+        for (const auto& table : tables_)
+            if (table->pendingCount() > 0) unsaved += (unsaved.empty() ? "" : ", ") + table->describePending();
+        log_.error("unsaved changes are lost: " + unsaved + "; " + writeProblem_.value_or(""));
+    }
+}
+
+bool Database::hasPending() const {
+    for (const auto& table : tables_)
+        if (table->pendingCount() > 0) return true;
+    return false;
+}
+
+bool Database::commit() {
+    syncIfDue();
+    if (!hasPending()) return true;
+    if (const std::optional<std::string> problem = writePending()) {
+        // Reported once per outage: the player sees writeProblem(), the log gets one line.
+        if (!writeProblem_) {
+            writeProblem_ = "cannot save the game to " + path_ + " (" + *problem +
+                            "); free some disk space or make the data folder writable, saving is retried";
+            log_.error(*writeProblem_);
+        }
+        return false;
+    }
+    for (const auto& table : tables_) table->committed();
+    uncreated_.clear();
+    unsynced_ = true;
+    if (writeProblem_) {
+        writeProblem_.reset();
+        log_.info("saving to " + path_ + " works again");
+    }
+    return true;
+}
+
+std::optional<std::string> Database::writePending() {
+    sqlite3* db = db_.get();
+    bool written = sqlite::exec(db, "BEGIN IMMEDIATE");
+    for (DatabaseTable* table : uncreated_) written = written && sqlite::exec(db, createIfMissing(*table).c_str());
+    for (const auto& table : tables_) written = written && table->writePending(db);
+    written = written && sqlite::exec(db, "COMMIT");
+    if (written) return std::nullopt;
+    std::string reason = sqlite3_errmsg(db);
+    if (!sqlite3_get_autocommit(db)) sqlite::exec(db, "ROLLBACK");
+    return reason;
+}
+
+void Database::syncIfDue() {
+    // A commit survives a crash of the process at once; against a power cut it is made durable
+    // here, at most a second later, so the disk sync costs once a second, not once a frame.
+    if (!unsynced_) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastSync_ < kSyncInterval) return;
+    if (sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) != SQLITE_OK) return;
+    lastSync_ = now;
+    unsynced_ = false;
+}
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+#include "platform/core/SqliteHandles.h"
+
+#include <sqlite3.h>
+
+namespace platform::sqlite {
+
+void StatementFinalizer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+
+Statement prepare(sqlite3* db, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    return Statement(statement);
+}
+
+bool exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+void bind(sqlite3_stmt* statement, int index, const Value& value) {
+    if (const auto* i = std::get_if<int64_t>(&value)) sqlite3_bind_int64(statement, index, *i);
+    else if (const auto* d = std::get_if<double>(&value)) sqlite3_bind_double(statement, index, *d);
+    else if (const auto* text = std::get_if<std::string>(&value))
+        sqlite3_bind_text64(statement, index, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    else sqlite3_bind_null(statement, index);
+}
+
+std::string columnText(sqlite3_stmt* row, int column) {
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return bytes ? std::string(bytes, static_cast<size_t>(sqlite3_column_bytes(row, column))) : std::string();
+}
+
+Value columnValue(sqlite3_stmt* row, int column) {
+    switch (sqlite3_column_type(row, column)) {
+    case SQLITE_INTEGER: return static_cast<int64_t>(sqlite3_column_int64(row, column));
+    case SQLITE_FLOAT: return sqlite3_column_double(row, column);
+    case SQLITE_NULL: return std::monostate{};
+    default: return columnText(row, column);  // texts, and blobs read as their bytes
+    }
+}
+
+}  // namespace platform::sqlite

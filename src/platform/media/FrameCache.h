@@ -1,0 +1,45 @@
+#pragma once
+// A cache keyed by text that forgets what has not been used for a while: drawn sprites and
+// text stay ready while they are on screen, and what scrolled away or changed is let go.
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+namespace platform::media {
+
+template <class Value>
+class FrameCache {
+public:
+    /// Frames an entry may stay unused before it is let go.
+    static constexpr uint64_t kKeepFrames = 600;
+    static constexpr uint64_t kSweepEvery = 120;
+
+    /// The value under `key`, marked used this frame; null when absent.
+    Value* find(const std::string& key) {
+        auto it = entries_.find(key);
+        if (it == entries_.end()) return nullptr;
+        it->second.lastUsed = frame_;
+        return &it->second.value;
+    }
+    Value& put(const std::string& key, Value value) {
+        Entry& entry = entries_[key];
+        entry.value = std::move(value);
+        entry.lastUsed = frame_;
+        return entry.value;
+    }
+    void endFrame() {
+        if (++frame_ % kSweepEvery != 0) return;
+        std::erase_if(entries_, [&](const auto& item) { return frame_ - item.second.lastUsed > kKeepFrames; });
+    }
+    void clear() { entries_.clear(); }
+
+private:
+    struct Entry {
+        Value value;
+        uint64_t lastUsed = 0;
+    };
+    std::unordered_map<std::string, Entry> entries_;
+    uint64_t frame_ = 0;
+};
+
+}  // namespace platform::media

@@ -1,0 +1,71 @@
+#include "platform/media/SceneSignature.h"
+
+#include <cstring>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace platform::media {
+
+namespace {
+/// FNV-1a over the bytes of what is mixed in.
+class Fingerprint {
+public:
+    template <class T>
+    void mix(const T& value) {
+        unsigned char bytes[sizeof(T)];
+        std::memcpy(bytes, &value, sizeof(T));
+        for (unsigned char b : bytes) hash_ = (hash_ ^ b) * 1099511628211ull;
+    }
+    void mix(const std::string& text) {
+        mix(text.size());
+        for (char c : text) hash_ = (hash_ ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    }
+    uint64_t value() const { return hash_; }
+
+private:
+    uint64_t hash_ = 14695981039346656037ull;
+};
+
+void mixObject(const engine::GameObject& object, Fingerprint& f) {
+    if (!object.activeSelf() || object.destroyPending()) return;
+    const engine::RectTransform& t = object.transform();
+    f.mix(t.localPosition.x);
+    f.mix(t.localPosition.y);
+    f.mix(t.rotationZ);
+    f.mix(t.localScale.x);
+    f.mix(t.localScale.y);
+    f.mix(t.size);
+    for (size_t i = 0; i < object.componentCount(); ++i) {
+        const engine::Component& c = object.component(i);
+        f.mix(c.enabled());
+        if (auto* group = dynamic_cast<const engine::CanvasGroup*>(&c)) f.mix(group->alpha);
+        if (auto* graphic = dynamic_cast<const engine::Graphic*>(&c)) f.mix(graphic->color);
+        if (auto* image = dynamic_cast<const engine::Image*>(&c)) {
+            f.mix(image->sprite);
+            f.mix(image->type);
+            f.mix(image->fillMethod);
+            f.mix(image->fillAmount);
+        } else if (auto* text = dynamic_cast<const engine::Text*>(&c)) {
+            f.mix(text->text());
+            f.mix(text->fontSize);
+            f.mix(text->bold);
+            f.mix(text->align);
+        }
+    }
+    f.mix(object.childCount());
+    for (size_t i = 0; i < object.childCount(); ++i) mixObject(*object.child(i), f);
+}
+}  // namespace
+
+uint64_t sceneSignature(engine::World& world) {
+    Fingerprint f;
+    for (engine::GameObject* root : world.roots()) mixObject(*root, f);
+    return f.value();
+}
+
+}  // namespace platform::media

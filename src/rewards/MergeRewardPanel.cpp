@@ -1,0 +1,45 @@
+#include "rewards/MergeRewardPanel.h"
+
+#include "engine/World.h"
+#include "engine/ui/Text.h"
+#include "rewards/ClaimLook.h"
+#include "rewards/ClaimRule.h"
+#include "screen/ImageUtils.h"
+
+namespace game {
+
+void MergeRewardPanel::start() {
+    ImageUtils::RefreshImage(titleImage.get());
+    world().log().info("PopMerge start");
+    drawReward();
+    if (engine::Text* text = rewardText.get()) text->setText(rewardShown(1));
+    startMarker();
+    if (engine::Text* text = getOnlyText.get()) text->setText(plainCaption());
+    const bool needsVideo = firstClaimFlag() != 0;
+    ClaimLook::show(VideoImage, ClaimImage, needsVideo, claimLabelAt(true), claimLabelAt(false));
+}
+
+void MergeRewardPanel::moveMulti() {
+    stepMarker();
+    if (engine::Text* text = rewardText.get()) text->setText(rewardShown(getMulti()));
+}
+
+void MergeRewardPanel::GetReward() {
+    stopMarker();
+    world().log().info("currentIndex:" + std::to_string(currentIndex));
+    ClaimRule::multiplied(firstClaimFlag(), *this, [this] { claim(getMulti()); });
+}
+
+void MergeRewardPanel::GetOnly() {
+    ClaimRule::plain(firstClaimFlag(), *this, [this] { claim(1); });
+}
+
+void MergeRewardPanel::claim(int multiplier) {
+    // A video and an interstitial asked for one after the other may both settle: pay once.
+    if (paid_) return;
+    paid_ = true;
+    pay(multiplier);
+    Hide();
+}
+
+}  // namespace game

@@ -1,0 +1,329 @@
+#include "platform/core/Database.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+
+#include <cmath>
+#include <csignal>
+#include <cstring>
+#include <limits>
+#include <optional>
+
+#include "support/LogCapture.h"
+#include "unit/platform/StoreTestBase.h"
+#include "unit/platform/TempDir.h"
+
+namespace {
+
+using platform::PrefValue;
+using platform::Database;
+namespace fs = std::filesystem;
+
+void put(platform::PreferenceStore& store, const std::string& key, const PrefValue& value) {
+    std::visit(
+        [&](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, int32_t>) store.setInt(key, v);
+            else if constexpr (std::is_same_v<T, float>) store.setFloat(key, v);
+            else store.setString(key, v);
+        },
+        value);
+}
+
+/// Equal types and equal bits (so NaN matches NaN and -0 differs from 0).
+bool sameValue(const PrefValue& a, const PrefValue& b) {
+    if (a.index() != b.index()) return false;
+    if (const float* f = std::get_if<float>(&a)) return std::memcmp(f, &std::get<float>(b), sizeof(float)) == 0;
+    return a == b;
+}
+
+std::map<std::string, PrefValue> contents(const platform::PreferenceStore& store) {
+    std::map<std::string, PrefValue> all;
+    store.forEach([&](const std::string& key, const PrefValue& value) { all.emplace(key, value); });
+    return all;
+}
+
+void expectContents(const platform::PreferenceStore& store, const std::map<std::string, PrefValue>& expected) {
+    const auto actual = contents(store);
+    ASSERT_EQ(actual.size(), expected.size());
+    for (const auto& [key, value] : expected) {
+        ASSERT_TRUE(actual.count(key)) << "missing key of " << key.size() << " bytes";
+        EXPECT_TRUE(sameValue(actual.at(key), value)) << "key of " << key.size() << " bytes";
+    }
+}
+
+class DatabaseTest : public test_support::StoreTestBase {
+protected:
+    fs::path storeFile() const { return fs::path(dataDir()) / Database::kFileName; }
+
+    /// Writes `values`, closes, and checks a fresh open reads exactly them back.
+    void expectRoundTrip(const std::map<std::string, PrefValue>& values) {
+        {
+            auto db = open();
+            ASSERT_TRUE(db);
+            auto& store = db->preferences();
+            for (const auto& [key, value] : values) put(store, key, value);
+        }  // closing flushes
+        auto reopened = open();
+        ASSERT_TRUE(reopened);
+        expectContents(reopened->preferences(), values);
+        EXPECT_TRUE(logs.errors.empty()) << logs.errors.front();
+    }
+};
+
+TEST_F(DatabaseTest, EveryTypeAndItsEdgeValuesSurviveAReopen) {
+    const float inf = std::numeric_limits<float>::infinity();
+    expectRoundTrip({
+        {"int.min", std::numeric_limits<int32_t>::min()},
+        {"int.max", std::numeric_limits<int32_t>::max()},
+        {"int.zero", 0},
+        {"float.fraction", 3.14159274f},
+        {"float.negative.zero", -0.f},
+        {"float.infinity", inf},
+        {"float.minus.infinity", -inf},
+        {"float.nan", std::numeric_limits<float>::quiet_NaN()},
+        {"float.smallest", std::numeric_limits<float>::denorm_min()},
+        {"float.largest", std::numeric_limits<float>::max()},
+        {"text.empty", std::string()},
+        {"text.plain", std::string("2026-12-23 14:05:09")},
+    });
+}
+
+TEST_F(DatabaseTest, ALaterWriteWinsEvenWhenItChangesTheType) {
+    {
+        auto db = open();
+        auto& store = db->preferences();
+        store.setInt("value", 1);
+        ASSERT_TRUE(store.flush());
+        store.setString("value", "now a text");
+        store.setInt("counter", 1);
+        store.setInt("counter", 2);
+        EXPECT_EQ(store.pendingCount(), 2u);
+    }
+    auto db = open();
+    auto& store = db->preferences();
+    expectContents(store, {{"value", std::string("now a text")}, {"counter", 2}});
+}
+
+TEST_F(DatabaseTest, KeysAndValuesKeepEveryByte) {
+    std::string allBytes;
+    for (int b = 0; b < 256; ++b) allBytes.push_back(static_cast<char>(b));
+    std::string megabyte(1 << 20, '\0');
+    for (size_t i = 0; i < megabyte.size(); ++i) megabyte[i] = static_cast<char>(i * 31 % 251);
+    expectRoundTrip({
+        {allBytes, allBytes},
+        {std::string("a\0b", 3), std::string("x\0y", 3)},
+        {std::string("a\0c", 3), 7},
+        {"a", 8},
+        {"", std::string("empty key")},
+        {"\xff\xfe not utf-8", std::string("\xc3\x28 \xed\xa0\x80")},
+        {"'); DROP TABLE prefs; --", std::string("'); DROP TABLE prefs; --")},
+        {"megabyte", megabyte},
+    });
+}
+
+TEST_F(DatabaseTest, ReadingAKeyAsAnotherTypeGivesTheFallbackAndSaysWhy) {
+    auto db = open();
+    auto& store = db->preferences();
+    store.setInt("coins", 5);
+    store.setString("name", "x");
+    EXPECT_EQ(store.getFloat("coins", -1.5f), -1.5f);
+    ASSERT_EQ(logs.errors.size(), 1u);
+    EXPECT_NE(logs.errors[0].find("preference \"coins\" holds int but was read as float; using the default"), std::string::npos) << logs.errors[0];
+    EXPECT_EQ(store.getInt("name", 9), 9);
+    EXPECT_EQ(store.getString("coins", "fallback"), "fallback");
+    EXPECT_EQ(logs.errors.size(), 3u);
+    // An absent key is no mistake: its fallback comes silently.
+    EXPECT_EQ(store.getInt("absent", 4), 4);
+    EXPECT_FALSE(store.has("absent"));
+    EXPECT_EQ(logs.errors.size(), 3u);
+}
+
+/// The bytes of an unreadable store file and, when it has one, of its journal.
+struct StoreFiles {
+    std::string store;
+    std::optional<std::string> journal;
+};
+
+StoreFiles truncatedStore(const test_support::TempDir& dir, size_t keepBytes) {
+    test_support::LogCapture logs;
+    const std::string sourceDir = dir / "source";
+    {
+        auto db = Database::open(sourceDir, logs.log, nullptr);
+        for (int i = 0; i < 300; ++i) db->preferences().setString("key" + std::to_string(i), std::string(100, 'v'));
+    }
+    const std::string bytes = test_support::readFile(fs::path(sourceDir) / Database::kFileName);
+    return {bytes.substr(0, std::min(keepBytes, bytes.size() / 2)), std::nullopt};
+}
+
+/// A database of this store's shape, written by plain SQLite, with a change still in its journal.
+sqlite3* storeWithLiveJournal(const std::string& path) {
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_exec(db,
+                 "CREATE TABLE prefs (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value) WITHOUT ROWID;"
+                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+                 "INSERT INTO prefs SELECT 'key' || i, 2, printf('%.*c', 100, 'v') FROM n;"
+                 "PRAGMA journal_mode=WAL;",
+                 nullptr, nullptr, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_exec(db, "UPDATE prefs SET value = 'changed' WHERE key = 'key1'", nullptr, nullptr, nullptr);
+    return db;
+}
+
+StoreFiles damagedPageWithLiveJournal(const test_support::TempDir& dir) {
+    const std::string path = dir / "damaged.sqlite";
+    sqlite3_close(storeWithLiveJournal(path));
+    std::string bytes = test_support::readFile(path);
+    std::fill(bytes.end() - 4096, bytes.end(), 'Z');  // the last page, which the journal does not cover
+    return {bytes, test_support::readFile(path + "-wal")};
+}
+
+StoreFiles foreignDatabase(const test_support::TempDir& dir) {
+    const std::string path = dir / "foreign.sqlite";
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_exec(db, "CREATE TABLE prefs (name TEXT, score REAL); INSERT INTO prefs VALUES ('a', 1)", nullptr,
+                 nullptr, nullptr);
+    sqlite3_close(db);
+    return {test_support::readFile(path), std::nullopt};
+}
+
+struct BrokenStore {
+    const char* name;
+    StoreFiles (*files)(const test_support::TempDir&);
+};
+
+class UnreadableStoreTest : public DatabaseTest, public ::testing::WithParamInterface<BrokenStore> {};
+
+TEST_P(UnreadableStoreTest, IsMovedAsideUntouchedAndTheGameStartsFresh) {
+    const StoreFiles broken = GetParam().files(dir);
+    fs::create_directories(dataDir());
+    test_support::writeFile(storeFile(), broken.store);
+    if (broken.journal) test_support::writeFile(storeFile().string() + "-wal", *broken.journal);
+
+    auto db = open();
+    ASSERT_TRUE(db);
+    auto& store = db->preferences();
+    EXPECT_TRUE(contents(store).empty());
+    std::vector<fs::path> moved;
+    for (const auto& entry : fs::directory_iterator(dataDir()))
+        if (entry.path().filename().string().starts_with("prefs.sqlite.broken-")) moved.push_back(entry.path());
+    std::sort(moved.begin(), moved.end());
+    ASSERT_GE(moved.size(), 1u);
+    EXPECT_TRUE(test_support::readFile(moved[0]) == broken.store);
+    // SQLite may have opened an empty journal beside a store in WAL mode; it moves along.
+    ASSERT_EQ(moved.size(), broken.journal ? 2u : moved.size());
+    if (moved.size() > 1) {
+        EXPECT_EQ(moved[1], moved[0].string() + "-wal");
+        EXPECT_TRUE(test_support::readFile(moved[1]) == broken.journal.value_or(""));
+    }
+    ASSERT_EQ(logs.errors.size(), 1u);
+    EXPECT_NE(logs.errors[0].find("moved to " + moved[0].string() + " and the game starts fresh"), std::string::npos)
+        << logs.errors[0];
+
+    store.setInt("fresh", 1);
+    db.reset();
+    EXPECT_EQ(open()->preferences().getInt("fresh", 0), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreadableStoreTest,
+    ::testing::Values(
+        BrokenStore{"Garbage", [](const test_support::TempDir&) { return StoreFiles{std::string(10000, 'Z'), {}}; }},
+        BrokenStore{"TruncatedMidFile", [](const test_support::TempDir& d) { return truncatedStore(d, SIZE_MAX); }},
+        BrokenStore{"TruncatedHeader", [](const test_support::TempDir& d) { return truncatedStore(d, 50); }},
+        BrokenStore{"DamagedPageWithLiveJournal", damagedPageWithLiveJournal},
+        BrokenStore{"SomeoneElsesDatabase", foreignDatabase}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DatabaseTest, RowsThisStoreCouldNotHaveWrittenAreSkippedWithALine) {
+    fs::create_directories(dataDir());
+    sqlite3* plain = storeWithLiveJournal(storeFile().string());
+    sqlite3_exec(plain,
+                 "INSERT INTO prefs VALUES ('text as int', 0, 'x'), ('unknown type', 7, 1), "
+                 "('too big', 0, 4294967296), ('coins', 0, 5)",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(plain);
+
+    auto db = open();
+    auto& store = db->preferences();
+    EXPECT_EQ(store.getInt("coins", 0), 5);
+    EXPECT_EQ(store.getString("key1", ""), "changed");
+    EXPECT_FALSE(store.has("text as int") || store.has("unknown type") || store.has("too big"));
+    EXPECT_EQ(logs.errors.size(), 3u);
+}
+
+TEST_F(DatabaseTest, ASecondBrokenFileInTheSameSecondDoesNotReplaceTheFirst) {
+    fs::create_directories(dataDir());
+    for (const char* garbage : {"first garbage", "second garbage"}) {
+        test_support::writeFile(storeFile(), std::string(5000, garbage[0]) + garbage);
+        ASSERT_TRUE(open());
+        fs::remove(storeFile());
+    }
+    int moved = 0;
+    for (const auto& entry : fs::directory_iterator(dataDir()))
+        moved += entry.path().filename().string().starts_with("prefs.sqlite.broken-");
+    EXPECT_EQ(moved, 2);
+}
+
+TEST_F(DatabaseTest, ADataFolderThatCannotBeCreatedIsRefusedWithAHint) {
+    test_support::writeFile(dir.path() / "plain-file", "x");
+    std::string error;
+    EXPECT_FALSE(Database::open(dir / "plain-file/data", logs.log, &error));
+    EXPECT_NE(error.find("cannot create the data folder " + (dir / "plain-file/data")), std::string::npos) << error;
+    EXPECT_NE(error.find("--data-dir"), std::string::npos) << error;
+    EXPECT_TRUE(logs.errors.empty()) << "the caller shows the reason; the log does not repeat it";
+}
+
+/// Caps the size any file of this process may grow to, the way a full disk refuses appends;
+/// unlike folder permissions it binds root too. SIGXFSZ is ignored so writes fail with EFBIG.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+TEST_F(DatabaseTest, ARefusedWriteIsReportedOnceKeptAndRetriedUntilItSucceeds) {
+    auto db = open();
+    auto& store = db->preferences();
+    store.setInt("coins", 1);
+    ASSERT_TRUE(store.flush());
+    {
+        FileSizeLimit diskFull(fs::file_size(storeFile().string() + "-wal"));
+        store.setInt("coins", 2);
+        store.setString("board", std::string(100000, 'b'));
+        EXPECT_FALSE(store.flush());
+        EXPECT_FALSE(store.flush());
+        ASSERT_EQ(logs.errors.size(), 1u);
+        ASSERT_TRUE(store.writeProblem());
+        EXPECT_EQ(*store.writeProblem(), logs.errors[0]);
+        EXPECT_NE(logs.errors[0].find("cannot save the game to " + storeFile().string()), std::string::npos) << logs.errors[0];
+        EXPECT_EQ(store.getInt("coins", 0), 2);
+        EXPECT_EQ(store.pendingCount(), 2u);
+    }
+    EXPECT_TRUE(store.flush());
+    EXPECT_FALSE(store.writeProblem());
+    EXPECT_EQ(store.pendingCount(), 0u);
+    EXPECT_EQ(logs.errors.size(), 1u);
+    db.reset();
+    expectContents(open()->preferences(), {{"coins", 2}, {"board", std::string(100000, 'b')}});
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+#pragma once
+// A whole game at its main screen, with the reward pop-ups opened and tapped as a player would:
+// by template path and control name, through real pointer events.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "automation/PointerGestures.h"
+#include "automation/ScreenActions.h"
+#include "automation/SceneLookup.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Text.h"
+#include "state/GameDataSave.h"
+#include "state/Services.h"
+#include "unit/support/TestGame.h"
+
+namespace rewards_test {
+
+class RewardsFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g.toMainScene();
+        setLanguage("English");  // dollars, multiple 1, unless a test says otherwise
+    }
+
+    /// Opens "Pops/<name>" and runs its first frame.
+    template <class Panel>
+    Panel& open(const std::string& name) {
+        EXPECT_EQ(game::automation::ScreenActions::open(g.world(), "Pops/" + name), std::nullopt);
+        g.frame();
+        Panel* panel = find<Panel>(name);
+        EXPECT_TRUE(panel) << name << " did not open";
+        return *panel;
+    }
+    /// The open panel of that class, or null.
+    template <class Panel>
+    Panel* find(const std::string& name) {
+        engine::GameObject* object = game::automation::SceneLookup::object(g.world(), name);
+        return object ? object->getComponent<Panel>() : nullptr;
+    }
+    /// Taps the control at `path` (an open panel's class name, then children).
+    void tap(const std::string& path) {
+        const auto problem = game::automation::ScreenActions::click(g.world(), gestures, path);
+        ASSERT_EQ(problem, std::nullopt) << path;
+    }
+    std::string text(const std::string& path) {
+        engine::GameObject* object = game::automation::SceneLookup::object(g.world(), path);
+        auto* label = object ? object->getComponent<engine::Text>() : nullptr;
+        return label ? label->text() : "<no label at " + path + ">";
+    }
+    bool shown(const std::string& path) {
+        engine::GameObject* object = game::automation::SceneLookup::object(g.world(), path);
+        return object && object->activeInHierarchy();
+    }
+    void setLanguage(const std::string& language) { g.game().services().localization->setCurrentLanguage(language); }
+
+    game::GameDataSave& data() { return g.game().data(); }
+    std::vector<std::string> adRequests() { return testing_support::adRequests(); }
+
+    testing_support::TestGame g;
+    game::automation::PointerGestures gestures{[this] { g.frame(); }};
+};
+
+}  // namespace rewards_test

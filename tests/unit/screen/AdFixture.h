@@ -1,0 +1,38 @@
+#pragma once
+// A game on a chosen platform, its ad service played by hand, brought to its main screen.
+#include <gtest/gtest.h>
+
+#include "engine/Lifetime.h"
+#include "screen/AdWrap.h"
+#include "screen/AndroidUtil.h"
+#include "screen/GameUIPanel.h"
+#include "state/GameDataSave.h"
+#include "unit/support/FakeAdNetwork.h"
+#include "unit/support/TestGame.h"
+
+namespace ad_test {
+
+using Format = platform::AdFormat;
+
+class AdFixture : public ::testing::Test {
+protected:
+    /// Restarts on `platform` with the fake network, then goes to the main screen.
+    void startOn(platform::RuntimePlatform platform) {
+        g.options.platform = platform;
+        g.onStart = [this](game::Game& run) { run.services().ads = &network; };
+        g.restart();
+        g.toMainScene();
+    }
+    game::GameDataSave& data() { return g.game().data(); }
+    /// A callback that counts into `calls`, owned by `owner`.
+    static game::AdCallback counting(const engine::Lifetime& owner, int& calls) {
+        return game::AdCallback(owner, [&calls] { ++calls; });
+    }
+    std::vector<game::AdRequestRecord> requests() { return game::AndroidUtil::Instance().requests().records(); }
+
+    testing_support::FakeAdNetwork network;
+    testing_support::TestGame g;
+    engine::Lifetime owner;  // stands for the pop-up that asks
+};
+
+}  // namespace ad_test
