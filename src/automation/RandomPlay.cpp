@@ -91,7 +91,6 @@ void RandomPlay::gesture() {
     }
     frames(pick(kLongestPause + 1));
     audio_.takePlayed();  // the record of sounds would only grow
-    game_->services().adRequests.clear();
     if (pick(kRestartOneIn) == 0) restart();
     if (--gesturesToSettle_ <= 0) {
         settle();
