@@ -65,15 +65,20 @@ void BoardAudit::frameRan(Game& game) {
     else noteNewCards(game);
 }
 
+void BoardAudit::runEnded(Game& game) {
+    restored_ = false;
+    storedAtQuit_ = game.store().getString("cardHistory", "");
+}
+
 void BoardAudit::restoreStarted(Game& game) {
     restored_ = true;
     std::string ignored;
     const GameFrame& frame = *BoardGestures::board(game.world(), ignored);
     const CardHistory::Columns now = columnsOf(frame);
-    const std::string history = game.store().getString("cardHistory", "");
-    const CardHistory::Parsed parsed = CardHistory::parse(history);
+    const CardHistory::Parsed parsed = CardHistory::parse(storedAtQuit_);
     if (started_ && (parsed.droppedCount > 0 || parsed.columns != now))
-        fault(counts_.restoreMismatches, "stored \"" + history + "\" came back as \"" + CardHistory::format(now) + "\"");
+        fault(counts_.restoreMismatches,
+              "stored \"" + storedAtQuit_ + "\" came back as \"" + CardHistory::format(now) + "\"");
     const int64_t value = boardValue(game, now);
     if (!started_) {
         expectedValue_ = value;

@@ -56,8 +56,8 @@ public:
     /// After every frame of a run. The first frame with a board is the restore: it must hold
     /// exactly the stored cards and the value the last run left.
     void frameRan(Game& game);
-    /// The run ends (a quit); the next board is a restore.
-    void runEnded() { restored_ = false; }
+    /// The run ends (a quit); the next board is a restore of what it leaves stored.
+    void runEnded(Game& game);
     /// The shuffle button was pressed: a shuffle stores nothing until the next change does.
     void shuffled() { unsavedShuffle_ = true; }
     /// Every animation has ended: checks the board at rest.
@@ -78,6 +78,7 @@ private:
     int64_t expectedValue_ = 0;
     int32_t creditOffset_ = 0;  ///< count2048 - card_amount: withdrawals are not played
     int32_t count2048_ = 0;
+    std::string storedAtQuit_;
     std::vector<engine::Weak<CardMoveCard>> known_;
 };
 

@@ -54,7 +54,7 @@ void RandomPlay::startRun() {
 
 void RandomPlay::restart() {
     ++counts_.restarts;
-    audit_.runEnded();
+    audit_.runEnded(*game_);
     game_.reset();  // flushes the store, as a quit does
     startRun();
 }

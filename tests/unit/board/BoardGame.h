@@ -93,7 +93,7 @@ public:
     }
     /// Ends the run at once, whatever still moves, and starts the next on the same store.
     void quitAndRestart() {
-        if (audit_) audit_->runEnded();
+        if (audit_) audit_->runEnded(game());
         restart();
     }
     /// Runs until nothing moves, and audits the board at rest.
