@@ -1,5 +1,7 @@
 #include "Desktop.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -12,11 +14,13 @@
 #include "content/sounds/MixBuffer.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "engine/PrintableText.h"
 #include "platform/sdl/DesktopWindow.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/KeyboardInput.h"
 #include "platform/sdl/PointerInput.h"
 #include "platform/sdl/SdlAudioDevice.h"
+#include "popups/DeveloperMenu.h"
 #include "StoreOpening.h"
 
 namespace app {
@@ -121,7 +125,9 @@ private:
         }
         window_.handleEvent(event);
         pointer_.handle(event, window_.view(), window_.windowToOutput(), game_.world().input());
-        platform::sdl::deliverKeyboard(event);
+        if (platform::sdl::deliverKeyboard(event)) return;
+        const bool developerKey = event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F1 && !event.key.repeat;
+        if (developerKey && game_.world().sceneIndex() == game::Game::kMainScene) game::DeveloperMenu::toggle(game_.world());
     }
 
     platform::sdl::DesktopWindow& window_;
@@ -139,7 +145,8 @@ private:
 int runDesktop(const AppOptions& options) {
     engine::Log log;
     log.setForced(options.verbose);
-    std::unique_ptr<platform::Database> database = openStore(options, log);
+    engine::RealClock clock;
+    std::unique_ptr<platform::Database> database = openStore(options, clock, log);
     if (!database) return 1;
     std::string error;
     std::unique_ptr<platform::sdl::DesktopWindow> window = platform::sdl::DesktopWindow::open("cardmerge", error);
@@ -148,11 +155,18 @@ int runDesktop(const AppOptions& options) {
         return 1;
     }
     platform::sdl::SdlAudioDevice audio(log);
-    engine::RealClock clock;
     {
         // The game goes first: its destructor writes the last changes to the store.
-        game::Game game(options.gameOptions(), clock, audio, database->preferences(), log);
+        AttributionLogLink attributionLog;
+        attributionLog.attach(*database, log);
+        game::Game game(runOptions(options, attributionLog), clock, audio, database->preferences(), log);
         DesktopLoop(*window, game, audio, log, options.verbose).run();
+    }
+    if (const std::optional<std::string> loss = closeStore(database)) {
+        // The window is the player's only view when the game was not started from a terminal.
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "cardmerge: progress not saved",
+                                 engine::printable(*loss).c_str(), nullptr);
+        return 1;
     }
     return 0;
 }

@@ -5,8 +5,8 @@
 
 namespace app {
 
-/// Runs the script of `options`; 0 when it ran to its end, 1 when a line failed or the saved
-/// state could not be opened.
+/// Runs the script of `options`; 0 when it ran to its end, 1 when the script cannot be read, a
+/// line failed, or the saved state could not be opened or saved.
 int runHeadless(const AppOptions& options);
 
 }  // namespace app

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "platform/core/Database.h"
 
@@ -19,7 +20,7 @@ struct BenchStore {
     BenchStore() {
         std::string pattern = (std::filesystem::temp_directory_path() / "cardmerge-bench-XXXXXX").string();
         folder = mkdtemp(pattern.data());
-        database = platform::Database::open(folder.string(), log, nullptr);
+        database = platform::Database::open(folder.string(), clock, log, nullptr);
         store = &database->preferences();
         for (int i = 0; i < 60; ++i) {
             keys.push_back("storedValue" + std::to_string(i));
@@ -33,6 +34,7 @@ struct BenchStore {
     }
 
     engine::Log log;
+    engine::RealClock clock;
     std::filesystem::path folder;
     std::unique_ptr<platform::Database> database;
     platform::PreferenceTable* store = nullptr;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Renders the main screen in every language into docs/screenshots/, through the headless driver
-# and the same renderer as the window. Balances are set so the currency text shows.
+# Renders the main screen in every language, and every pop-up in English and a non-Latin
+# language, into docs/screenshots/, through the headless driver and the same renderer as the
+# window. Balances are set so the currency text shows.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 binary="${CARDMERGE_BUILD_DIR:-$root/build}/cardmerge"
@@ -8,18 +9,35 @@ out="$root/docs/screenshots"
 mkdir -p "$out"
 export SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy
 
-for language in Portuguese Russian Thai Indonesian Hindi English; do
+# shoot NAME LANGUAGE: runs the driver lines on standard input on a fresh install in LANGUAGE,
+# from the main screen with the balances set, then writes docs/screenshots/NAME_<language>.png.
+shoot() {
+  local name="$1" language="$2" data lower
   data="$(mktemp -d)"
   lower="$(echo "$language" | tr '[:upper:]' '[:lower:]')"
-  "$binary" --headless --seed 7 --language "$language" --data-dir "$data" --script - <<SCRIPT
-pref paypal_amount 1234.56
-pref card_amount 3
-pref count2048 12
-wait 5.5
-drop-draw 2
-wait 2
-screenshot $out/main_$lower.png
-SCRIPT
+  { printf 'pref paypal_amount 1234.56\npref card_amount 3\npref count2048 12\nwait 5.5\n'
+    cat
+    printf 'screenshot %s\n' "$out/${name}_$lower.png"; } |
+    "$binary" --headless --seed 7 --language "$language" --data-dir "$data" --script - >/dev/null
   rm -rf "$data"
+}
+
+for language in Portuguese Russian Thai Indonesian Hindi English; do
+  printf 'drop-draw 2\nwait 2\n' | shoot main "$language"
 done
+
+# The small pop-ups: Thai and Devanagari shaping between them.
+for language in English Thai; do
+  printf 'pref siginTimes 2\npref SiginDataTime "2001-01-01 00:00:00"\nclick btnCheckIn\nwait 0.2\nclick PopCheckInPanel/GetReward\nwait 0.5\n' |
+    shoot PopCheckInPanel "$language"
+  printf 'open Pops/PopGiveMoney\nwait 0.3\n' | shoot PopGiveMoney "$language"
+  printf 'open Pops/PopFiveStar\nwait 0.2\nclick PopFiveStar/ClickStar4\nwait 0.2\n' | shoot PopFiveStar "$language"
+  printf 'pref music_on 0\nclick settingBtn\nwait 0.3\n' | shoot PopSettingPanel "$language"
+done
+for language in English Hindi; do
+  printf 'open Pops/PopFlyMoney\nwait 0.3\n' | shoot PopFlyMoney "$language"
+  printf 'open Pops/PopGiveMoney200\nwait 0.3\n' | shoot PopGiveMoney200 "$language"
+  printf 'open Pops/PopMerge2048Success\nwait 0.3\n' | shoot PopMerge2048Success "$language"
+done
+printf 'open Dev/DeveloperMenu\nwait 0.3\n' | shoot DeveloperMenu English
 echo "screenshots written to $out"

@@ -8,23 +8,33 @@
 namespace game::automation {
 
 namespace {
+/// The top-most open panel of the class: the one a player sees when it is open twice.
 engine::GameObject* openPanelOfClass(engine::World& world, std::string_view name) {
+    engine::GameObject* top = nullptr;
     for (engine::GameObject* root : world.roots()) {
         std::vector<PanelBase*> panels;
         root->getComponentsInChildren(panels);
         for (PanelBase* panel : panels)
-            if (className(typeid(*panel)) == name) return &panel->gameObject();
+            if (!panel->gameObject().destroyPending() && className(typeid(*panel)) == name) top = &panel->gameObject();
     }
-    return nullptr;
+    return top;
+}
+
+/// Inside a panel the first segment is found anywhere, so scripts need not spell out a
+/// template's inner layout; the rest are children by name.
+engine::GameObject* findInPanel(engine::GameObject& panel, std::string_view path) {
+    const size_t slash = path.find('/');
+    engine::GameObject* head = panel.findDescendant(path.substr(0, slash));
+    if (!head || slash == std::string_view::npos) return head;
+    return head->find(path.substr(slash + 1));
 }
 }  // namespace
 
 engine::GameObject* SceneLookup::object(engine::World& world, std::string_view path) {
-    if (engine::GameObject* found = world.findPath(path)) return found;
     const size_t slash = path.find('/');
-    engine::GameObject* panel = openPanelOfClass(world, path.substr(0, slash));
-    if (!panel || slash == std::string_view::npos) return panel;
-    return panel->find(path.substr(slash + 1));
+    if (engine::GameObject* panel = openPanelOfClass(world, path.substr(0, slash)))
+        return slash == std::string_view::npos ? panel : findInPanel(*panel, path.substr(slash + 1));
+    return world.findPath(path);
 }
 
 engine::Vec2 SceneLookup::screenCentre(const engine::GameObject& object) {

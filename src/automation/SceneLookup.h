@@ -14,8 +14,9 @@ namespace game::automation {
 
 class SceneLookup {
 public:
-    /// The object at a script path: the first segment is an active object found by name
-    /// anywhere, or else an open panel found by its class name; the rest are children by name.
+    /// The object at a script path. A first segment that is the class name of an open panel
+    /// (the top-most one) finds its next segment anywhere inside that panel; any other first
+    /// segment is an active object found by name anywhere. The rest are children by name.
     static engine::GameObject* object(engine::World& world, std::string_view path);
 
     /// The centre of the object's rectangle on the screen.

@@ -11,6 +11,7 @@
 #include "automation/SceneLookup.h"
 #include "automation/ScreenActions.h"
 #include "automation/ScriptParser.h"
+#include "automation/ServiceActions.h"
 #include "automation/StateDump.h"
 #include "platform/core/PreferenceStore.h"
 #include "run/RunServices.h"
@@ -19,14 +20,14 @@
 namespace game::automation {
 
 ScriptDriver::ScriptDriver(HeadlessSetup setup)
-    : setup_(std::move(setup)), gestures_([this] { frame(); }) {
+    : setup_(std::move(setup)), store_(&setup_.store), gestures_([this] { frame(); }) {
     startRun();
 }
 
 ScriptDriver::~ScriptDriver() = default;
 
 void ScriptDriver::startRun() {
-    game_ = std::make_unique<Game>(setup_.options, setup_.clock, setup_.audio, setup_.store, setup_.log);
+    game_ = std::make_unique<Game>(setup_.options, setup_.clock, setup_.audio, *store_, setup_.log);
 }
 
 void ScriptDriver::frame() {
@@ -46,6 +47,7 @@ std::optional<ScriptError> ScriptDriver::run(std::istream& script) {
 }
 
 std::optional<std::string> ScriptDriver::execute(const ScriptCommand& command) {
+    if (!game_) return "no run: the restart before failed";
     engine::World& world = game_->world();
     switch (command.kind) {
         case CommandKind::Wait: waitFor(command.seconds); break;
@@ -61,14 +63,21 @@ std::optional<std::string> ScriptDriver::execute(const ScriptCommand& command) {
         case CommandKind::Type: return ScreenActions::type(world, command.path, command.text);
         case CommandKind::Open: return ScreenActions::open(world, command.path);
         case CommandKind::Pref: {
-            std::optional<std::string> problem = PrefWriter::store(setup_.store, command.path, command.text);
-            if (!problem) setup_.store.flush();  // stored now, as a frame's writes would be
+            std::optional<std::string> problem = PrefWriter::store(*store_, command.path, command.text);
+            if (!problem) store_->flush();  // stored now, as a frame's writes would be
             return problem;
         }
-        case CommandKind::Restart: restart(); break;
+        case CommandKind::Restart: return restart();
         case CommandKind::Dump: dump(); break;
         case CommandKind::Inspect: return inspect(command.path);
         case CommandKind::Screenshot: return screenshot(command.path);
+        case CommandKind::AdComplete:
+        case CommandKind::AdClose:
+        case CommandKind::AdFailLoad:
+        case CommandKind::AdFailDisplay: return ServiceActions::ad(*game_, command.kind, [this] { frame(); });
+        case CommandKind::Host:
+            return ServiceActions::host(*game_, command.path,
+                                        command.hasText ? std::optional<std::string>(command.text) : std::nullopt);
     }
     return std::nullopt;
 }
@@ -86,10 +95,16 @@ std::optional<std::string> ScriptDriver::moveWallClock(double unixSeconds) {
     return std::nullopt;
 }
 
-void ScriptDriver::restart() {
+std::optional<std::string> ScriptDriver::restart() {
     collectServiceActivity();
     game_.reset();  // flushes the store
+    if (setup_.reopenStore) {
+        std::string problem;
+        store_ = setup_.reopenStore(problem);
+        if (!store_) return "restart: " + problem;  // the run cannot go on; the script stops here
+    }
     startRun();
+    return std::nullopt;
 }
 
 void ScriptDriver::collectServiceActivity() {

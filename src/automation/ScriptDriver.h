@@ -25,6 +25,10 @@ namespace game::automation {
 /// Draws the current frame offscreen into a PNG at `path`; false with the reason in `error`.
 using ScreenshotWriter = std::function<bool(engine::World& world, const std::string& path, std::string& error)>;
 
+/// Closes the saved state and opens it again from its file, as quitting and starting the game
+/// again would: the store of the next run, or null with the reason in `problem`.
+using StoreReopener = std::function<platform::PreferenceStore*(std::string& problem)>;
+
 /// What a headless run stands on; the caller owns each part and keeps it for the driver's life.
 struct HeadlessSetup {
     engine::VirtualClock& clock;
@@ -34,6 +38,7 @@ struct HeadlessSetup {
     GameOptions options;
     std::ostream& out;             ///< dump and inspect lines
     ScreenshotWriter screenshot;  ///< empty: no renderer in this build
+    StoreReopener reopenStore;    ///< empty: a restart goes on with `store` (one with no file)
 };
 
 class ScriptDriver {
@@ -56,7 +61,7 @@ public:
 
 private:
     void startRun();
-    void restart();
+    std::optional<std::string> restart();
     void waitFor(double seconds);
     std::optional<std::string> moveWallClock(double unixSeconds);
     std::optional<std::string> inspect(const std::string& path);
@@ -67,6 +72,7 @@ private:
     void print(const std::string& line);
 
     HeadlessSetup setup_;
+    platform::PreferenceStore* store_;  ///< the run's store; a restart may open another
     std::unique_ptr<Game> game_;
     PointerGestures gestures_;
     std::vector<AdRequestRecord> adsSinceDump_;

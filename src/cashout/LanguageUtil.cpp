@@ -36,9 +36,7 @@ constexpr std::string_view kRupiah = "Indonesian";
 constexpr int kMaxDecimals = 9;  // past a float's precision already
 
 const Currency& currentCurrency() {
-    const Services* services = Services::isBound() ? &Services::current() : nullptr;
-    const std::string_view language =
-        services && services->localization ? std::string_view(services->localization->currentLanguage()) : "";
+    const std::string language = LanguageUtil::currentLanguage();
     for (const Currency& currency : kCurrencies)
         if (currency.language == language) return currency;
     return kDefaultCurrency;
@@ -123,7 +121,16 @@ int draw(int lo, int hiExclusive) {
 
 }  // namespace
 
+std::string LanguageUtil::currentLanguage() {
+    const Services* services = Services::isBound() ? &Services::current() : nullptr;
+    return services && services->localization ? services->localization->currentLanguage() : std::string();
+}
+
 std::string LanguageUtil::getCurrencySymbol() { return std::string(currentCurrency().symbol); }
+
+std::string LanguageUtil::fixedText(float amount, int decimals) {
+    return fixedPoint(showable(amount), std::clamp(decimals, 0, kMaxDecimals));
+}
 
 int LanguageUtil::getRmbMultiple() { return currentCurrency().multiple; }
 
@@ -131,7 +138,7 @@ std::string LanguageUtil::formatRmbAmount(float amount, int ft) {
     const Currency& currency = currentCurrency();
     const std::string symbol(currency.symbol);
     if (currency.language == kRupiah) return symbol + rupiahText(showable(amount));
-    const std::string number = fixedPoint(showable(amount), std::clamp(ft, 0, kMaxDecimals));
+    const std::string number = fixedText(amount, ft);
     return currency.symbolLast ? number + symbol : symbol + number;
 }
 

@@ -1,6 +1,9 @@
 #include "content/Content.h"
 
 #include "board/BoardContent.h"
+#include "cashout/CashOutContent.h"
+#include "popups/PopupArt.h"
+#include "popups/PopupContent.h"
 #include "rewards/RewardsArt.h"
 #include "rewards/RewardsContent.h"
 #include "screen/ScreenContent.h"
@@ -14,6 +17,8 @@ constexpr FolderContent kFolders[] = {
     {"ui", registerUiContent, art::addUiArt},
     {"board", registerBoardContent, art::addBoardArt},
     {"rewards", registerRewardsContent, art::addRewardsArt},
+    {"cashout", registerCashOutContent, art::addCashOutArt},
+    {"popups", registerPopupContent, art::addPopupArt},
 };
 }  // namespace
 

@@ -2,12 +2,14 @@
 
 #include <cstdio>
 
+#include "engine/PrintableText.h"
+
 namespace engine {
 
 Log::Log()
     : sink_([](LogLevel level, std::string_view line) {
-          std::fprintf(stderr, "%s%.*s\n", level == LogLevel::Error ? "error: " : "",
-                       static_cast<int>(line.size()), line.data());
+          // Lines quote keys, paths and script text: none of it may drive the terminal.
+          std::fprintf(stderr, "%s%s\n", level == LogLevel::Error ? "error: " : "", printable(line).c_str());
       }) {}
 
 void Log::write(LogLevel level, std::string_view line) {

@@ -8,6 +8,13 @@ namespace engine {
 
 void Resources::addTemplate(std::string path, TemplateBuilder builder) { templates_[std::move(path)] = std::move(builder); }
 
+std::vector<std::string> Resources::templatePaths(std::string_view prefix) const {
+    std::vector<std::string> paths;
+    for (auto it = templates_.lower_bound(prefix); it != templates_.end() && it->first.starts_with(prefix); ++it)
+        paths.push_back(it->first);
+    return paths;
+}
+
 void Resources::addSprite(std::string path, Vec2 size) {
     Sprite sprite{path, size};
     sprites_[std::move(path)] = std::move(sprite);

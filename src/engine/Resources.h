@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Audio.h"
 #include "engine/Math.h"
@@ -34,6 +35,8 @@ public:
     const Sprite* sprite(std::string_view path) const;
     const AudioClip* clip(std::string_view name) const;
     bool hasTemplate(std::string_view path) const { return templates_.count(std::string(path)) != 0; }
+    /// The paths of the templates that start with `prefix`, in order.
+    std::vector<std::string> templatePaths(std::string_view prefix) const;
 
     const std::map<std::string, Sprite, std::less<>>& sprites() const { return sprites_; }
 

@@ -31,7 +31,7 @@ Game::Game(const GameOptions& options, const engine::Clock& clock, engine::Audio
     if (options.language) services_.hostLanguage = *options.language;
     services_.platform = options.platform;
     services_.settings = options.settings;
-    platformServices_ = std::make_unique<RunServices>(options.platform, options.settings, world_);
+    platformServices_ = std::make_unique<RunServices>(options, world_);
     services_.host = platformServices_->host();
     services_.ads = &platformServices_->ads();
     services_.attribution = &platformServices_->attribution();
@@ -51,14 +51,17 @@ Game::~Game() {
 
 void Game::frame(float dt) {
     world_.step(dt);
-    if (store_.flush()) {
+    store_.flush();
+    // The store keeps the changes and retries every frame; the player hears of it once per
+    // outage, which lasts until the store says saving works again.
+    const std::optional<std::string> problem = store_.writeProblem();
+    if (!problem) {
         saveProblemShown_ = false;
         return;
     }
-    // The store keeps the changes and retries every frame; the player hears of it once per outage.
     if (saveProblemShown_) return;
     if (GameUIPanel* screen = GameUIPanel::instance()) {
-        screen->ShowMessage(store_.writeProblem().value_or("cannot save the game; retrying"));
+        screen->ShowMessage(*problem);
         saveProblemShown_ = true;
     }
 }

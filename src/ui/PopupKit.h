@@ -41,7 +41,7 @@ struct PopupFrame {
     engine::GameObject& backing;  ///< "Mask": the dimmed screen behind the frame
     engine::GameObject& frame;    ///< "Frame": the white body's picture
     engine::Text& title;          ///< on the ribbon "Title" at the frame's top edge
-    engine::Button& close;        ///< "btnClose" at the frame's top right corner
+    engine::Button& close;        ///< "close" at the frame's top right corner, named after the operation it calls
 };
 
 /// Makes `root` a screen-size pop-up: the backing, then a frame of `size` centred on the

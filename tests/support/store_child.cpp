@@ -2,6 +2,7 @@
 //   probe    open the store; print "opened", or "refused: REASON" and exit 3
 //   crash    write one frame, flush, print "flushed", change more without flushing, wait to be killed
 //   frames   commit frames without end, each a preference and a call row, until killed
+//   hold     keep the store open until standard input closes
 // --unprivileged drops root first, so that folder permissions apply to the child.
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "StoreChildFrame.h"
+#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "platform/core/Database.h"
 #include "platform/core/RowQueueTable.h"
@@ -65,7 +67,7 @@ void say(const std::string& line) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: store_child DATA_DIR probe|crash|frames [--unprivileged]\n");
+        std::fprintf(stderr, "usage: store_child DATA_DIR probe|crash|frames|hold [--unprivileged]\n");
         return 2;
     }
     const std::string dataDir = argv[1], mode = argv[2];
@@ -76,8 +78,9 @@ int main(int argc, char** argv) {
         }
     }
     engine::Log log;
+    engine::RealClock clock;
     std::string error;
-    auto database = platform::Database::open(dataDir, log, &error);
+    auto database = platform::Database::open(dataDir, clock, log, &error);
     if (!database) {
         say("refused: " + error);
         return kRefused;
@@ -85,5 +88,8 @@ int main(int argc, char** argv) {
     say("opened");
     if (mode == "crash") crashAfterOneFrame(database->preferences());
     if (mode == "frames") commitFramesUntilKilled(*database);
+    if (mode == "hold")
+        for (std::string line; std::getline(std::cin, line);) {
+        }
     return 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// A text label. The text may hold rich-text colour tags: <color=#RRGGBB>...</color>.
+// A text label. The text may hold rich-text colour tags: <color=#RRGGBB>...</color>, unless
+// the label shows text a player typed, which is drawn exactly as it is.
 #include <string>
 
 #include "engine/ui/Graphic.h"
@@ -17,6 +18,8 @@ public:
 
     float fontSize = 40;
     bool bold = false;
+    /// Colour tags in the text are drawn as colours; off, they are shown as typed.
+    bool richText = true;
     Align align = Align::Center;
 
 private:

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
+#include "engine/Clock.h"
 #include "engine/Log.h"
-#include "platform/core/DataFolder.h"
 #include "platform/core/SqliteHandles.h"
 
 namespace platform {
@@ -13,13 +13,7 @@ namespace platform {
 namespace {
 
 constexpr int kBusyTimeoutMs = 250;
-
-/// Why an operation failed, in words that point the player at the cause.
-std::string describeFailure(sqlite3* db, int code) {
-    if (code == SQLITE_READONLY_DIRECTORY) return "the data folder is read-only";
-    if (db && sqlite3_db_readonly(db, "main") == 1) return "the file is read-only";
-    return db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
-}
+constexpr const char* kAnotherProgram = "the file is a database of another program";
 
 std::string createIfMissing(const DatabaseTable& table) {
     return "CREATE TABLE IF NOT EXISTS " + table.name() + " " + table.columns();
@@ -35,30 +29,39 @@ struct Database::OpenResult {
 
 void Database::DbCloser::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 
-Database::Database(std::string path, engine::Log& log) : path_(std::move(path)), log_(log) {
+Database::Database(std::string path, const engine::Clock& clock, engine::Log& log)
+    : path_(std::move(path)), clock_(clock), log_(log) {
     auto preferences = std::make_unique<PreferenceTable>(*this, log);
     preferences_ = preferences.get();
     tables_.push_back(std::move(preferences));
 }
 
-std::unique_ptr<Database> Database::open(const std::string& dataDir, engine::Log& log, std::string* error) {
+std::unique_ptr<Database> Database::open(const std::string& dataDir, const engine::Clock& clock, engine::Log& log,
+                                         std::string* error) {
     auto fail = [&](const std::string& message) {
         if (error) *error = message;  // the caller shows it
         else log.error(message);
         return nullptr;
     };
+    const std::string locked = "another cardmerge is already running on the data folder " + dataDir + "; close it first";
     if (std::optional<std::string> problem = data_folder::create(dataDir)) return fail(*problem);
+    // The folder is held before the file is touched, so that of two games started at once
+    // exactly one goes on; the other changes nothing.
+    auto folderLock = std::make_unique<data_folder::Lock>(dataDir);
+    if (folderLock->result() == data_folder::Lock::Result::HeldElsewhere) return fail(locked);
     const std::string path = (std::filesystem::path(dataDir) / kFileName).string();
     for (bool movedAside = false;; movedAside = true) {
-        std::unique_ptr<Database> database(new Database(path, log));
+        std::unique_ptr<Database> database(new Database(path, clock, log));
         const OpenResult result = database->connect();
-        if (result.kind == OpenResult::Opened) return database;
-        // A damaged file goes aside as it is: closing must not checkpoint its journal into it.
+        if (result.kind == OpenResult::Opened) {
+            database->folderLock_ = std::move(folderLock);
+            return database;
+        }
+        // A file that is not ours goes aside as it is: closing must not checkpoint its journal into it.
         if (result.kind == OpenResult::Unreadable)
             sqlite3_db_config(database->db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         database.reset();  // closes the file before anything moves it
-        if (result.kind == OpenResult::Locked)
-            return fail("another cardmerge is already running on the data folder " + dataDir + "; close it first");
+        if (result.kind == OpenResult::Locked) return fail(locked);
         if (result.kind == OpenResult::Unreadable && !movedAside) {
             std::error_code ec;
             const std::string target = data_folder::moveAside(path, ec);
@@ -75,6 +78,7 @@ std::unique_ptr<Database> Database::open(const std::string& dataDir, engine::Log
 }
 
 Database::OpenResult Database::connect() {
+    data_folder::createPrivateFile(path_);
     sqlite3* db = nullptr;
     const int opened = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     db_.reset(db);  // a failed open still hands out a handle to close
@@ -86,29 +90,44 @@ Database::OpenResult Database::connect() {
     // Everything is read and checked before the first write, so that a file which is not a
     // store of ours goes aside exactly as it was found.
     if (OpenResult checked = checkFile(); checked.kind != OpenResult::Opened) return checked;
-    const std::string createPreferences = createIfMissing(*preferences_);
-    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", createPreferences.c_str()})
-        if (!sqlite::exec(db, sql)) return lastFailure();
-    opened_ = true;
-    return {};
+    return takeOver();
 }
 
 Database::OpenResult Database::checkFile() {
     sqlite::Statement check = sqlite::prepare(db_.get(), "PRAGMA quick_check");
     if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return lastFailure();
-    if (const std::string verdict = sqlite::columnText(check.get(), 0); verdict != "ok")
-        return {OpenResult::Unreadable, "damaged: " + verdict};
+    if (sqlite::columnText(check.get(), 0) != "ok") return {OpenResult::Unreadable, "the file is damaged"};
+
+    sqlite::Statement header = sqlite::prepare(
+        db_.get(), "SELECT application_id, (SELECT count(*) FROM sqlite_master WHERE name NOT LIKE 'sqlite%') "
+                   "FROM pragma_application_id");
+    if (!header || sqlite3_step(header.get()) != SQLITE_ROW) return lastFailure();
+    const int64_t applicationId = sqlite3_column_int64(header.get(), 0);
+    const int64_t schemaObjects = sqlite3_column_int64(header.get(), 1);
+    if (applicationId != 0 && applicationId != kApplicationId) return {OpenResult::Unreadable, kAnotherProgram};
 
     DatabaseTable& preferences = *preferences_;
     bool readFailed = false;
     const std::optional<std::string> definition = storedDefinition(preferences.name(), readFailed);
     if (readFailed) return lastFailure();
-    if (!definition) return {};  // a new store
-    // A prefs table of other columns was not written by this game: someone else's database,
-    // or a damaged one; either way not a store to write into.
+    // Stores made before the mark in the header are known by their prefs table alone.
+    if (!definition) return schemaObjects == 0 ? OpenResult{} : OpenResult{OpenResult::Unreadable, kAnotherProgram};
+    // A prefs table of other columns (one without its key, say) was not written by this
+    // game, or was damaged since: either way not a store to write into.
     if (*definition != preferences.createStatement())
-        return {OpenResult::Unreadable, "its prefs table is not one this game writes"};
+        return {OpenResult::Unreadable, "its prefs table is not the one the game writes"};
     return preferences.load(db_.get()) ? OpenResult{} : lastFailure();
+}
+
+Database::OpenResult Database::takeOver() {
+    const std::string createPreferences = createIfMissing(*preferences_);
+    const std::string markAsOurs = "PRAGMA application_id=" + std::to_string(kApplicationId);
+    for (const std::string& sql : {std::string("PRAGMA journal_mode=WAL"), std::string("PRAGMA synchronous=NORMAL"),
+                                   createPreferences, markAsOurs})
+        if (!sqlite::exec(db_.get(), sql.c_str())) return lastFailure();
+    data_folder::makePrivate(path_);  // a store of an earlier version may be readable by all
+    opened_ = true;
+    return {};
 }
 
 std::optional<std::string> Database::storedDefinition(const std::string& name, bool& readFailed) const {
@@ -124,7 +143,7 @@ std::optional<std::string> Database::storedDefinition(const std::string& name, b
 
 Database::OpenResult Database::failure(int code) const {
     const int primary = code & 0xff;
-    const std::string reason = describeFailure(db_.get(), code);
+    const std::string reason = sqlite::plainReason(db_.get(), code);
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return {OpenResult::Locked, reason};
     if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) return {OpenResult::Unreadable, reason};
     return {OpenResult::Failed, reason};
@@ -138,7 +157,7 @@ bool Database::adopt(std::unique_ptr<DatabaseTable> table) {
     if (readFailed || (definition && (*definition != table->createStatement() || !table->load(db_.get())))) {
         log_.error("the table " + table->name() + " in " + path_ + " cannot be used (" +
                    (definition && !readFailed ? "it has other columns than this game writes"
-                                              : describeFailure(db_.get(), sqlite3_extended_errcode(db_.get()))) +
+                                              : sqlite::plainReason(db_.get(), sqlite3_extended_errcode(db_.get()))) +
                    "); it is left as it is and nothing is written to it");
         return false;
     }
@@ -148,13 +167,17 @@ bool Database::adopt(std::unique_ptr<DatabaseTable> table) {
 }
 
 Database::~Database() {
-    if (!opened_) return;  // never fully opened: nothing of ours to save
-    if (!commit()) {
-        std::string unsaved;
-        for (const auto& table : tables_)
-            if (table->pendingCount() > 0) unsaved += (unsaved.empty() ? "" : ", ") + table->describePending();
-        log_.error("unsaved changes are lost: " + unsaved + "; " + writeProblem_.value_or(""));
-    }
+    if (finished_) return;
+    if (const std::optional<std::string> loss = finalCommit()) log_.error(*loss);
+}
+
+std::optional<std::string> Database::finalCommit() {
+    finished_ = true;
+    if (!opened_ || commit()) return std::nullopt;
+    std::string unsaved;
+    for (const auto& table : tables_)
+        if (table->pendingCount() > 0) unsaved += (unsaved.empty() ? "" : ", ") + table->describePending();
+    return "the last changes could not be saved to " + path_ + " (" + failureReason_ + ") and are lost: " + unsaved;
 }
 
 bool Database::hasPending() const {
@@ -165,24 +188,43 @@ bool Database::hasPending() const {
 
 bool Database::commit() {
     syncIfDue();
-    if (!hasPending()) return true;
+    if (!hasPending()) {
+        noteSaved(false);
+        return true;
+    }
     if (const std::optional<std::string> problem = writePending()) {
-        // Reported once per outage: the player sees writeProblem(), the log gets one line.
-        if (!writeProblem_) {
-            writeProblem_ = "cannot save the game to " + path_ + " (" + *problem +
-                            "); free some disk space or make the data folder writable, saving is retried";
-            log_.error(*writeProblem_);
-        }
+        noteFailure(*problem);
         return false;
     }
     for (const auto& table : tables_) table->committed();
     uncreated_.clear();
     unsynced_ = true;
-    if (writeProblem_) {
-        writeProblem_.reset();
-        log_.info("saving to " + path_ + " works again");
-    }
+    noteSaved(true);
     return true;
+}
+
+void Database::noteFailure(const std::string& reason) {
+    failureReason_ = reason;
+    succeedingSince_.reset();
+    if (writeProblem_) return;  // the same outage: the player was told, the log has its line
+    writeProblem_ = "cannot save the game to " + path_ + " (" + reason +
+                    "); free some disk space or make the data folder writable, saving is retried";
+    log_.error(*writeProblem_);
+}
+
+void Database::noteSaved(bool wrote) {
+    // A full disk may take one commit and refuse the next: the outage is over only once
+    // commits have gone on succeeding for a while.
+    if (!writeProblem_) return;
+    const double now = clock_.steadySeconds();
+    if (!succeedingSince_) {
+        if (wrote) succeedingSince_ = now;
+        return;
+    }
+    if (now - *succeedingSince_ < kOutageEndSeconds) return;
+    writeProblem_.reset();
+    succeedingSince_.reset();
+    log_.info("saving to " + path_ + " works again");
 }
 
 std::optional<std::string> Database::writePending() {
@@ -192,7 +234,7 @@ std::optional<std::string> Database::writePending() {
     for (const auto& table : tables_) written = written && table->writePending(db);
     written = written && sqlite::exec(db, "COMMIT");
     if (written) return std::nullopt;
-    std::string reason = sqlite3_errmsg(db);
+    std::string reason = sqlite::plainReason(db, sqlite3_extended_errcode(db));
     if (!sqlite3_get_autocommit(db)) sqlite::exec(db, "ROLLBACK");
     return reason;
 }
@@ -200,6 +242,7 @@ std::optional<std::string> Database::writePending() {
 void Database::syncIfDue() {
     // A commit survives a crash of the process at once; against a power cut it is made durable
     // here, at most a second later, so the disk sync costs once a second, not once a frame.
+    // Real time, not the game's: it is the disk's time that a power cut takes.
     if (!unsynced_) return;
     const auto now = std::chrono::steady_clock::now();
     if (now - lastSync_ < kSyncInterval) return;

@@ -1,9 +1,9 @@
 #pragma once
 // The game's SQLite file in the data folder and the one owner of its connection. It holds the
-// file exclusively (which keeps a second game off the same folder), checks at open that the
-// file is a store of ours, and commits every table's changes in one transaction per frame
-// (WAL journal): a crash of the process loses at most the changes of one frame, and the
-// journal is synced to disk once a second, which bounds what a power cut can take.
+// folder and the file exclusively (which keeps a second game off the same folder), checks at
+// open that the file is a store of ours, and commits every table's changes in one transaction
+// per frame (WAL journal): a crash of the process loses at most the changes of one frame, and
+// the journal is synced to disk once a second, which bounds what a power cut can take.
 //
 // The preference table is always there; further tables attach after open (see DatabaseTable.h).
 #include <chrono>
@@ -12,24 +12,34 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/DataFolder.h"
 #include "platform/core/DatabaseTable.h"
 #include "platform/core/PreferenceTable.h"
 
 struct sqlite3;
 
-namespace engine { class Log; }
+namespace engine {
+class Clock;
+class Log;
+}
 
 namespace platform {
 
 class Database {
 public:
     static constexpr const char* kFileName = "prefs.sqlite";
+    /// Written into the file's header: the mark of a store this game made.
+    static constexpr int32_t kApplicationId = 0x434D5247;  // "CMRG"
+    /// How long commits must keep succeeding before a disk outage counts as over.
+    static constexpr double kOutageEndSeconds = 10;
 
     /// Opens or creates the database in `dataDir` (created if missing). A file that is not a
-    /// readable store is moved aside (and logged) and the game starts fresh. Null when another
-    /// process uses the folder or it cannot be opened, with the reason in `error` (or the log).
-    static std::unique_ptr<Database> open(const std::string& dataDir, engine::Log& log, std::string* error);
-    /// Commits; changes the disk still refuses are reported as lost.
+    /// store of ours is moved aside untouched (and logged) and the game starts fresh. Null when
+    /// another game uses the folder or it cannot be opened, with the reason in `error` (or the
+    /// log). `clock` times disk outages and must outlive the database.
+    static std::unique_ptr<Database> open(const std::string& dataDir, const engine::Clock& clock, engine::Log& log,
+                                          std::string* error);
+    /// Commits for the last time, unless finalCommit() did, and logs what that loses.
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -50,7 +60,12 @@ public:
     /// Writes every table's changes in one transaction. False when the disk refused; the
     /// changes stay pending and the next commit tries again.
     bool commit();
-    /// Why the last commit could not save, for the player to see; empty while saving works.
+    /// The last commit before the database closes. What is lost, in words that name the
+    /// unsaved changes and the file, when the disk still refuses; empty when all is saved.
+    std::optional<std::string> finalCommit();
+
+    /// Why saving fails, for the player to see; it stays until commits have succeeded for
+    /// kOutageEndSeconds, so one outage of a flapping disk reads as one.
     const std::optional<std::string>& writeProblem() const { return writeProblem_; }
     const std::string& path() const { return path_; }
     engine::Log& log() const { return log_; }
@@ -61,9 +76,10 @@ private:
     };
     struct OpenResult;
 
-    Database(std::string path, engine::Log& log);
+    Database(std::string path, const engine::Clock& clock, engine::Log& log);
     OpenResult connect();
     OpenResult checkFile();
+    OpenResult takeOver();
     OpenResult failure(int code) const;
     OpenResult lastFailure() const;
     /// The CREATE statement the file keeps for table `name`; empty when there is none.
@@ -72,20 +88,30 @@ private:
     bool hasPending() const;
     /// Writes the pending changes in one transaction; the reason when the disk refused.
     std::optional<std::string> writePending();
+    /// Counts a commit that wrote (`wrote`) or had nothing to write toward the outage's end.
+    void noteSaved(bool wrote);
+    void noteFailure(const std::string& reason);
     /// Makes the commits so far durable on disk when a second has passed since the last sync.
     void syncIfDue();
 
     static constexpr std::chrono::seconds kSyncInterval{1};
 
     std::string path_;
+    const engine::Clock& clock_;
     engine::Log& log_;
+    std::unique_ptr<data_folder::Lock> folderLock_;
     std::unique_ptr<sqlite3, DbCloser> db_;
     PreferenceTable* preferences_ = nullptr;
     std::vector<std::unique_ptr<DatabaseTable>> tables_;
     /// Tables attached since the last commit, created in the file by the next one.
     std::vector<DatabaseTable*> uncreated_;
     std::optional<std::string> writeProblem_;
+    /// Why the latest commit failed, in plain words.
+    std::string failureReason_;
+    /// During an outage, when the current run of successful commits began.
+    std::optional<double> succeedingSince_;
     bool opened_ = false;
+    bool finished_ = false;
     bool unsynced_ = false;
     std::chrono::steady_clock::time_point lastSync_{};
 };

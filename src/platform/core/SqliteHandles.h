@@ -28,5 +28,8 @@ void bind(sqlite3_stmt* statement, int index, const Value& value);
 std::string columnText(sqlite3_stmt* row, int column);
 /// The column as the value it holds.
 Value columnValue(sqlite3_stmt* row, int column);
+/// What went wrong, in plain words a player can act on ("the disk is full", "the file is not a
+/// database"), for the error `code` of connection `db` (which may be null).
+std::string plainReason(sqlite3* db, int code);
 
 }  // namespace platform::sqlite

@@ -33,10 +33,12 @@ void appendWords(std::vector<Token>& tokens, const FontRun& run, const std::opti
     if (start < run.text.size()) tokens.push_back({run.face, color, run.text.substr(start)});
 }
 
-std::vector<Token> tokenize(std::string_view richText, TextMetrics& metrics) {
+std::vector<Token> tokenize(std::string_view richText, bool colourTags, TextMetrics& metrics) {
     const GlyphCheck provides = [&](FontFace face, char32_t cp) { return metrics.provides(face, cp); };
     std::vector<Token> tokens;
-    for (const engine::TextSpan& span : engine::parseRichText(richText)) {
+    const std::vector<engine::TextSpan> spans =
+        colourTags ? engine::parseRichText(richText) : std::vector<engine::TextSpan>{{std::string(richText), std::nullopt}};
+    for (const engine::TextSpan& span : spans) {
         std::string_view rest = span.text;
         while (true) {
             const size_t newline = rest.find('\n');
@@ -126,10 +128,10 @@ TextBlock place(std::vector<Line>& lines, int size, engine::Vec2 box, engine::Te
 }  // namespace
 
 TextBlock layoutText(std::string_view richText, int pixelSize, bool bold, engine::Vec2 box, engine::Text::Align align,
-                     TextMetrics& metrics) {
+                     TextMetrics& metrics, bool colourTags) {
     if (pixelSize <= 0 || box.x < 1 || box.y < 1) return {};
     pixelSize = std::min(pixelSize, kMaxTextPixels);
-    const std::vector<Token> tokens = tokenize(richText, metrics);
+    const std::vector<Token> tokens = tokenize(richText, colourTags, metrics);
     if (tokens.empty()) return {pixelSize, {}};
     const auto lineHeight = [&](int size) {
         return metrics.ascent(FontFace::Latin, bold, size) + metrics.descent(FontFace::Latin, bold, size);

@@ -44,7 +44,8 @@ inline constexpr int kMinTextPixels = 6;
 /// Largest size text is drawn at, whatever a label asks: glyph pictures stay a sane size.
 inline constexpr int kMaxTextPixels = 512;
 
+/// Without `colourTags` the text's tags are plain characters.
 TextBlock layoutText(std::string_view richText, int pixelSize, bool bold, engine::Vec2 boxPixels,
-                     engine::Text::Align align, TextMetrics& metrics);
+                     engine::Text::Align align, TextMetrics& metrics, bool colourTags = true);
 
 }  // namespace platform::media

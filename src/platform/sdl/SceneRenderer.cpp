@@ -110,9 +110,9 @@ void SceneRenderer::drawImage(const engine::Image& image, const Affine& toWorld,
 const media::TextBlock& SceneRenderer::layout(const engine::Text& text, int pixelSize, Vec2 box) {
     std::string key = text.text();
     key += '\x1f' + std::to_string(pixelSize) + (text.bold ? 'b' : 'r') + std::to_string(media::pixelRound(box.x, 0, media::kPixelLimit)) +
-           'x' + std::to_string(media::pixelRound(box.y, 0, media::kPixelLimit)) + static_cast<char>('0' + static_cast<int>(text.align));
+           'x' + std::to_string(media::pixelRound(box.y, 0, media::kPixelLimit)) + static_cast<char>('0' + static_cast<int>(text.align)) + (text.richText ? 't' : 'p');
     if (const media::TextBlock* found = layouts_.find(key)) return *found;
-    return layouts_.put(key, media::layoutText(text.text(), pixelSize, text.bold, box, text.align, fonts_));
+    return layouts_.put(key, media::layoutText(text.text(), pixelSize, text.bold, box, text.align, fonts_, text.richText));
 }
 
 void SceneRenderer::drawText(const engine::Text& text, const Affine& toWorld, float alpha) {

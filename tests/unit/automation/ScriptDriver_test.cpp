@@ -44,7 +44,7 @@ protected:
     ScriptDriverRun() {
         log.setSink([](engine::LogLevel, std::string_view) {});
         driver = std::make_unique<ScriptDriver>(
-            HeadlessSetup{clock, audio, store, log, game::GameOptions::seeded(7), out, {}});
+            HeadlessSetup{clock, audio, store, log, game::GameOptions::seeded(7), out, {}, {}});
     }
 
     std::optional<ScriptError> run(const std::string& script) {

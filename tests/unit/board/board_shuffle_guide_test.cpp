@@ -113,6 +113,7 @@ TEST(BoardGuide, DropThenDealEndsTheGuideAndTheGiftFollows) {
     EXPECT_TRUE(giftPanelRequested(g));
 
     // The guide is over: later deals open nothing.
+    if (engine::GameObject* gift = g.world().find("PopGiveMoney200")) g.world().destroy(*gift);
     g.lines.clear();
     g.world().findPath("BottomBg/DealButton")->getComponent<engine::Button>()->click();
     g.run(2);

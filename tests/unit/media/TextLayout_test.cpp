@@ -87,6 +87,18 @@ TEST(TextLayout, ColourTagsMakeTheirOwnRunsOnOneLine) {
     EXPECT_FLOAT_EQ(block.runs[2].x, right(block.runs[1]));
 }
 
+TEST(TextLayout, WithoutColourTagsATagIsShownAsTyped) {
+    FakeMetrics metrics;
+    const std::string typed = "a <color=#FF0000>12</color> b";
+    const TextBlock block = platform::media::layoutText(typed, 20, false, {900, 40}, Align::Left, metrics, false);
+    std::string shown;
+    for (const PlacedRun& run : block.runs) {
+        EXPECT_FALSE(run.color);
+        shown += run.text;
+    }
+    EXPECT_EQ(shown, typed);
+}
+
 TEST(TextLayout, RunsInDifferentFontsShareOneBaseline) {
     const TextBlock block = layout("ab\u0E01\u0E02", 20, {300, 60});
     ASSERT_EQ(block.runs.size(), 2u);

@@ -11,13 +11,15 @@ namespace test_support {
 
 class ChildProcess {
 public:
-    explicit ChildProcess(const std::vector<std::string>& argv);
+    /// With `errorsToOutput`, the child's standard error comes through readLine() too.
+    explicit ChildProcess(const std::vector<std::string>& argv, bool errorsToOutput = false);
     /// Kills the child if it still runs.
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     bool started() const { return pid_ > 0; }
+    pid_t pid() const { return pid_; }
     /// The next line of output, or empty when the child closed its output or gave nothing in time
     /// (a guard against a hung child, not a timing assertion).
     std::optional<std::string> readLine(int timeoutMs = 30000);

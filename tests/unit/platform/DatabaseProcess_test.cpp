@@ -63,6 +63,31 @@ TEST_F(StoreProcessTest, ASecondProcessIsRefusedAndChangesNothing) {
     EXPECT_EQ(open()->preferences().getInt("coins", 0), 11);
 }
 
+// Two games started at the same moment on a saved game: exactly one runs, every time.
+TEST_F(StoreProcessTest, OfTwoGamesStartedAtOnceExactlyOneRuns) {
+    open()->preferences().setInt("coins", 1);
+    for (int round = 0; round < 30; ++round) {
+        test_support::ChildProcess first({CARDMERGE_TEST_HELPER, dataDir(), "hold"});
+        test_support::ChildProcess second({CARDMERGE_TEST_HELPER, dataDir(), "hold"});
+        const std::string answers[] = {first.readLine().value_or("(no answer)"), second.readLine().value_or("(no answer)")};
+        int running = 0;
+        for (const std::string& answer : answers) {
+            if (answer == "opened") {
+                ++running;
+            } else {
+                EXPECT_EQ(answer, "refused: another cardmerge is already running on the data folder " + dataDir() +
+                                      "; close it first");
+            }
+        }
+        ASSERT_EQ(running, 1) << "round " << round << ": " << answers[0] << " / " << answers[1];
+        first.closeInput();
+        second.closeInput();
+        first.wait();
+        second.wait();
+    }
+    EXPECT_EQ(open()->preferences().getInt("coins", 0), 1);
+}
+
 TEST_F(StoreProcessTest, AKilledGameLosesNothingOfAFlushedFrame) {
     test_support::ChildProcess child({CARDMERGE_TEST_HELPER, dataDir(), "crash"});
     ASSERT_TRUE(child.started());

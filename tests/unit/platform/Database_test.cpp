@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
 
 #include <cmath>
-#include <csignal>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -150,7 +148,7 @@ StoreFiles truncatedStore(const test_support::TempDir& dir, size_t keepBytes) {
     test_support::LogCapture logs;
     const std::string sourceDir = dir / "source";
     {
-        auto db = Database::open(sourceDir, logs.log, nullptr);
+        auto db = Database::open(sourceDir, engine::RealClock(), logs.log, nullptr);
         for (int i = 0; i < 300; ++i) db->preferences().setString("key" + std::to_string(i), std::string(100, 'v'));
     }
     const std::string bytes = test_support::readFile(fs::path(sourceDir) / Database::kFileName);
@@ -180,19 +178,24 @@ StoreFiles damagedPageWithLiveJournal(const test_support::TempDir& dir) {
     return {bytes, test_support::readFile(path + "-wal")};
 }
 
-StoreFiles foreignDatabase(const test_support::TempDir& dir) {
-    const std::string path = dir / "foreign.sqlite";
+/// A database that plain SQLite makes with `sql`, as another program would.
+StoreFiles plainDatabase(const test_support::TempDir& dir, const char* sql) {
+    const std::string path = dir / "plain.sqlite";
     sqlite3* db = nullptr;
     sqlite3_open(path.c_str(), &db);
-    sqlite3_exec(db, "CREATE TABLE prefs (name TEXT, score REAL); INSERT INTO prefs VALUES ('a', 1)", nullptr,
-                 nullptr, nullptr);
+    sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
     sqlite3_close(db);
     return {test_support::readFile(path), std::nullopt};
 }
 
+constexpr const char* kOurPrefsTable =
+    "CREATE TABLE prefs (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value) WITHOUT ROWID;"
+    "INSERT INTO prefs VALUES ('coins', 0, 5);";
+
 struct BrokenStore {
     const char* name;
     StoreFiles (*files)(const test_support::TempDir&);
+    const char* reason;  ///< what the log line says is wrong, in plain words
 };
 
 class UnreadableStoreTest : public DatabaseTest, public ::testing::WithParamInterface<BrokenStore> {};
@@ -220,8 +223,8 @@ TEST_P(UnreadableStoreTest, IsMovedAsideUntouchedAndTheGameStartsFresh) {
         EXPECT_TRUE(test_support::readFile(moved[1]) == broken.journal.value_or(""));
     }
     ASSERT_EQ(logs.errors.size(), 1u);
-    EXPECT_NE(logs.errors[0].find("moved to " + moved[0].string() + " and the game starts fresh"), std::string::npos)
-        << logs.errors[0];
+    EXPECT_EQ(logs.errors[0], "the saved game " + storeFile().string() + " cannot be read (" + GetParam().reason +
+                                  "); it was moved to " + moved[0].string() + " and the game starts fresh");
 
     store.setInt("fresh", 1);
     db.reset();
@@ -231,11 +234,36 @@ TEST_P(UnreadableStoreTest, IsMovedAsideUntouchedAndTheGameStartsFresh) {
 INSTANTIATE_TEST_SUITE_P(
     Files, UnreadableStoreTest,
     ::testing::Values(
-        BrokenStore{"Garbage", [](const test_support::TempDir&) { return StoreFiles{std::string(10000, 'Z'), {}}; }},
-        BrokenStore{"TruncatedMidFile", [](const test_support::TempDir& d) { return truncatedStore(d, SIZE_MAX); }},
-        BrokenStore{"TruncatedHeader", [](const test_support::TempDir& d) { return truncatedStore(d, 50); }},
-        BrokenStore{"DamagedPageWithLiveJournal", damagedPageWithLiveJournal},
-        BrokenStore{"SomeoneElsesDatabase", foreignDatabase}),
+        BrokenStore{"Garbage", [](const test_support::TempDir&) { return StoreFiles{std::string(10000, 'Z'), {}}; },
+                    "the file is not a database"},
+        BrokenStore{"TruncatedMidFile", [](const test_support::TempDir& d) { return truncatedStore(d, SIZE_MAX); },
+                    "the file is damaged"},
+        BrokenStore{"TruncatedHeader", [](const test_support::TempDir& d) { return truncatedStore(d, 50); },
+                    "the file is damaged"},
+        BrokenStore{"DamagedPageWithLiveJournal", damagedPageWithLiveJournal, "the file is damaged"},
+        BrokenStore{"SomeoneElsesPrefsTable",
+                    [](const test_support::TempDir& d) {
+                        return plainDatabase(d, "CREATE TABLE prefs (name TEXT, score REAL); INSERT INTO prefs VALUES ('a', 1)");
+                    },
+                    "its prefs table is not the one the game writes"},
+        BrokenStore{"PrefsTableWithoutItsKey",
+                    [](const test_support::TempDir& d) {
+                        return plainDatabase(d, "CREATE TABLE prefs (key TEXT, type INTEGER NOT NULL, value);"
+                                                "INSERT INTO prefs VALUES ('coins', 0, 5), ('coins', 0, 6)");
+                    },
+                    "its prefs table is not the one the game writes"},
+        // In WAL mode, so that taking it over would show in its header (the journal mode).
+        BrokenStore{"AnotherProgramsDatabase",
+                    [](const test_support::TempDir& d) {
+                        return plainDatabase(d, "PRAGMA journal_mode=WAL; CREATE TABLE scores (name TEXT, score REAL);"
+                                                "INSERT INTO scores VALUES ('a', 1)");
+                    },
+                    "the file is a database of another program"},
+        BrokenStore{"OurTableUnderAnotherProgramsMark",
+                    [](const test_support::TempDir& d) {
+                        return plainDatabase(d, (std::string(kOurPrefsTable) + "PRAGMA application_id=7;").c_str());
+                    },
+                    "the file is a database of another program"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DatabaseTest, RowsThisStoreCouldNotHaveWrittenAreSkippedWithALine) {
@@ -268,62 +296,44 @@ TEST_F(DatabaseTest, ASecondBrokenFileInTheSameSecondDoesNotReplaceTheFirst) {
     EXPECT_EQ(moved, 2);
 }
 
+fs::perms modeOf(const fs::path& path) { return fs::status(path).permissions() & fs::perms::mask; }
+
+// The store holds account texts: only its user may read it. A folder that was there before
+// keeps its mode (it may be one the player chose for more than the game).
+TEST_F(DatabaseTest, TheStoreIsPrivateToItsUserAndMarkedAsOurs) {
+    {
+        auto db = open();
+        db->preferences().setString("money1000Email", "player@example.com");
+        ASSERT_TRUE(db->commit());
+        EXPECT_EQ(modeOf(dataDir()), fs::perms::owner_all);
+        EXPECT_EQ(modeOf(storeFile()), fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(modeOf(storeFile().string() + "-wal"), fs::perms::owner_read | fs::perms::owner_write);
+    }
+    sqlite3* plain = nullptr;
+    ASSERT_EQ(sqlite3_open(storeFile().c_str(), &plain), SQLITE_OK);
+    sqlite3_stmt* row = nullptr;
+    sqlite3_prepare_v2(plain, "PRAGMA application_id", -1, &row, nullptr);
+    ASSERT_EQ(sqlite3_step(row), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(row, 0), Database::kApplicationId);
+    sqlite3_finalize(row);
+    sqlite3_close(plain);
+
+    // A store an earlier version left readable by all, in a folder open to all.
+    const fs::perms shared = fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(storeFile(), shared, fs::perm_options::add);
+    fs::permissions(dataDir(), shared | fs::perms::group_exec | fs::perms::others_exec, fs::perm_options::add);
+    EXPECT_EQ(open()->preferences().getString("money1000Email", ""), "player@example.com");
+    EXPECT_EQ(modeOf(storeFile()), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(modeOf(dataDir()), fs::perms::owner_all | shared | fs::perms::group_exec | fs::perms::others_exec);
+}
+
 TEST_F(DatabaseTest, ADataFolderThatCannotBeCreatedIsRefusedWithAHint) {
     test_support::writeFile(dir.path() / "plain-file", "x");
     std::string error;
-    EXPECT_FALSE(Database::open(dir / "plain-file/data", logs.log, &error));
+    EXPECT_FALSE(Database::open(dir / "plain-file/data", clock, logs.log, &error));
     EXPECT_NE(error.find("cannot create the data folder " + (dir / "plain-file/data")), std::string::npos) << error;
     EXPECT_NE(error.find("--data-dir"), std::string::npos) << error;
     EXPECT_TRUE(logs.errors.empty()) << "the caller shows the reason; the log does not repeat it";
-}
-
-/// Caps the size any file of this process may grow to, the way a full disk refuses appends;
-/// unlike folder permissions it binds root too. SIGXFSZ is ignored so writes fail with EFBIG.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
-
-TEST_F(DatabaseTest, ARefusedWriteIsReportedOnceKeptAndRetriedUntilItSucceeds) {
-    auto db = open();
-    auto& store = db->preferences();
-    store.setInt("coins", 1);
-    ASSERT_TRUE(store.flush());
-    {
-        FileSizeLimit diskFull(fs::file_size(storeFile().string() + "-wal"));
-        store.setInt("coins", 2);
-        store.setString("board", std::string(100000, 'b'));
-        EXPECT_FALSE(store.flush());
-        EXPECT_FALSE(store.flush());
-        ASSERT_EQ(logs.errors.size(), 1u);
-        ASSERT_TRUE(store.writeProblem());
-        EXPECT_EQ(*store.writeProblem(), logs.errors[0]);
-        EXPECT_NE(logs.errors[0].find("cannot save the game to " + storeFile().string()), std::string::npos) << logs.errors[0];
-        EXPECT_EQ(store.getInt("coins", 0), 2);
-        EXPECT_EQ(store.pendingCount(), 2u);
-    }
-    EXPECT_TRUE(store.flush());
-    EXPECT_FALSE(store.writeProblem());
-    EXPECT_EQ(store.pendingCount(), 0u);
-    EXPECT_EQ(logs.errors.size(), 1u);
-    db.reset();
-    expectContents(open()->preferences(), {{"coins", 2}, {"board", std::string(100000, 'b')}});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Clock.h"
 #include "platform/core/Database.h"
 #include "support/LogCapture.h"
 #include "unit/platform/TempDir.h"
@@ -15,7 +16,7 @@ class StoreTestBase : public ::testing::Test {
 protected:
     std::unique_ptr<platform::Database> open() {
         std::string error;
-        auto database = platform::Database::open(dataDir(), logs.log, &error);
+        auto database = platform::Database::open(dataDir(), clock, logs.log, &error);
         EXPECT_TRUE(database) << error;
         return database;
     }
@@ -24,6 +25,7 @@ protected:
 
     TempDir dir;
     LogCapture logs;
+    engine::VirtualClock clock{0};  ///< times disk outages
 };
 
 }  // namespace test_support

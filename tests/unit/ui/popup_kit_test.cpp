@@ -77,7 +77,7 @@ TEST_F(PopupKitTest, ItsButtonsAnswerAndTheCloseButtonHidesThePopUp) {
     EXPECT_EQ(probe->claims, 1);
 
     engine::Weak<PopKitProbe> alive(probe);
-    tap(centreOf(*root.find("btnClose")));
+    tap(centreOf(*root.find("close")));
     EXPECT_FALSE(alive) << "closing hides, and so destroys, the pop-up";
 }
 

@@ -1,4 +1,4 @@
-#include "rewards/RewardPayout.h"
+#include "ui/RewardPayout.h"
 
 #include "screen/GameUIPanel.h"
 #include "state/GameDataSave.h"

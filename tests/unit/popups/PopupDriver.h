@@ -1,0 +1,92 @@
+#pragma once
+// The headless game under the automation driver, for the pop-up scenarios: taps go through the
+// control names and real pointer events, as a player's would.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "automation/ScriptDriver.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "platform/core/MemoryStore.h"
+#include "state/GameDataSave.h"
+
+namespace popups_test {
+
+class PopupDriver : public ::testing::Test {
+protected:
+    /// 2026-06-10 12:00 UTC.
+    static constexpr double kStartUtc = 1781092800.0;
+    static constexpr double kDay = 86400;
+
+    PopupDriver() {
+        log.setForced(true);  // keep the lines written after the main screen switches the log off
+        log.setSink([this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    }
+
+    /// Starts the game in `language` and brings it to the main screen, with `setup` (driver
+    /// lines, e.g. prefs) run first. Off the phone every ad settles at once.
+    void start(const std::string& language = "English", const std::string& setup = "") {
+        game::GameOptions options = game::GameOptions::seeded(7);
+        options.language = language;
+        options.platform = runtime;
+        driver.reset();  // one run at a time: a run binds the game's services while it lives
+        driver = std::make_unique<game::automation::ScriptDriver>(
+            game::automation::HeadlessSetup{clock, audio, store, log, options, out, {}});
+        ok(setup + "wait 5.5\n");
+    }
+    /// Runs driver lines; the failure message, if any.
+    std::optional<std::string> run(const std::string& script) {
+        std::istringstream in(script);
+        const std::optional<game::automation::ScriptError> failure = driver->run(in);
+        if (!failure) return std::nullopt;
+        return failure->message;
+    }
+    /// On the simulated phone: ads show as a "Test ad" overlay and settle only when the script
+    /// says (`ad complete`, `ad close`, `ad fail-display`); the host app takes its calls.
+    void startOnThePhone(const std::string& setup = "") {
+        runtime = platform::RuntimePlatform::Android;
+        start("English", setup);
+        ok("wait 2.5\n");  // the first ads have loaded
+    }
+    void ok(const std::string& script) {
+        const std::optional<std::string> failure = run(script);
+        ASSERT_FALSE(failure) << *failure;
+    }
+
+    game::GameDataSave& data() { return driver->game().data(); }
+    engine::World& world() { return driver->game().world(); }
+    engine::GameObject* at(const std::string& path);
+    /// The text of the label at `path`, or "<none>".
+    std::string textAt(const std::string& path);
+    /// The sprite path of the image at `path`, or "<none>".
+    std::string spriteAt(const std::string& path);
+    bool shown(const std::string& path) {
+        engine::GameObject* object = at(path);
+        return object && object->activeInHierarchy();
+    }
+    /// Open panels of the class.
+    int openCount(const std::string& className);
+    /// Ad requests made since the last call ("rewarded:ad", "interstitial:intad").
+    std::vector<std::string> takeAds();
+    bool logged(std::string_view line) const {
+        for (const auto& l : lines)
+            if (l == line) return true;
+        return false;
+    }
+
+    platform::RuntimePlatform runtime = platform::RuntimePlatform::Desktop;
+    engine::VirtualClock clock{kStartUtc};
+    engine::RecordingAudioDevice audio;
+    engine::Log log;
+    platform::MemoryStore store{log};
+    std::ostringstream out;
+    std::vector<std::string> lines;
+    std::unique_ptr<game::automation::ScriptDriver> driver;
+};
+
+}  // namespace popups_test
