@@ -74,7 +74,7 @@ void build(GameObject& root) {
         bind<PopMoneyPanel2>(row.request, panel, [tier](PopMoneyPanel2& p) { p.selectCashOut(tier); });
     }
     Expanded expanded = addExpandedRequest(bottom, panel);
-    panel.CashOutCoin = &addPanelLabel(expanded.expand, "CashOutCoin", {-200, 100, 0}, {400, 76}, 52, true);
+    panel.CashOutCoin = &addPlateLabel(expanded.expand, "CashOutCoin", {-200, 100, 0}, {400, 76}, 52, true);
 
     addAccountView(shell.content, panel);
     addPages(panel, kPages);

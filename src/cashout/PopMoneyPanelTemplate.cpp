@@ -84,7 +84,7 @@ void build(GameObject& root) {
         bind<PopMoneyPanel>(row.request, panel, [tier](PopMoneyPanel& p) { p.selectCashOut(tier); });
     }
     Expanded expanded = addExpandedRequest(bottom, panel);
-    panel.PayNum = &addPanelLabel(expanded.expand, "PayNum", {-200, 100, 0}, {400, 76}, 52, true);
+    panel.PayNum = &addPlateLabel(expanded.expand, "PayNum", {-200, 100, 0}, {400, 76}, 52, true);
 
     addAccountView(shell.content, panel);
     addPages(panel, kPages);

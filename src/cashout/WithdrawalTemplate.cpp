@@ -31,9 +31,9 @@ constexpr Vec3 kTierListPosition{0, 260, 0};  // in the content
 constexpr Vec3 kNoticePosition{0, -755, 0};
 // The tier rows and the expanded request, in the tier list.
 constexpr Vec3 kExpandPosition{0, -170, 0};
-constexpr Vec2 kExpandSize{940, 500};
 // The pages, in the content.
-constexpr float kPageTitleY = 90;
+constexpr float kPageTitleY = 115;
+constexpr unsigned kPlateInk = 0xFFFFFF;
 constexpr Vec3 kFirstPagePosition{0, -360, 0};
 using namespace cashout_sprites;
 constexpr float kInkSoft = 0.75f;
@@ -87,22 +87,31 @@ void addAccountPage(GameObject& page) {
     addCaptionButton(page, "Close", {0, -320, 0}, {360, 100}, kBlueButton, kBack.current());
 }
 
-void addStepPage(GameObject& page, WithdrawalPanel& panel, const PageParts& parts) {
-    addPanelLabel(page, "Title", {0, kPageTitleY, 0}, {880, 60}, 40, true).setText(std::string(parts.title.current()));
-    if (parts.textVideo) addPanelLabel(page, "TextVideo", {0, 10, 0}, {880, 100}, 36);
-    if (parts.textTime) addPanelLabel(page, "TextTime", {0, -60, 0}, {880, 50}, 36, true);
+void addStepPage(GameObject& page, WithdrawalPanel& panel, const PageParts& parts, bool onPlate) {
+    const auto label = onPlate ? addPlateLabel : addPanelLabel;
+    label(page, "Title", {0, kPageTitleY, 0}, {880, 56}, 40, true).setText(std::string(parts.title.current()));
+    if (parts.textVideo) label(page, "TextVideo", {0, 40, 0}, {860, 110}, 34, false);
+    if (parts.textTime) label(page, "TextTime", {0, -25, 0}, {880, 50}, 36, true);
     if (parts.account) {
-        engine::Text& account = addPanelLabel(page, "Account", {0, -90, 0}, {880, 60}, 34);
+        engine::Text& account = label(page, "Account", {0, -50, 0}, {880, 56}, 32, false);
         account.richText = false;
         account.color.a = kInkSoft;
     }
     if (parts.video) {
-        CaptionButton video = addCaptionButton(page, "CashOut", {0, -135, 0}, {480, 100}, kGreenButton,
+        CaptionButton video = addCaptionButton(page, "CashOut", {0, -105, 0}, {460, 90}, kGreenButton,
                                                kWatchVideo.current(), kVideoIcon);
         bind<WithdrawalPanel>(video.button, panel, [](WithdrawalPanel& p) { p.CashOut(); });
     }
 }
 }  // namespace
+
+/// A label on the dark plate of the request under way, where the game's light number colours
+/// (#E3E6FF, #86D5B5) read well.
+engine::Text& addPlateLabel(GameObject& parent, std::string_view name, Vec3 position, Vec2 size, float font, bool bold) {
+    engine::Text& text = layout::addLabel(place(parent, name, position, size), font, bold);
+    text.color = engine::Color::rgb(kPlateInk);
+    return text;
+}
 
 Shell addShell(GameObject& root, WithdrawalPanel& panel, const LanguageTexts& title, std::string_view balanceIcon) {
     PopupFrame popup = addPopupFrame(root, kFrameSize, title.current());
@@ -143,11 +152,11 @@ TierRow addTierRow(GameObject& bottom, int tier) {
 }
 
 Expanded addExpandedRequest(GameObject& bottom, WithdrawalPanel& panel) {
-    GameObject& expand = place(bottom, "CashExpand", kExpandPosition, kExpandSize);
-    layout::addImage(expand, kRowBg, false);
+    GameObject& expand = place(bottom, "CashExpand", kExpandPosition, kPlateSize);
+    layout::addImage(expand, kPlateBg, false);
     panel.PayTypeImage = &layout::addImage(place(expand, "PayTypeImage", {-390, 190, 0}, kSmallLogoSize),
                                            PayMethods::smallLogo(firstMethod()), false);
-    engine::Text& account = addPanelLabel(expand, "UserEmail", {-20, 190, 0}, {560, 60}, 34);
+    engine::Text& account = addPlateLabel(expand, "UserEmail", {-20, 190, 0}, {560, 60}, 34);
     account.align = engine::Text::Align::Left;
     account.richText = false;
     panel.UserEmail = &account;
@@ -183,7 +192,7 @@ void addPages(WithdrawalPanel& panel, std::span<const PageParts> pages) {
         GameObject& page = place(steps, "Step" + std::to_string(i), at, kContentSize);
         page.setActive(false);
         if (i == 1) addAccountPage(page);
-        else addStepPage(page, panel, pages[i]);
+        else addStepPage(page, panel, pages[i], i > 1);
         panel.moneySteps.push_back(&page);
     }
 }

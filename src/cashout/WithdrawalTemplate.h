@@ -58,6 +58,10 @@ struct Expanded {
 };
 Expanded addExpandedRequest(engine::GameObject& bottom, WithdrawalPanel& panel);
 
+/// A label in the light ink of the expanded request's dark plate.
+engine::Text& addPlateLabel(engine::GameObject& parent, std::string_view name, engine::Vec3 position, engine::Vec2 size,
+                            float font, bool bold = false);
+
 /// A payment button `name`: its background, and the logo "Image" on it showing `method`.
 struct PayButton {
     engine::Image& background;
