@@ -7,6 +7,7 @@
 #include "cashout/LanguageUtil.h"
 #include "cashout/PayMethods.h"
 #include "cashout/WithdrawalPanel.h"
+#include "engine/Resources.h"
 #include "engine/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -55,6 +56,8 @@ constexpr LanguageTexts kWatchVideo{"Assistir vídeo", "Смотреть вид�
 constexpr LanguageTexts kAccount{"Conta", "Аккаунт", "บัญชี", "Akun", "खाता", "Account"};
 constexpr LanguageTexts kRepeatAccount{"Repita a conta", "Повторите аккаунт", "พิมพ์บัญชีอีกครั้ง", "Ulangi akun",
                                        "खाता फिर से लिखें", "Type the account again"};
+
+GameObject& addTierRow(GameObject& bottom, WithdrawalPanel& panel, int tier);
 
 /// Method 0 of the current language, the picture the method images start with.
 std::string_view firstMethod() { return PayMethods::name(0, LanguageUtil::currentLanguage()); }
@@ -114,8 +117,12 @@ engine::Text& addPlateLabel(GameObject& parent, std::string_view name, Vec3 posi
 }
 
 Shell addShell(GameObject& root, WithdrawalPanel& panel, const LanguageTexts& title, std::string_view balanceIcon) {
+    engine::Resources& resources = root.world().resources();
+    panel.spPayBgNormal = resources.sprite(kPayBgNormal);
+    panel.spPayBgSelect = resources.sprite(kPayBgSelect);
     PopupFrame popup = addPopupFrame(root, kFrameSize, title.current());
     popup.close.gameObject().setName("close");
+    bind<WithdrawalPanel>(popup.close, panel, [](WithdrawalPanel& p) { p.close(); });
     GameObject& frame = popup.frame;
 
     GameObject& balance = place(frame, "Balance", {0, kBalanceY, 0}, {560, 100});
@@ -130,13 +137,17 @@ Shell addShell(GameObject& root, WithdrawalPanel& panel, const LanguageTexts& ti
 
     GameObject& content = place(frame, "content", kContentPosition, kContentSize);
     panel.contentTransform = &content;
-    panel.BottomObject = &place(content, "BottomObject", kTierListPosition, {kRowSize.x, 0});
+    GameObject& bottom = place(content, "BottomObject", kTierListPosition, {kRowSize.x, 0});
+    panel.BottomObject = &bottom;
     panel.StepObject = &place(content, "StepObject", {}, kContentSize);
     panel.InitObject = &place(frame, "InitObject", {}, {0, 0});
-    return {frame, content, popup.close};
+    Shell shell{frame, content, {}};
+    for (int tier = 0; tier < WithdrawalPanel::kTiers; ++tier) shell.rows[tier] = &addTierRow(bottom, panel, tier);
+    return shell;
 }
 
-TierRow addTierRow(GameObject& bottom, int tier) {
+namespace {
+GameObject& addTierRow(GameObject& bottom, WithdrawalPanel& panel, int tier) {
     GameObject& row = place(bottom, "CashOut" + std::to_string(tier + 1), {0, -180.f * tier, 0}, kRowSize);
     layout::addImage(row, kRowBg, false);
     addPanelLabel(row, "Text", {-300, 10, 0}, {300, 80}, 50, true);
@@ -148,8 +159,10 @@ TierRow addTierRow(GameObject& bottom, int tier) {
     addPanelLabel(progress, "Text", {0, 44, 0}, {340, 44}, 30);
     CaptionButton request = addCaptionButton(row, "selectCashOut" + std::to_string(tier), {330, 0, 0}, {230, 100},
                                              tier == 0 ? kGreenButton : kOrangeButton, kRequest.current());
-    return {row, request.button};
+    bind<WithdrawalPanel>(request.button, panel, [tier](WithdrawalPanel& p) { p.selectCashOut(tier); });
+    return row;
 }
+}  // namespace
 
 Expanded addExpandedRequest(GameObject& bottom, WithdrawalPanel& panel) {
     GameObject& expand = place(bottom, "CashExpand", kExpandPosition, kPlateSize);
@@ -167,10 +180,11 @@ Expanded addExpandedRequest(GameObject& bottom, WithdrawalPanel& panel) {
     return {expand, modify.button};
 }
 
-PayButton addPayButton(GameObject& parent, std::string_view name, Vec3 position, std::string_view method) {
-    engine::Button& button = layout::addButton(parent, name, position, kPayButtonSize, kPayBgNormal);
+PayButton addPayButton(GameObject& parent, WithdrawalPanel& panel, int index, Vec3 position, std::string_view method) {
+    engine::Button& button = layout::addButton(parent, "selectPayType" + std::to_string(index), position, kPayButtonSize, kPayBgNormal);
     engine::Image& logo = layout::addImage(place(button.gameObject(), "Image", {}, kLargeLogoSize), PayMethods::largeLogo(method), false);
-    return {*button.gameObject().getComponent<engine::Image>(), logo, button};
+    bind<WithdrawalPanel>(button, panel, [index](WithdrawalPanel& p) { p.selectPayType(index); });
+    return {*button.gameObject().getComponent<engine::Image>(), logo};
 }
 
 void addAccountView(GameObject& content, WithdrawalPanel& panel) {
