@@ -160,7 +160,9 @@ int runDesktop(const AppOptions& options) {
     platform::sdl::SdlAudioDevice audio(log);
     {
         // The game goes first: its destructor writes the last changes to the store.
-        game::Game game(options.gameOptions(), clock, audio, database->preferences(), log);
+        AttributionLogLink attributionLog;
+        attributionLog.attach(*database, log);
+        game::Game game(runOptions(options, attributionLog), clock, audio, database->preferences(), log);
         DesktopLoop(*window, game, audio, log, options.verbose).run();
     }
     if (const std::optional<std::string> loss = closeStore(database)) {

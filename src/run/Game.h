@@ -11,6 +11,7 @@
 #include "platform/core/Localization.h"
 #include "platform/services/DeploymentSettings.h"
 #include "platform/services/RuntimePlatform.h"
+#include "platform/sim/AttributionRecorder.h"
 #include "state/Services.h"
 
 namespace platform { class PreferenceStore; }
@@ -24,6 +25,8 @@ struct GameOptions {
     std::optional<std::string> language;  ///< the language the host would report
     platform::RuntimePlatform platform = platform::RuntimePlatform::Desktop;
     platform::DeploymentSettings settings;
+    /// Where the attribution recorder keeps its calls (the store's database); may be empty.
+    platform::AttributionCallSink attributionLog;
 
     /// The defaults with a fixed seed, for a repeatable run.
     static GameOptions seeded(uint64_t seed) {

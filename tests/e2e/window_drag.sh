@@ -5,13 +5,22 @@
 #   bash window_drag.sh CARDMERGE ARTIFACTS_DIR
 set -euo pipefail
 
-name=window_drag
 binary="$1"
 artifacts="$2"
 seed=7
-# shellcheck source=support/window.sh
-source "$(dirname "$0")/support/window.sh"
-window_under_x "$@"
+
+name=window_drag
+# shellcheck source=lib/window_session.sh
+source "$(dirname "$0")/lib/window_session.sh"
+inside_x "$@"
+data="$(mktemp -d)"
+probe="$(mktemp -d)"
+game=""
+cleanup() {
+  [ -n "$game" ] && kill "$game" 2> /dev/null || true
+  rm -rf "$data" "$probe"
+}
+trap cleanup EXIT
 
 # A seeded run deals the same draw card every time; a headless run of that seed says which.
 draw=$(printf 'wait 5.5\ndump\n' | "$binary" --headless --seed "$seed" --data-dir "$probe" --script - 2> /dev/null | grep -o '"draw":[0-9]*' | cut -d: -f2)
@@ -22,7 +31,11 @@ case "$draw" in
 esac
 column_x=(-382.5 -127.5 127.5 382.5)
 
-start_game --seed "$seed"
+suppress_system_leaks "$probe"
+
+start_game --seed "$seed" --data-dir "$data"
+sleep 6.5  # the loading scene fills its bar for 5 s, then the main scene comes
+
 from_x=540; from_y=300                                   # where the draw card rests
 to_x=$(awk -v c="${column_x[$column]}" 'BEGIN { print 540 + c }'); to_y=960  # the column's middle
 # shellcheck disable=SC2046

@@ -5,24 +5,37 @@
 #   bash window_popups.sh CARDMERGE ARTIFACTS_DIR
 set -euo pipefail
 
-name=window_popups
 binary="$1"
 artifacts="$2"
-# shellcheck source=support/window.sh
-source "$(dirname "$0")/support/window.sh"
-window_under_x "$@"
+
+name=window_popups
+# shellcheck source=lib/window_session.sh
+source "$(dirname "$0")/lib/window_session.sh"
+inside_x "$@"
+data="$(mktemp -d)"
+probe="$(mktemp -d)"
+game=""
+cleanup() {
+  [ -n "$game" ] && kill "$game" 2> /dev/null || true
+  rm -rf "$data" "$probe"
+}
+trap cleanup EXIT
 
 read -r menu_x menu_y < <(centre_of 'open Dev/DeveloperMenu' DeveloperMenu/PopSettingPanel)
 read -r music_x music_y < <(centre_of 'open Pops/PopSettingPanel\nwait 0.1' PopSettingPanel/ChangeMusic)
 [ -n "$menu_x" ] && [ -n "$music_x" ] || fail "the driver did not find the controls"
 
-start_game --seed 7
+suppress_system_leaks "$probe"
+start_game --seed 7 --data-dir "$data"
+sleep 6.5  # the loading scene fills its bar for 5 s, then the main scene comes
 
 xdotool windowfocus --sync "$window" key --window "$window" F1
 sleep 0.5
 import -window root "$artifacts/window_popups_menu.png"
-click "$menu_x" "$menu_y"
-click "$music_x" "$music_y"
+tap "$menu_x" "$menu_y"
+sleep 0.5
+tap "$music_x" "$music_y"
+sleep 0.5
 import -window root "$artifacts/window_popups_settings.png"
 
 close_game

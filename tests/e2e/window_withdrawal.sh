@@ -6,12 +6,21 @@
 #   bash window_withdrawal.sh CARDMERGE ARTIFACTS_DIR
 set -euo pipefail
 
-name=window_withdrawal
 binary="$1"
 artifacts="$2"
-# shellcheck source=support/window.sh
-source "$(dirname "$0")/support/window.sh"
-window_under_x "$@"
+
+name=window_withdrawal
+# shellcheck source=lib/window_session.sh
+source "$(dirname "$0")/lib/window_session.sh"
+inside_x "$@"
+data="$(mktemp -d)"
+probe="$(mktemp -d)"
+game=""
+cleanup() {
+  [ -n "$game" ] && kill "$game" 2> /dev/null || true
+  rm -rf "$data" "$probe"
+}
+trap cleanup EXIT
 
 opened='pref paypal_amount 1000\nclick btnMoney\nwait 0.1'
 requested="$opened\nclick PopMoneyPanel/selectCashOut0\nwait 0.1"
@@ -24,15 +33,20 @@ read -r send_x send_y < <(centre_of "$requested" PopMoneyPanel/Step1/Button --la
 
 printf 'pref paypal_amount 1000\n' | "$binary" --headless --data-dir "$data" --script - > /dev/null 2>&1
 
-start_game --seed 7 --language English
+suppress_system_leaks "$probe"
+start_game --seed 7 --language English --data-dir "$data"
+sleep 6.5  # the loading scene fills its bar for 5 s, then the main scene comes
 keys() {
   xdotool windowfocus --sync "$window" "$@"
   sleep 0.3
 }
 
-click "$money_x" "$money_y"
-click "$tier_x" "$tier_y"
-click "$field_x" "$field_y"
+tap "$money_x" "$money_y"
+sleep 0.5
+tap "$tier_x" "$tier_y"
+sleep 0.5
+tap "$field_x" "$field_y"
+sleep 0.5
 # "Кирилица1", then the missing "л" put back five letters from the end, and the last digit
 # replaced: the caret moves by the arrows and End, Backspace takes the letter before it.
 keys type --delay 120 "Кирилица1"
@@ -41,9 +55,11 @@ keys type --delay 120 "л"
 keys key End BackSpace
 keys type --delay 120 "2"
 import -window root "$artifacts/window_withdrawal_typing.png"
-click "$again_x" "$again_y"
+tap "$again_x" "$again_y"
+sleep 0.5
 keys type --delay 120 "Кириллица2"
-click "$send_x" "$send_y"
+tap "$send_x" "$send_y"
+sleep 0.5
 import -window root "$artifacts/window_withdrawal_sent.png"
 
 close_game
