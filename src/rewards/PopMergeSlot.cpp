@@ -47,8 +47,9 @@ void PopMergeSlot::update(float) {
 }
 
 void PopMergeSlot::fadeOutsideWindow(const Reel& reel) {
-    // The reel's window shows three places; symbols beyond fade out instead of being cut off.
-    constexpr float kClear = 1.1f * SlotMove::kSpacing, kGone = 1.6f * SlotMove::kSpacing;
+    // The reel's window shows three places; a symbol leaving them fades out before it would
+    // stick out of the window.
+    constexpr float kClear = SlotMove::kSpacing, kGone = SlotMove::kSpacing + 15;
     for (const auto& each : reel.symbols)
         if (SlotMove* symbol = each.get())
             if (auto* image = symbol->gameObject().getComponent<engine::Image>()) {
