@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -56,11 +57,12 @@ struct Key {
 
 KeyReader identifier(std::string& field, TextForm form) {
     return [&field, form](const toml::node& node) -> std::optional<Problem> {
-        const std::string expected = std::to_string(form.length) + " characters of " + form.characters;
+        const std::string expected = "a text of " + std::to_string(form.length) + " characters, " + form.characters;
         const std::optional<std::string> text = node.value_exact<std::string>();
-        if (!text || text->size() != form.length) return expected;
+        if (!text) return Problem(expected);
+        if (text->size() != form.length) return Problem(expected + "; it has " + std::to_string(text->size()));
         for (char c : *text)
-            if (!form.allowed(c)) return expected;
+            if (!form.allowed(c)) return Problem(expected + "; it holds other characters");
         field = *text;
         return std::nullopt;
     };
@@ -215,6 +217,11 @@ std::optional<DeploymentSettings> parseSettings(std::string_view text, const std
 }
 
 std::optional<DeploymentSettings> readSettingsFile(const std::string& path, std::string& error) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {  // opens, and reads as an empty file
+        error = "the settings file " + path + " is a folder; name a settings file";
+        return std::nullopt;
+    }
     std::ifstream file(path, std::ios::binary);
     std::ostringstream text;
     if (file) text << file.rdbuf();
