@@ -25,9 +25,10 @@ suppress_system_leaks() {
 }
 
 # Starts the game with the given arguments, logging to $artifacts/$name.log; sets `game` (its
-# pid), `window`, WIDTH and HEIGHT.
+# pid), `window`, WIDTH and HEIGHT. The log goes through a pipe, so a file size limit put on the
+# game (a full disk) does not cost the lines it writes about it.
 start_game() {
-  "$binary" "$@" > "$artifacts/$name.log" 2>&1 &
+  "$binary" "$@" > >(cat > "$artifacts/$name.log") 2>&1 &
   game=$!
   window=$(xdotool search --sync --onlyvisible --pid "$game" --name cardmerge | head -1)
   [ -n "$window" ] || fail "no window appeared"
