@@ -21,31 +21,21 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The screen centre (design pixels) of the object at PATH once the driver lines have run.
-centre_of() {
-  printf 'wait 5.5\n%b\ninspect %s\n' "$1" "$2" |
-    "$binary" --headless --data-dir "$probe" --script - 2> /dev/null |
-    grep -o '"screen":{"centre":\[[-0-9.]*,[-0-9.]*\]' | grep -o '[-0-9.]*,[-0-9.]*' | tr , ' '
-}
 read -r menu_x menu_y < <(centre_of 'open Dev/DeveloperMenu' DeveloperMenu/PopSettingPanel)
 read -r music_x music_y < <(centre_of 'open Pops/PopSettingPanel\nwait 0.1' PopSettingPanel/ChangeMusic)
 [ -n "$menu_x" ] && [ -n "$music_x" ] || fail "the driver did not find the controls"
 
 suppress_system_leaks "$probe"
-
 start_game --seed 7 --data-dir "$data"
 sleep 6.5  # the loading scene fills its bar for 5 s, then the main scene comes
-
-click() {
-  tap "$1" "$2"
-  sleep 0.5
-}
 
 xdotool windowfocus --sync "$window" key --window "$window" F1
 sleep 0.5
 import -window root "$artifacts/window_popups_menu.png"
-click "$menu_x" "$menu_y"
-click "$music_x" "$music_y"
+tap "$menu_x" "$menu_y"
+sleep 0.5
+tap "$music_x" "$music_y"
+sleep 0.5
 import -window root "$artifacts/window_popups_settings.png"
 
 close_game
