@@ -2,6 +2,7 @@
 // One command of an automation script, as the parser read it from its line.
 #include <string>
 
+#include "engine/Keys.h"
 #include "engine/Math.h"
 #include "engine/PrintableText.h"
 
@@ -24,6 +25,7 @@ enum class CommandKind {
     Dump,         ///< dump
     Inspect,      ///< inspect PATH
     Screenshot,   ///< screenshot FILE
+    Key,          ///< key NAME
 };
 
 struct ScriptCommand {
@@ -36,6 +38,7 @@ struct ScriptCommand {
     int target = 0;         ///< move: the column the stack goes to
     std::string path;       ///< object path, template path, preference key or output file
     std::string text;       ///< typed text or preference value, as written
+    engine::KeyPress key;   ///< key: the key and its modifiers
 };
 
 /// What is wrong with a script line.

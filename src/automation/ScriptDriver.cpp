@@ -12,6 +12,7 @@
 #include "automation/ScreenActions.h"
 #include "automation/ScriptParser.h"
 #include "automation/StateDump.h"
+#include "keyboard/KeyboardPlay.h"
 #include "platform/core/PreferenceStore.h"
 #include "run/RunServices.h"
 #include "screen/AndroidUtil.h"
@@ -70,8 +71,20 @@ std::optional<std::string> ScriptDriver::execute(const ScriptCommand& command) {
         case CommandKind::Dump: dump(); break;
         case CommandKind::Inspect: return inspect(command.path);
         case CommandKind::Screenshot: return screenshot(command.path);
+        case CommandKind::Key: pressKey(command.key); break;
     }
     return std::nullopt;
+}
+
+void ScriptDriver::pressKey(const engine::KeyPress& key) {
+    engine::World& world = game_->world();
+    world.input().pushKey(key);
+    frame();
+    // The keyboard plays its gesture a frame a step; the command ends when the last step ran.
+    const engine::GameObject* object = world.find(KeyboardPlay::kObjectName);
+    const KeyboardPlay* keyboard = object ? object->getComponent<KeyboardPlay>() : nullptr;
+    for (int frames = 0; frames < kKeyFrameLimit && ((keyboard && keyboard->busy()) || world.input().hasQueued()); ++frames)
+        frame();
 }
 
 void ScriptDriver::waitFor(double seconds) {
