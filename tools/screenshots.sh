@@ -40,4 +40,10 @@ for language in English Hindi; do
   printf 'open Pops/PopMerge2048Success\nwait 0.3\n' | shoot PopMerge2048Success "$language"
 done
 printf 'open Dev/DeveloperMenu\nwait 0.3\n' | shoot DeveloperMenu English
+
+# The keyboard: the key help, and two cards picked up from the second column.
+for language in English Thai; do
+  printf 'key ?\nwait 0.3\n' | shoot KeyHelpPanel "$language"
+done
+printf 'key shift+2\nkey shift+2\n' | shoot keyboard_pickup English
 echo "screenshots written to $out"

@@ -24,10 +24,10 @@ constexpr float kWhatFont = 34;
 
 void KeyHelpPanel::buildTemplate(engine::GameObject& root) {
     const auto rows = static_cast<float>(key_texts::kHelpRows.size());
-    const float height = 230 + rows * kRowStep;
+    const float height = 190 + rows * kRowStep;
     PopupFrame frame = addPopupFrame(root, {kFrameWidth, height}, key_texts::kTitle.current());
     KeyHelpPanel& panel = root.addComponent<KeyHelpPanel>();
-    float y = height / 2 - 150 - kRowStep / 2;
+    float y = height / 2 - 110 - kRowStep / 2;
     int index = 0;
     for (const key_texts::HelpRow& row : key_texts::kHelpRows) {
         const std::string name = "Row" + std::to_string(index++);
