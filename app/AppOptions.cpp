@@ -4,8 +4,9 @@
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <string_view>
+
+#include "platform/core/SettingsFile.h"
 
 namespace app {
 
@@ -37,12 +38,10 @@ uint64_t parseSeed(const std::string& text) {
     return value;
 }
 
-HostPlatform parsePlatform(const std::string& text) {
-    static const std::map<std::string, HostPlatform, std::less<>> names{{"desktop", HostPlatform::Desktop},
-                                                                        {"android", HostPlatform::Android}};
-    const auto found = names.find(text);
-    if (found == names.end()) refuse("--platform must be desktop or android, not \"" + text + "\"");
-    return found->second;
+platform::RuntimePlatform parsePlatform(const std::string& text) {
+    const std::optional<platform::RuntimePlatform> named = platform::runtimePlatformNamed(text);
+    if (!named) refuse("--platform must be desktop, android or ios, not \"" + text + "\"");
+    return *named;
 }
 
 /// The two ways to start the game, in place of CLI11's one-line usage.
@@ -79,8 +78,12 @@ void describeOptions(CLI::App& cli, AppOptions& options) {
         ->type_name("NAME");
     cli.add_option_function<std::string>(
            "--platform", [&](const std::string& value) { options.platform = parsePlatform(value); },
-           "the host to behave as; android: the simulated host and test-ad network")
-        ->type_name("desktop|android");
+           "the host to behave as; android: the simulated host and test-ad network; ios: ads never call back")
+        ->type_name("desktop|android|ios");
+    cli.add_option_function<std::string>(
+           "--settings", [&](const std::string& value) { options.settingsFile = requireValue("--settings", value); },
+           "the deployment settings file (TOML; the README lists its keys)")
+        ->type_name("FILE");
     cli.add_option_function<std::string>(
            "--seed", [&](const std::string& value) { options.seed = parseSeed(value); },
            "seed of the run's random source, so a run can be repeated")
@@ -124,6 +127,14 @@ CommandLine readCommandLine(int argc, const char* const* argv) {
     }
     if (const std::string reason = conflict(line.options); !reason.empty()) return refusal(reason);
     return line;
+}
+
+bool loadSettings(AppOptions& options, std::string& error) {
+    if (!options.settingsFile) return true;
+    std::optional<platform::DeploymentSettings> settings = platform::readSettingsFile(*options.settingsFile, error);
+    if (!settings) return false;
+    options.settings = std::move(*settings);
+    return true;
 }
 
 std::string defaultDataDir() {

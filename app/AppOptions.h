@@ -5,18 +5,20 @@
 #include <optional>
 #include <string>
 
+#include "platform/services/DeploymentSettings.h"
+#include "platform/services/RuntimePlatform.h"
 #include "run/Game.h"
 
 namespace app {
-
-enum class HostPlatform { Desktop, Android };
 
 struct AppOptions {
     bool headless = false;
     std::string script;   ///< the automation script; "-" reads standard input
     std::string dataDir;  ///< where the saved state lives
     std::optional<std::string> language;
-    HostPlatform platform = HostPlatform::Desktop;
+    platform::RuntimePlatform platform = platform::RuntimePlatform::Desktop;
+    std::optional<std::string> settingsFile;  ///< the deployment settings (TOML)
+    platform::DeploymentSettings settings;    ///< read from settingsFile, else the defaults
     std::optional<uint64_t> seed;
     bool verbose = false;
 
@@ -24,6 +26,8 @@ struct AppOptions {
         game::GameOptions options;
         options.seed = seed;
         options.language = language;
+        options.platform = platform;
+        options.settings = settings;
         return options;
     }
 };
@@ -38,6 +42,10 @@ struct CommandLine {
 };
 
 CommandLine readCommandLine(int argc, const char* const* argv);
+
+/// Reads the settings file the options name into them; false, with the reason in `error`,
+/// when it cannot be used (the run must not start on it).
+bool loadSettings(AppOptions& options, std::string& error);
 
 /// $XDG_DATA_HOME/cardmerge, else ~/.local/share/cardmerge (empty when neither is known).
 std::string defaultDataDir();

@@ -84,6 +84,7 @@ public:
                 window_.showIcon(kIconSprite);
             }
             makeOneSound();
+            if (closeRequested_ && game_.saveBeforeClosing()) running_ = false;  // the disk took it after all
             engine::World& world = game_.world();
             // Still: the picture did not change (no component animates by itself either),
             // nothing tweens, nothing is held or waiting.
@@ -120,7 +121,7 @@ private:
 
     void handle(const SDL_Event& event) {
         if (event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
-            running_ = false;
+            requestClose();
             return;
         }
         window_.handleEvent(event);
@@ -128,9 +129,16 @@ private:
         if (const std::optional<engine::KeyPress> key = keyboard_.handle(event)) handleKey(*key);
     }
 
+    /// Progress the disk will not take keeps the window open once, with a notice; a second
+    /// request leaves all the same.
+    void requestClose() {
+        if (closeRequested_ || game_.saveBeforeClosing()) running_ = false;
+        closeRequested_ = true;
+    }
+
     /// The window's own keys; every other key goes to the game.
     void handleKey(const engine::KeyPress& key) {
-        if (key == engine::KeyPress{"q", false, true, false}) running_ = false;
+        if (key == engine::KeyPress{"q", false, true, false}) requestClose();
         else if (key == engine::KeyPress{"f11"} || key == engine::KeyPress{"enter", false, false, true}) window_.toggleFullscreen();
         else game_.world().input().pushKey(key);
     }
@@ -146,6 +154,7 @@ private:
     std::vector<std::string> soundsToMake_;
     bool reportStartup_;
     bool running_ = true;
+    bool closeRequested_ = false;
 };
 }  // namespace
 
@@ -164,13 +173,16 @@ int runDesktop(const AppOptions& options) {
     platform::sdl::SdlAudioDevice audio(log);
     {
         // The game goes first: its destructor writes the last changes to the store.
-        game::Game game(options.gameOptions(), clock, audio, database->preferences(), log);
+        AttributionLogLink attributionLog;
+        attributionLog.attach(*database, log);
+        game::Game game(runOptions(options, attributionLog), clock, audio, database->preferences(), log);
         DesktopLoop(*window, game, audio, log, options.verbose).run();
     }
     if (const std::optional<std::string> loss = closeStore(database)) {
         // The window is the player's only view when the game was not started from a terminal.
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "cardmerge: progress not saved",
-                                 engine::printable(*loss).c_str(), nullptr);
+        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "cardmerge: progress not saved",
+                                     engine::printable(*loss).c_str(), nullptr) != 0)
+            std::fprintf(stderr, "cardmerge: the message box could not be shown: %s\n", SDL_GetError());
         return 1;
     }
     return 0;

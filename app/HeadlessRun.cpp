@@ -45,24 +45,29 @@ int runHeadless(const AppOptions& options) {
     engine::VirtualClock clock(engine::RealClock().utcSeconds());
     std::unique_ptr<platform::Database> database = openStore(options, clock, log);
     if (!database) return 1;
+    AttributionLogLink attributionLog;
+    attributionLog.attach(*database, log);
 
     // A restart closes the file and reads it again, as a new process would, so it sees only
     // what reached the disk.
     auto reopen = [&](std::string& problem) -> platform::PreferenceStore* {
         std::optional<std::string> loss = database->finalCommit();
+        attributionLog.detach();
         database.reset();
         if (loss) {
             problem = *loss;
             return nullptr;
         }
         database = platform::Database::open(options.dataDir, clock, log, &problem);
-        return database ? &database->preferences() : nullptr;
+        if (!database) return nullptr;
+        attributionLog.attach(*database, log);
+        return &database->preferences();
     };
     engine::RecordingAudioDevice audio;
     std::optional<game::automation::ScriptError> failure;
     bool unreadable = false;
     {
-        game::automation::ScriptDriver driver({clock, audio, database->preferences(), log, options.gameOptions(),
+        game::automation::ScriptDriver driver({clock, audio, database->preferences(), log, runOptions(options, attributionLog),
                                                std::cout, platform::sdl::writeScreenshot, reopen});
         failure = driver.run(script);
         unreadable = script.bad();

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/PrintableText.h"
+#include "platform/sim/AttributionLog.h"
 
 namespace app {
 
@@ -23,6 +24,26 @@ std::optional<std::string> closeStore(std::unique_ptr<platform::Database>& datab
     database.reset();
     if (loss) std::fprintf(stderr, "cardmerge: %s\n", engine::printable(*loss).c_str());
     return loss;
+}
+
+AttributionLogLink::AttributionLogLink() : current_(std::make_shared<platform::AttributionCallSink>()) {}
+
+void AttributionLogLink::attach(platform::Database& database, engine::Log& log) {
+    *current_ = platform::attachAttributionLog(database, log);
+}
+
+void AttributionLogLink::detach() { *current_ = nullptr; }
+
+platform::AttributionCallSink AttributionLogLink::sink() const {
+    return [current = current_](const platform::AttributionCall& call) {
+        if (*current) (*current)(call);
+    };
+}
+
+game::GameOptions runOptions(const AppOptions& options, const AttributionLogLink& attributionLog) {
+    game::GameOptions run = options.gameOptions();
+    run.attributionLog = attributionLog.sink();
+    return run;
 }
 
 }  // namespace app

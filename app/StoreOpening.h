@@ -23,4 +23,21 @@ std::unique_ptr<platform::Database> openStore(const AppOptions& options, const e
 /// error, where the player sees it whatever the log shows.
 std::optional<std::string> closeStore(std::unique_ptr<platform::Database>& database);
 
+/// The attribution recorder's table in the database that is open now. The sink each run gets
+/// stays valid when the database is closed and opened again (a headless restart).
+class AttributionLogLink {
+public:
+    AttributionLogLink();
+    void attach(platform::Database& database, engine::Log& log);
+    /// Before the database closes: calls until the next attach are not kept.
+    void detach();
+    platform::AttributionCallSink sink() const;
+
+private:
+    std::shared_ptr<platform::AttributionCallSink> current_;
+};
+
+/// What each run of the game is started with: the options, and the attribution log.
+game::GameOptions runOptions(const AppOptions& options, const AttributionLogLink& attributionLog);
+
 }  // namespace app

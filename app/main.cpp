@@ -1,5 +1,6 @@
 // cardmerge: the game in a window, or headless under an automation script.
 #include <cstdio>
+#include <string>
 
 #include "AppOptions.h"
 #include "Desktop.h"
@@ -20,10 +21,12 @@ int main(int argc, char** argv) {
     case app::CommandLine::Action::Run:
         break;
     }
-    const app::AppOptions& options = line.options;
-    if (options.platform == app::HostPlatform::Android)
-        std::fputs("cardmerge: note: the simulated Android host is not built yet; the run uses the desktop fallbacks\n",
-                   stderr);
+    app::AppOptions options = line.options;
+    std::string error;
+    if (!app::loadSettings(options, error)) {
+        std::fprintf(stderr, "cardmerge: %s\n", error.c_str());
+        return 1;
+    }
     // The game's generated artwork serves every renderer of the process: the window, and the
     // screenshots that headless runs take.
     platform::installArtwork(&game::gameArtwork());

@@ -6,7 +6,7 @@ packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libsqlite3-dev libicu-dev
-  libcli11-dev libpng-dev nlohmann-json3-dev
+  libcli11-dev libpng-dev nlohmann-json3-dev libtomlplusplus-dev
   fonts-noto-core
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick

@@ -39,6 +39,14 @@ for language in English Hindi; do
   printf 'open Pops/PopGiveMoney200\nwait 0.3\n' | shoot PopGiveMoney200 "$language"
   printf 'open Pops/PopMerge2048Success\nwait 0.3\n' | shoot PopMerge2048Success "$language"
 done
+# The reward pop-ups after the first claim, so their claims show the video icon, on a small
+# balance, so the rewards are not damped; the reels, the marker and the wheel caught moving.
+for language in English Hindi Thai; do
+  printf 'pref paypal_amount 12.5\npref firstMoneyReward 1\nopen Pops/PopMergeSlot\nwait 0.45\n' | shoot PopMergeSlot "$language"
+  printf 'pref paypal_amount 12.5\npref firstMoneyReward 1\nopen Pops/PopMergePanel\nwait 0.7\n' | shoot PopMergePanel "$language"
+  printf 'pref firstCoinReward 1\nopen Pops/PopMergePanelCoin\nwait 1\n' | shoot PopMergePanelCoin "$language"
+  printf 'open Pops/PopLotteryPanel\nwait 0.5\nclick PopLotteryPanel/GetReward\nwait 1.2\n' | shoot PopLotteryPanel "$language"
+done
 printf 'open Dev/DeveloperMenu\nwait 0.3\n' | shoot DeveloperMenu English
 
 # The keyboard: the key help, and two cards picked up from the second column.

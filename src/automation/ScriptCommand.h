@@ -26,6 +26,11 @@ enum class CommandKind {
     Inspect,      ///< inspect PATH
     Screenshot,   ///< screenshot FILE
     Key,          ///< key NAME
+    AdComplete,   ///< ad complete: the ad on screen plays to its end and is closed
+    AdClose,      ///< ad close: the ad on screen is closed now
+    AdFailLoad,   ///< ad fail-load: the next load fails
+    AdFailDisplay,  ///< ad fail-display: the next show fails
+    Host,         ///< host NAME [ARG]: a message from the host app
 };
 
 struct ScriptCommand {
@@ -37,7 +42,8 @@ struct ScriptCommand {
     int card = 0;           ///< move: index of the card in its column, top first
     int target = 0;         ///< move: the column the stack goes to
     std::string path;       ///< object path, template path, preference key or output file
-    std::string text;       ///< typed text or preference value, as written
+    std::string text;       ///< typed text, preference value or host message argument, as written
+    bool hasText = false;   ///< host: an argument was given (it may be empty)
     engine::KeyPress key;   ///< key: the key and its modifiers
 };
 

@@ -11,6 +11,7 @@
 #include "automation/SceneLookup.h"
 #include "automation/ScreenActions.h"
 #include "automation/ScriptParser.h"
+#include "automation/ServiceActions.h"
 #include "automation/StateDump.h"
 #include "keyboard/KeyboardPlay.h"
 #include "platform/core/PreferenceStore.h"
@@ -72,6 +73,13 @@ std::optional<std::string> ScriptDriver::execute(const ScriptCommand& command) {
         case CommandKind::Inspect: return inspect(command.path);
         case CommandKind::Screenshot: return screenshot(command.path);
         case CommandKind::Key: pressKey(command.key); break;
+        case CommandKind::AdComplete:
+        case CommandKind::AdClose:
+        case CommandKind::AdFailLoad:
+        case CommandKind::AdFailDisplay: return ServiceActions::ad(*game_, command.kind, [this] { frame(); });
+        case CommandKind::Host:
+            return ServiceActions::host(*game_, command.path,
+                                        command.hasText ? std::optional<std::string>(command.text) : std::nullopt);
     }
     return std::nullopt;
 }

@@ -37,6 +37,8 @@ constexpr std::array kForms = {
     CommandForm{"inspect", CommandKind::Inspect, 1, false, "inspect PATH"},
     CommandForm{"screenshot", CommandKind::Screenshot, 1, false, "screenshot FILE"},
     CommandForm{"key", CommandKind::Key, 1, false, "key NAME, e.g. key 2, key shift+2, key escape"},
+    CommandForm{"ad", CommandKind::AdComplete, 1, false, "ad complete|close|fail-load|fail-display"},
+    CommandForm{"host", CommandKind::Host, 1, true, "host NAME [ARG]"},
 };
 
 constexpr int kColumns = BoardGeometry::kColumns;
@@ -48,6 +50,8 @@ public:
     LineReader(const CommandForm& form, std::vector<ScriptToken> tokens) : form_(form), tokens_(std::move(tokens)) {}
 
     const std::string& word(size_t argument) const { return tokens_[argument + 1].text; }
+    /// Words after the command's name.
+    size_t count() const { return tokens_.size() - 1; }
 
     double realIn(size_t argument, std::string_view what, double lo, double hi) {
         const std::optional<double> value = parseNumber<double>(word(argument));
@@ -107,6 +111,21 @@ void readPointer(LineReader& reader, ScriptCommand& command) {
     command.point.y = static_cast<float>(reader.realIn(2, "a coordinate", -limit, limit));
 }
 
+void readAd(LineReader& reader, ScriptCommand& command) {
+    const std::string& action = reader.word(0);
+    if (action == "complete") command.kind = CommandKind::AdComplete;
+    else if (action == "close") command.kind = CommandKind::AdClose;
+    else if (action == "fail-load") command.kind = CommandKind::AdFailLoad;
+    else if (action == "fail-display") command.kind = CommandKind::AdFailDisplay;
+    else reader.fail(0, "complete, close, fail-load or fail-display");
+}
+
+void readHost(LineReader& reader, ScriptCommand& command, std::string_view line) {
+    command.path = reader.nonEmpty(0);
+    command.hasText = reader.count() > 1;
+    if (command.hasText) command.text = reader.restFrom(1, line);
+}
+
 void readClock(LineReader& reader, ScriptCommand& command) {
     const std::string& word = reader.word(0);
     if (word.empty()) return reader.fail(0, "+S, -S or =UNIX");
@@ -163,6 +182,8 @@ ParsedLine ScriptParser::parseLine(std::string_view line, int lineNumber) {
             break;
         case CommandKind::ClockShift: readClock(reader, command); break;
         case CommandKind::PointerDown: readPointer(reader, command); break;
+        case CommandKind::AdComplete: readAd(reader, command); break;
+        case CommandKind::Host: readHost(reader, command, line); break;
         case CommandKind::DropDraw: command.column = reader.indexIn(0, "a column from 0 to 3", 0, kColumns - 1); break;
         case CommandKind::Move:
             command.column = reader.indexIn(0, "a column from 0 to 3", 0, kColumns - 1);

@@ -2,9 +2,9 @@
 
 #include "engine/World.h"
 #include "engine/ui/Text.h"
-#include "rewards/ClaimLook.h"
-#include "rewards/ClaimRule.h"
+#include "rewards/RewardsLayout.h"
 #include "screen/ImageUtils.h"
+#include "ui/RewardClaim.h"
 
 namespace game {
 
@@ -15,8 +15,8 @@ void MergeRewardPanel::start() {
     if (engine::Text* text = rewardText.get()) text->setText(rewardShown(1));
     startMarker();
     if (engine::Text* text = getOnlyText.get()) text->setText(plainCaption());
-    const bool needsVideo = firstClaimFlag() != 0;
-    ClaimLook::show(VideoImage, ClaimImage, needsVideo, claimLabelAt(true), claimLabelAt(false));
+    rewards_layout::showVideoIcon(VideoImage.get(), ClaimImage.get(), claimNeedsAd(firstClaimFlag()), claimLabelAt(true),
+                                  claimLabelAt(false));
 }
 
 void MergeRewardPanel::moveMulti() {
@@ -27,11 +27,11 @@ void MergeRewardPanel::moveMulti() {
 void MergeRewardPanel::GetReward() {
     stopMarker();
     world().log().info("currentIndex:" + std::to_string(currentIndex));
-    ClaimRule::multiplied(firstClaimFlag(), *this, [this] { claim(getMulti()); });
+    claimReward(Claim::Multiplied, firstClaimFlag(), *this, [this] { claim(getMulti()); });
 }
 
 void MergeRewardPanel::GetOnly() {
-    ClaimRule::plain(firstClaimFlag(), *this, [this] { claim(1); });
+    claimReward(Claim::Plain, firstClaimFlag(), *this, [this] { claim(1); });
 }
 
 void MergeRewardPanel::claim(int multiplier) {

@@ -8,44 +8,46 @@
 #include "rewards/RewardCaptions.h"
 #include "rewards/RewardsContent.h"
 #include "rewards/RewardsLayout.h"
+#include "ui/Layout.h"
+#include "ui/PopupKit.h"
 
 namespace game {
 
 namespace {
 using engine::GameObject;
-using namespace rewards_layout;
+using layout::place;
 
-constexpr engine::Vec2 kFrame{940, 1060};
+constexpr engine::Vec2 kFrame{940, 980};
 
-void buildMergeReward(GameObject& root, MergeRewardPanel& panel, const std::string& title, const char* icon) {
-    const PopupParts parts = buildPopup(root, kFrame, title);
-    GameObject& frame = *parts.frame;
-    panel.titleImage = parts.titleImage;
+void buildMergeReward(GameObject& root, MergeRewardPanel& panel, const LanguageTexts& title, std::string_view icon) {
+    const PopupFrame frame = addPopupFrame(root, kFrame, title.current());
+    panel.titleImage = frame.title.gameObject().parent()->getComponent<engine::Image>();
 
-    GameObject& row = place(frame, "reward", {0, 300, 0}, {640, 160});
-    rewards_layout::addImage(place(row, "icon", {-220, 0, 0}, {130, 130}), icon);
-    panel.rewardText = &addLabel(place(row, "rewardText", {60, 0, 0}, {440, 140}), 96, kRewardColor);
-    addLampBar(frame, {0, 80, 0}, panel.lights);
+    GameObject& row = place(root, "reward", {0, 270, 0}, {640, 160});
+    layout::addImage(place(row, "icon", {-220, 0, 0}, {130, 130}), icon, false);
+    panel.rewardText = &layout::addLabel(place(row, "rewardText", {60, 0, 0}, {440, 140}), 96);
+    panel.rewardText->color = rewards_layout::kRewardColor;
+    rewards_layout::addLampBar(root, {0, 60, 0}, panel.lights);
 
-    const ClaimParts claim = addClaimButton(frame, {0, -150, 0}, RewardCaptions::claimLabel());
+    const rewards_layout::ClaimParts claim = rewards_layout::addClaimButton(root, {0, -150, 0}, reward_captions::kClaim.current());
     panel.VideoImage = claim.video;
     panel.ClaimImage = claim.claim;
     engine::Text* caption = nullptr;
-    engine::Button& only = addPlainButton(frame, {0, -320, 0}, caption);
+    engine::Button& only = rewards_layout::addPlainButton(root, {0, -320, 0}, caption);
     panel.getOnlyText = caption;
 
-    bindControls<MergeRewardPanel>(panel, {{claim.button, &MergeRewardPanel::GetReward},
-                                           {&only, &MergeRewardPanel::GetOnly},
-                                           {parts.close, &MergeRewardPanel::close}});
+    rewards_layout::bindControls<MergeRewardPanel>(panel, {{claim.button, &MergeRewardPanel::GetReward},
+                                                           {&only, &MergeRewardPanel::GetOnly},
+                                                           {&frame.close, &MergeRewardPanel::close}});
 }
 }  // namespace
 
 void buildPopMergePanel(GameObject& root) {
-    buildMergeReward(root, root.addComponent<PopMergePanel>(), RewardCaptions::mergeTitle(), "Sprite/ui/icon_cash");
+    buildMergeReward(root, root.addComponent<PopMergePanel>(), reward_captions::kMergeTitle, "Sprite/ui/icon_cash");
 }
 
 void buildPopMergePanelCoin(GameObject& root) {
-    buildMergeReward(root, root.addComponent<PopMergePanelCoin>(), RewardCaptions::coinTitle(), "Sprite/ui/icon_coin");
+    buildMergeReward(root, root.addComponent<PopMergePanelCoin>(), reward_captions::kCoinTitle, "Sprite/ui/icon_coin");
 }
 
 }  // namespace game

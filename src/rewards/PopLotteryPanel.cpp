@@ -8,11 +8,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "rewards/ClaimLook.h"
-#include "rewards/ClaimRule.h"
 #include "rewards/RewardCaptions.h"
-#include "ui/RewardPayout.h"
+#include "rewards/RewardsLayout.h"
+#include "screen/AdWrap.h"
 #include "state/GameDataSave.h"
+#include "ui/RewardClaim.h"
+#include "ui/RewardPayout.h"
 
 namespace game {
 
@@ -37,16 +38,17 @@ void PopLotteryPanel::start() {
                                       : "+" + std::to_string(prize.value));
     startMarker();
     if (engine::Text* text = getOnlyText.get())
-        text->setText(RewardCaptions::lotteryCaption(
+        text->setText(reward_captions::kLotteryGetOnly.with(
             LanguageUtil::formatRmbAmount(static_cast<float>(prizes[0].value * multiple()), 2)));
-    ClaimLook::show(VideoImage, ClaimImage, GameDataSave::instance().FirstLotteryReward != 0, {30, 2, 0}, {0, 2, 0});
+    rewards_layout::showVideoIcon(VideoImage.get(), ClaimImage.get(), claimNeedsAd(GameDataSave::instance().FirstLotteryReward),
+                                  {30, 2, 0}, {0, 2, 0});
 }
 
 void PopLotteryPanel::GetReward() {
     if (spinning_) return;
     stopMarker();
     world().log().info("currentIndex:" + std::to_string(currentIndex));
-    ClaimRule::multiplied(GameDataSave::instance().FirstLotteryReward, *this, [this] { startLottery(); });
+    claimReward(Claim::Multiplied, GameDataSave::instance().FirstLotteryReward, *this, [this] { startLottery(); });
 }
 
 void PopLotteryPanel::startLottery() {
@@ -110,7 +112,7 @@ void PopLotteryPanel::setClaimLocked(bool locked) {
 void PopLotteryPanel::GetOnly() {
     if (spinning_ || paid_) return;
     // No first-use rule here: the plain prize always comes after an interstitial.
-    AdWrap::Instance().ShowIntAd("intad", ClaimRule::bind(*this, [this] {
+    AdWrap::Instance().ShowIntAd("intad", AdCallback(*this, [this] {
         if (spinning_ || paid_) return;
         paid_ = true;
         RewardPayout::payCash(static_cast<float>(prizes[0].value * multiple()));

@@ -2,8 +2,8 @@
 
 #include "cashout/LanguageUtil.h"
 #include "rewards/RewardCaptions.h"
-#include "ui/RewardPayout.h"
 #include "state/GameDataSave.h"
+#include "ui/RewardPayout.h"
 
 namespace game {
 
@@ -13,7 +13,7 @@ std::string PopMergePanel::rewardShown(int multiplier) const {
     return LanguageUtil::formatRmbAmount(reward * static_cast<float>(multiplier), 2);
 }
 
-std::string PopMergePanel::plainCaption() const { return RewardCaptions::cashCaption(rewardShown(1)); }
+std::string PopMergePanel::plainCaption() const { return reward_captions::kCashGetOnly.with(rewardShown(1)); }
 
 StoredValue<int32_t>& PopMergePanel::firstClaimFlag() const { return GameDataSave::instance().FirstMoneyReward; }
 

@@ -2,8 +2,8 @@
 
 #include "cashout/LanguageUtil.h"
 #include "rewards/RewardCaptions.h"
-#include "ui/RewardPayout.h"
 #include "state/GameDataSave.h"
+#include "ui/RewardPayout.h"
 
 namespace game {
 
@@ -11,7 +11,7 @@ void PopMergePanelCoin::drawReward() { reward = LanguageUtil::getCoinValue(); }
 
 std::string PopMergePanelCoin::rewardShown(int multiplier) const { return std::to_string(reward * multiplier); }
 
-std::string PopMergePanelCoin::plainCaption() const { return RewardCaptions::coinCaption(reward); }
+std::string PopMergePanelCoin::plainCaption() const { return reward_captions::kCoinGetOnly.with(std::to_string(reward)); }
 
 StoredValue<int32_t>& PopMergePanelCoin::firstClaimFlag() const { return GameDataSave::instance().FirstCoinReward; }
 

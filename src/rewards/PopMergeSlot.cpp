@@ -9,13 +9,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "rewards/ClaimLook.h"
-#include "rewards/ClaimRule.h"
+#include "platform/services/AttributionService.h"
 #include "rewards/RewardCaptions.h"
-#include "ui/RewardPayout.h"
+#include "rewards/RewardsLayout.h"
 #include "rewards/SlotMove.h"
 #include "screen/ImageUtils.h"
 #include "state/GameDataSave.h"
+#include "state/Services.h"
+#include "ui/RewardClaim.h"
+#include "ui/RewardPayout.h"
 
 namespace game {
 
@@ -30,10 +32,10 @@ void PopMergeSlot::start() {
     reward = LanguageUtil::getMoneyValue() / 1000;
     if (engine::Text* text = rewardText.get()) text->setText(LanguageUtil::formatRmbAmount(reward, 2));
     if (engine::Text* text = getOnlyText.get())
-        text->setText(RewardCaptions::cashCaption(LanguageUtil::formatRmbAmount(reward, 2)));
-    ClaimLook::show(VideoImage, ClaimImage, GameDataSave::instance().FirstMoneyReward != 0, kClaimLabelWithVideo,
-                    kClaimLabelAlone);
-    // EVENT slot shown
+        text->setText(reward_captions::kCashGetOnly.with(LanguageUtil::formatRmbAmount(reward, 2)));
+    rewards_layout::showVideoIcon(VideoImage.get(), ClaimImage.get(), claimNeedsAd(GameDataSave::instance().FirstMoneyReward),
+                                  kClaimLabelWithVideo, kClaimLabelAlone);
+    trackEvent(Services::current().settings.eventTokenSlotShown);
     for (const Reel& reel : reels) fadeOutsideWindow(reel);
 }
 
@@ -45,8 +47,9 @@ void PopMergeSlot::update(float) {
 }
 
 void PopMergeSlot::fadeOutsideWindow(const Reel& reel) {
-    // The reel's window shows three places; symbols beyond fade out instead of being cut off.
-    constexpr float kClear = 1.1f * SlotMove::kSpacing, kGone = 1.6f * SlotMove::kSpacing;
+    // The reel's window shows three places; a symbol leaving them fades out before it would
+    // stick out of the window.
+    constexpr float kClear = SlotMove::kSpacing, kGone = SlotMove::kSpacing + 15;
     for (const auto& each : reel.symbols)
         if (SlotMove* symbol = each.get())
             if (auto* image = symbol->gameObject().getComponent<engine::Image>()) {
@@ -91,12 +94,12 @@ void PopMergeSlot::moveMulti() {
 
 void PopMergeSlot::GetReward() {
     if (claimed_) return;
-    ClaimRule::multiplied(GameDataSave::instance().FirstMoneyReward, *this, [this] { stopAllAndPay(); });
+    claimReward(Claim::Multiplied, GameDataSave::instance().FirstMoneyReward, *this, [this] { stopAllAndPay(); });
 }
 
 void PopMergeSlot::GetOnly() {
     if (claimed_) return;
-    ClaimRule::plain(GameDataSave::instance().FirstMoneyReward, *this, [this] { payPlain(); });
+    claimReward(Claim::Plain, GameDataSave::instance().FirstMoneyReward, *this, [this] { payPlain(); });
 }
 
 void PopMergeSlot::close() {
@@ -121,8 +124,12 @@ void PopMergeSlot::stopAllAndPay() {
 void PopMergeSlot::payout() {
     // The first reel's multiplier as it stands now: 1 if it has not come to rest yet.
     RewardPayout::payCash(reward * static_cast<float>(getMulti()));
-    // EVENT slot reward
+    trackEvent(Services::current().settings.eventTokenSlotReward);
     Hide();
+}
+
+void PopMergeSlot::trackEvent(const std::string& token) {
+    if (platform::AttributionService* attribution = Services::current().attribution) attribution->trackEvent(token);
 }
 
 void PopMergeSlot::payPlain() {

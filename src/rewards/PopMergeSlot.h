@@ -5,6 +5,7 @@
 // the base reward. Claims follow the cash merge pop-up's rule and share its first-claim flag.
 #include <array>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "engine/Lifetime.h"
@@ -75,6 +76,8 @@ private:
     void stopAllAndPay();
     void payout();
     void payPlain();
+    /// Reports an event of the slot machine to the attribution service.
+    static void trackEvent(const std::string& token);
     /// Marks the claim as under way and locks the buttons, so nothing pays twice and the panel
     /// cannot close before the payout.
     bool beginClaim();

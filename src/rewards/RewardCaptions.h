@@ -1,27 +1,33 @@
 #pragma once
-// The texts of the reward pop-ups in the current language: the plain-reward captions around an
-// amount, and the titles and claim labels.
-#include <string>
+// The texts of the reward pop-ups in every language: the plain-reward captions around their
+// amount ("{}"), fixed by the game's design, and the titles and claim labels of the templates.
+#include "ui/LanguageTexts.h"
 
-namespace game {
+namespace game::reward_captions {
 
-class RewardCaptions {
-public:
-    RewardCaptions() = delete;
+inline constexpr LanguageTexts kCashGetOnly{.portuguese = "Receba apenas {}", .russian = "Всего {} рублей",
+                                            .thai = "รับเงินเพียง {} บาท", .indonesian = "Hanya menerima {}",
+                                            .hindi = "केवल {} प्राप्त करें", .english = "Only receive {}"};
+inline constexpr LanguageTexts kCoinGetOnly{.portuguese = "Receba apenas {}", .russian = "Только получать {}",
+                                            .thai = "รับเท่านั้น {}", .indonesian = "Hanya menerima {}",
+                                            .hindi = "केवल प्राप्त करें {}", .english = "Only receive {}"};
+inline constexpr LanguageTexts kLotteryGetOnly{.portuguese = "Apenas {}", .indonesian = "Cuma {}", .english = "Just {}"};
 
-    /// The cash plain-reward caption around the formatted amount `amount`.
-    static std::string cashCaption(const std::string& amount);
-    /// The coin plain-reward caption before the number `coins`.
-    static std::string coinCaption(int coins);
-    /// The lottery's plain-reward caption before the formatted amount.
-    static std::string lotteryCaption(const std::string& amount);
+inline constexpr LanguageTexts kSlotTitle{.portuguese = "Slot da Sorte", .russian = "Счастливый слот",
+                                          .thai = "สล็อตนำโชค", .indonesian = "Slot Keberuntungan",
+                                          .hindi = "लकी स्लॉट", .english = "Lucky Slots"};
+inline constexpr LanguageTexts kMergeTitle{.portuguese = "Prêmio de Fusão", .russian = "Награда за слияние",
+                                           .thai = "รางวัลการรวม", .indonesian = "Hadiah Gabung",
+                                           .hindi = "मर्ज इनाम", .english = "Merge Reward"};
+inline constexpr LanguageTexts kCoinTitle{.portuguese = "Prêmio em Moedas", .russian = "Награда монетами",
+                                          .thai = "รางวัลเหรียญ", .indonesian = "Hadiah Koin",
+                                          .hindi = "सिक्का इनाम", .english = "Coin Reward"};
+inline constexpr LanguageTexts kLotteryTitle{.portuguese = "Roda da Sorte", .russian = "Колесо удачи",
+                                             .thai = "วงล้อนำโชค", .indonesian = "Roda Keberuntungan",
+                                             .hindi = "भाग्य चक्र", .english = "Lucky Wheel"};
+inline constexpr LanguageTexts kClaim{.portuguese = "Receber", .russian = "Забрать", .thai = "รับรางวัล",
+                                      .indonesian = "Klaim", .hindi = "प्राप्त करें", .english = "Claim"};
+inline constexpr LanguageTexts kSpin{.portuguese = "Girar", .russian = "Крутить", .thai = "หมุน",
+                                     .indonesian = "Putar", .hindi = "घुमाएँ", .english = "Spin"};
 
-    static std::string slotTitle();
-    static std::string mergeTitle();
-    static std::string coinTitle();
-    static std::string lotteryTitle();
-    static std::string claimLabel();
-    static std::string spinLabel();
-};
-
-}  // namespace game
+}  // namespace game::reward_captions

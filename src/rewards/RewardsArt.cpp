@@ -121,38 +121,9 @@ void wheelPointer(Vec2 size, Picture& p) {
     p.circle({w * 0.5f, h * 0.22f}, w * 0.16f, Paint::vertical(hex(0xFFFFFF), hex(0xFFD0C8)));
 }
 
-/// A ribbon behind a pop-up's title.
-void titleRibbon(Vec2 size, Picture& p) {
-    constexpr unsigned color = 0xF2A20C;
-    const float h = size.y, w = size.x;
-    const float tail = h * 0.7f;
-    const Color deep = darken(hex(color), 0.3f);
-    for (bool left : {true, false}) {  // the tails, each with a notch cut out of its end
-        const float edge = left ? 0 : w, inner = left ? tail * 1.3f : w - tail * 1.3f;
-        const float notch = left ? tail * 0.4f : w - tail * 0.4f;
-        p.polygon({{edge, h * 0.3f}, {inner, h * 0.3f}, {inner, h}, {edge, h}}, Paint::solid(deep));
-        p.polygon({{edge, h * 0.3f}, {notch, h * 0.65f}, {edge, h}}, Paint::solid(deep)).erase = true;
-    }
-    softShadow(p, {tail, 0, w - 2 * tail, h * 0.8f}, h * 0.2f, 0.3f, h * 0.08f);
-    p.roundRect({tail, 0, w - 2 * tail, h * 0.8f}, h * 0.2f, Paint::vertical(lighten(hex(color), 0.3f), hex(color)));
-    p.roundRect({tail, 0, w - 2 * tail, h * 0.8f}, h * 0.2f, Paint::solid(hex(0xFFFFFF, 0.5f))).stroke = h * 0.04f;
-}
-
-/// The video icon of claims that need a video: a film camera with a play mark.
-void videoIcon(Vec2 size, Picture& p) {
-    const float w = size.x, h = size.y;
-    const Box body{w * 0.04f, h * 0.16f, w * 0.7f, h * 0.68f};
-    softShadow(p, body, h * 0.14f, 0.35f, h * 0.06f);
-    p.roundRect(body, h * 0.14f, Paint::vertical(hex(0xFFFFFF), hex(0xDDE4F4)));
-    p.polygon({{w * 0.7f, h * 0.5f}, {w * 0.96f, h * 0.24f}, {w * 0.96f, h * 0.76f}}, Paint::vertical(hex(0xFFFFFF), hex(0xDDE4F4)));
-    const Vec2 c = body.centre();
-    p.polygon({{c.x - h * 0.12f, c.y - h * 0.18f}, {c.x + h * 0.2f, c.y}, {c.x - h * 0.12f, c.y + h * 0.18f}},
-              Paint::solid(hex(0xE8453C)));
-}
-
-/// The faint plate under a claim button's label.
+/// The plate under a claim button's label, a shade of the button.
 void claimPlate(Vec2 size, Picture& p) {
-    p.roundRect({0, 0, size.x, size.y}, size.y / 2, Paint::solid(hex(0x0B5A22, 0.55f)));
+    p.roundRect({0, 0, size.x, size.y}, size.y / 2, Paint::solid(hex(0x2A9A45, 0.6f)));
 }
 }  // namespace
 
@@ -168,8 +139,6 @@ void addRewardsArt(ArtCatalog& catalog) {
     catalog.add(std::string(kLampTrack), lampTrack);
     catalog.add(std::string(kWheel), wheel);
     catalog.add(std::string(kWheelPointer), wheelPointer);
-    catalog.add(std::string(kRibbonGold), titleRibbon);
-    catalog.add(std::string(kVideoIcon), videoIcon);
     catalog.add(std::string(kClaimPlate), claimPlate);
 }
 

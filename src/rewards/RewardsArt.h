@@ -17,8 +17,6 @@ inline constexpr std::string_view kLampOn = "Sprite/rewards/lamp_on";
 inline constexpr std::string_view kLampTrack = "Sprite/rewards/lamp_track";
 inline constexpr std::string_view kWheel = "Sprite/rewards/wheel";
 inline constexpr std::string_view kWheelPointer = "Sprite/rewards/wheel_pointer";
-inline constexpr std::string_view kRibbonGold = "Sprite/rewards/ribbon_gold";
-inline constexpr std::string_view kVideoIcon = "Sprite/rewards/video";
 inline constexpr std::string_view kClaimPlate = "Sprite/rewards/claim_plate";
 
 void addRewardsArt(ArtCatalog& catalog);

@@ -14,8 +14,7 @@ constexpr RewardSprite kSprites[] = {
     {art::kSlotHousing, {760, 470}}, {art::kReelWindow, {214, 400}}, {art::kReelShade, {214, 400}},
     {art::kSymbol3, {130, 130}},     {art::kSymbol4, {130, 130}},    {art::kSymbol5, {130, 130}},
     {art::kLampOff, {118, 118}},     {art::kLampOn, {118, 118}},     {art::kLampTrack, {740, 160}},
-    {art::kWheel, {700, 700}},       {art::kWheelPointer, {80, 96}}, {art::kRibbonGold, {640, 130}},
-    {art::kVideoIcon, {92, 72}},     {art::kClaimPlate, {280, 90}},
+    {art::kWheel, {700, 700}},       {art::kWheelPointer, {80, 96}}, {art::kClaimPlate, {280, 90}},
 };
 }  // namespace
 

@@ -1,8 +1,9 @@
 #pragma once
-// Layout helpers of the reward pop-ups' templates: a dimmed backing that takes the pointer, a
-// framed panel with a title ribbon and a close button, and the claim and plain buttons.
+// The parts the reward pop-ups' templates share beyond the panel kit: the claim button with
+// its video icon and label plate, the plain-reward button, the five-lamp bar, and the wiring of
+// controls to the operations they are named after.
 #include <initializer_list>
-#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,34 +22,24 @@ namespace game::rewards_layout {
 /// The colour of reward amounts: the gold of the main screen's bars.
 inline const engine::Color kRewardColor = engine::Color::rgb(0xF29A00);
 
-engine::GameObject& place(engine::GameObject& parent, const std::string& name, engine::Vec3 position,
-                          engine::Vec2 size);
-engine::Image& addImage(engine::GameObject& object, std::string_view sprite, bool raycast = false);
-engine::Text& addLabel(engine::GameObject& object, float fontSize, engine::Color color, bool bold = true);
-
-/// The parts every reward pop-up has.
-struct PopupParts {
-    engine::GameObject* frame = nullptr;
-    engine::Image* titleImage = nullptr;
-    engine::Button* close = nullptr;
-};
-/// Dims the screen behind the panel (and takes the pointer), then a frame of `frameSize` with a
-/// title ribbon on its top edge and a close button at its top right.
-PopupParts buildPopup(engine::GameObject& root, engine::Vec2 frameSize, const std::string& title);
-
-/// The claim button's parts: the video icon and the label plate that moves aside for it.
+/// The claim button "GetReward": the video icon "ImageVideo" (hidden) and the label on its
+/// plate "ImageClaim", which moves aside when the icon shows.
 struct ClaimParts {
     engine::Button* button = nullptr;
-    engine::Image* video = nullptr;  ///< "ImageVideo"
-    engine::Image* claim = nullptr;  ///< "ImageClaim"
+    engine::Image* video = nullptr;
+    engine::Image* claim = nullptr;
 };
-ClaimParts addClaimButton(engine::GameObject& parent, engine::Vec3 position, const std::string& label);
-/// The plain-reward button: a smaller pill whose caption the panel sets.
-engine::Button& addPlainButton(engine::GameObject& parent, engine::Vec3 position, engine::Text*& caption);
+ClaimParts addClaimButton(engine::GameObject& root, engine::Vec3 position, std::string_view label);
+/// The plain-reward button "GetOnly"; `caption` is the label the panel fills.
+engine::Button& addPlainButton(engine::GameObject& root, engine::Vec3 position, engine::Text*& caption);
 
-/// The five-lamp multiplier bar; the lit overlay of each lamp goes into `lights`, the first lit.
-void addLampBar(engine::GameObject& parent, engine::Vec3 position,
-                std::vector<engine::Weak<engine::GameObject>>& lights);
+/// The five-lamp multiplier bar "lights"; the lit overlay of each lamp goes into `lights`, the
+/// first one lit.
+void addLampBar(engine::GameObject& parent, engine::Vec3 position, std::vector<engine::Weak<engine::GameObject>>& lights);
+
+/// Shows or hides the claim's video icon, and moves its label to make room for it.
+void showVideoIcon(engine::Image* video, engine::Image* claim, bool needsVideo, engine::Vec3 labelWithVideo,
+                   engine::Vec3 labelAlone);
 
 /// Wires each button to the panel operation it is named after; a press after the panel is gone
 /// does nothing.

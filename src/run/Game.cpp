@@ -31,7 +31,7 @@ Game::Game(const GameOptions& options, const engine::Clock& clock, engine::Audio
     if (options.language) services_.hostLanguage = *options.language;
     services_.platform = options.platform;
     services_.settings = options.settings;
-    platformServices_ = std::make_unique<RunServices>(options.platform, options.settings, world_);
+    platformServices_ = std::make_unique<RunServices>(options, world_);
     services_.host = platformServices_->host();
     services_.ads = &platformServices_->ads();
     services_.attribution = &platformServices_->attribution();
@@ -64,6 +64,17 @@ void Game::frame(float dt) {
         screen->ShowMessage(*problem);
         saveProblemShown_ = true;
     }
+}
+
+bool Game::saveBeforeClosing() {
+    if (store_.flush()) return true;
+    if (!unsavedNoticeShown_)
+        if (GameUIPanel* screen = GameUIPanel::instance()) {
+            screen->ShowNotice(store_.writeProblem().value_or("Cannot save the game.") +
+                               " Close the game again to leave without your latest progress.");
+            unsavedNoticeShown_ = true;
+        }
+    return false;
 }
 
 }  // namespace game

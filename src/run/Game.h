@@ -11,6 +11,7 @@
 #include "platform/core/Localization.h"
 #include "platform/services/DeploymentSettings.h"
 #include "platform/services/RuntimePlatform.h"
+#include "platform/sim/AttributionRecorder.h"
 #include "state/Services.h"
 
 namespace platform { class PreferenceStore; }
@@ -24,6 +25,8 @@ struct GameOptions {
     std::optional<std::string> language;  ///< the language the host would report
     platform::RuntimePlatform platform = platform::RuntimePlatform::Desktop;
     platform::DeploymentSettings settings;
+    /// Where the attribution recorder keeps its calls (the store's database); may be empty.
+    platform::AttributionCallSink attributionLog;
 
     /// The defaults with a fixed seed, for a repeatable run.
     static GameOptions seeded(uint64_t seed) {
@@ -54,6 +57,9 @@ public:
 
     /// Runs one frame of `dt` seconds, then commits the frame's writes to the store.
     void frame(float dt);
+    /// Before the window closes: commits, and true when everything is saved. Otherwise the
+    /// player is told, in a notice that stays on screen, that leaving now loses progress.
+    bool saveBeforeClosing();
 
 private:
     platform::PreferenceStore& store_;
@@ -67,6 +73,7 @@ private:
     std::unique_ptr<RunServices> platformServices_;
     engine::World world_;
     bool saveProblemShown_ = false;
+    bool unsavedNoticeShown_ = false;
 };
 
 }  // namespace game

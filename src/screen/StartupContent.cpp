@@ -4,6 +4,7 @@
 #include "engine/World.h"
 #include "engine/ui/Image.h"
 #include "platform/DesignSize.h"
+#include "screen/AndroidHelper.h"
 #include "screen/AudioManagerTool.h"
 #include "screen/GameManagerTool.h"
 #include "screen/Loading.h"
@@ -59,6 +60,7 @@ void buildLoadingScene(engine::World& world) {
     bar.fillMethod = engine::Image::FillMethod::Horizontal;
     bar.fillAmount = 0;
     canvas.addComponent<Loading>().fill = &bar;
+    AndroidHelper::create(world);  // in the first scene, so the host reaches it from the start
 }
 
 void buildPersistentObjects(engine::World& world) {

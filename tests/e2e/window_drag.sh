@@ -9,16 +9,10 @@ binary="$1"
 artifacts="$2"
 seed=7
 
-if [ "${WINDOW_DRAG_INSIDE_X:-}" != 1 ]; then
-  for tool in xvfb-run xdotool import; do
-    command -v "$tool" > /dev/null || { echo "window_drag: $tool is missing (install xvfb, xdotool, imagemagick)"; exit 1; }
-  done
-  mkdir -p "$artifacts"
-  export WINDOW_DRAG_INSIDE_X=1 SDL_AUDIODRIVER=dummy
-  exec xvfb-run -a -s "-screen 0 1080x1920x24" bash "$0" "$@"
-fi
-
-fail() { echo "window_drag: $*"; exit 1; }
+name=window_drag
+# shellcheck source=lib/window_session.sh
+source "$(dirname "$0")/lib/window_session.sh"
+inside_x "$@"
 data="$(mktemp -d)"
 probe="$(mktemp -d)"
 game=""
@@ -37,27 +31,11 @@ case "$draw" in
 esac
 column_x=(-382.5 -127.5 127.5 382.5)
 
-# Under the leak checker, what the system libraries behind the window keep is not ours
-# (CI names its own list; a run without one gets this).
-if [[ "${LSAN_OPTIONS:-}" != *suppressions=* ]]; then
-  printf 'leak:libdbus-1.so\nleak:libX11.so\nleak:libfontconfig.so\n' > "$probe/leaks.supp"
-  export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$probe/leaks.supp"
-fi
+suppress_system_leaks "$probe"
 
-"$binary" --seed "$seed" --data-dir "$data" > "$artifacts/window_drag.log" 2>&1 &
-game=$!
-window=$(xdotool search --sync --onlyvisible --pid "$game" --name cardmerge | head -1)
-[ -n "$window" ] || fail "no window appeared"
-eval "$(xdotool getwindowgeometry --shell "$window")"  # WIDTH, HEIGHT
+start_game --seed "$seed" --data-dir "$data"
 sleep 6.5  # the loading scene fills its bar for 5 s, then the main scene comes
 
-# Design pixels (1080 x 1920, y up) to window pixels, letterboxed as the game draws.
-to_window() {
-  awk -v w="$WIDTH" -v h="$HEIGHT" -v x="$1" -v y="$2" 'BEGIN {
-    s = w / 1080 < h / 1920 ? w / 1080 : h / 1920
-    ox = int((w - 1080 * s) / 2 + 0.5); oy = int((h - 1920 * s) / 2 + 0.5)
-    printf "%d %d", ox + x * s, oy + (1920 - y) * s }'
-}
 from_x=540; from_y=300                                   # where the draw card rests
 to_x=$(awk -v c="${column_x[$column]}" 'BEGIN { print 540 + c }'); to_y=960  # the column's middle
 # shellcheck disable=SC2046
@@ -74,15 +52,7 @@ xdotool mouseup 1
 sleep 1
 import -window root "$artifacts/window_drag.png"
 
-# Ctrl+Q closes the window as the close button would; the game saves on the way out.
-xdotool windowfocus --sync "$window" key --window "$window" ctrl+q
-for _ in $(seq 50); do
-  kill -0 "$game" 2> /dev/null || break
-  sleep 0.2
-done
-kill -0 "$game" 2> /dev/null && fail "the game did not close"
-wait "$game" || fail "the game exited with status $?"
-game=""
+close_game
 
 history=$(printf 'dump\n' | "$binary" --headless --data-dir "$data" --script - 2> /dev/null | grep -o '"cardHistory":"[^"]*"' | cut -d'"' -f4)
 [ "$history" = "$expected" ] || fail "saved board is '$history', expected '$expected' (draw card $draw onto column $column)"

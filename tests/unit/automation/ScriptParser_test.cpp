@@ -63,7 +63,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"key f13", "key: \"f13\" is not a key (1-9, a-z, ?, escape, enter, f1-f12, after shift+, ctrl+ or alt+)"},
         BadLine{"type Field \"open", "a quote is not closed"},
         BadLine{"type Field \"a\\qb\"", "unknown escape \\q in quotes"},
-        BadLine{"click \"a\"b", "a closing quote must end its word"}));
+        BadLine{"click \"a\"b", "a closing quote must end its word"},
+        BadLine{"ad", "wrong number of arguments for ad (use: ad complete|close|fail-load|fail-display)"},
+        BadLine{"ad skip", "ad: \"skip\" is not complete, close, fail-load or fail-display"},
+        BadLine{"host", "wrong number of arguments for host (use: host NAME [ARG])"}));
 
 TEST(ScriptParser, BlankAndCommentLinesAreNoCommands) {
     for (const char* line : {"", "   ", "\t\r", "# a comment", "   # indented comment"}) {
@@ -122,6 +125,18 @@ TEST(ScriptParser, ReadsEveryCommandForm) {
     EXPECT_EQ(read("key alt+enter").key, (engine::KeyPress{"enter", false, false, true}));
     EXPECT_EQ(read("key ?").key, engine::KeyPress{"?"});
     EXPECT_EQ(read("key f11").key, engine::KeyPress{"f11"});
+    EXPECT_EQ(read("ad complete").kind, CommandKind::AdComplete);
+    EXPECT_EQ(read("ad close").kind, CommandKind::AdClose);
+    EXPECT_EQ(read("ad fail-load").kind, CommandKind::AdFailLoad);
+    EXPECT_EQ(read("ad fail-display").kind, CommandKind::AdFailDisplay);
+    c = read("host AdNoAdCallback");
+    EXPECT_EQ(c.kind, CommandKind::Host);
+    EXPECT_EQ(c.path, "AdNoAdCallback");
+    EXPECT_FALSE(c.hasText) << "no argument";
+    c = read("host AdCompleteCallback \"\"");
+    EXPECT_TRUE(c.hasText) << "an empty argument is one";
+    EXPECT_EQ(c.text, "");
+    EXPECT_EQ(read("host UpdataAbPackage flag b").text, "flag b");
 }
 
 TEST(ScriptParser, TextRunsToTheEndOfTheLineOrIsOneQuotedWord) {

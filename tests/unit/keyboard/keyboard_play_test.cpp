@@ -31,7 +31,9 @@ void expectBoardIntact(KeyboardRun& run, Saved saved = Saved::AsShown) {
     for (int k = 0; k < 4; ++k) {
         const std::vector<int> values = board.columnValues(k);
         const std::vector<int>& storedColumn = stored.columns[static_cast<size_t>(k)];
-        if (saved == Saved::AsShown) EXPECT_EQ(storedColumn, values) << "column " << k;
+        if (saved == Saved::AsShown) {
+            EXPECT_EQ(storedColumn, values) << "column " << k;
+        }
         storedCards.insert(storedCards.end(), storedColumn.begin(), storedColumn.end());
         shownCards.insert(shownCards.end(), values.begin(), values.end());
         for (int i = 0; i < static_cast<int>(values.size()); ++i) {

@@ -46,6 +46,13 @@ protected:
         if (!failure) return std::nullopt;
         return failure->message;
     }
+    /// On the simulated phone: ads show as a "Test ad" overlay and settle only when the script
+    /// says (`ad complete`, `ad close`, `ad fail-display`); the host app takes its calls.
+    void startOnThePhone(const std::string& setup = "") {
+        runtime = platform::RuntimePlatform::Android;
+        start("English", setup);
+        ok("wait 2.5\n");  // the first ads have loaded
+    }
     void ok(const std::string& script) {
         const std::optional<std::string> failure = run(script);
         ASSERT_FALSE(failure) << *failure;

@@ -82,6 +82,20 @@ TEST_F(CheckIn, TheSeventhPaysCoinsAndCashTheEighthNothingAndEveryMarkStays) {
     EXPECT_EQ(shownMarks(), 7);
 }
 
+TEST_F(CheckIn, AVideoThatFailsLeavesTheCountAndTheDaySoThePlayerMayTryAgain) {
+    startOnThePhone();
+    ok("click btnCheckIn\nwait 0.1\nad fail-display\nclick PopCheckInPanel/GetReward\nwait 1\n");
+    EXPECT_EQ(data().SiginTimes.get(), 0);
+    EXPECT_FALSE(data().SiginDataTime.isStored());
+    EXPECT_EQ(data().CoinAmount.get(), 0);
+    // A video closed before its end pays nothing either.
+    ok("wait 5\nclick PopCheckInPanel/GetReward\nwait 1\nad close\nwait 0.5\n");
+    EXPECT_EQ(data().SiginTimes.get(), 0);
+    ok("wait 5\nclick PopCheckInPanel/GetReward\nwait 1\nad complete\nwait 0.5\n");
+    EXPECT_EQ(data().SiginTimes.get(), 1);
+    EXPECT_EQ(data().CoinAmount.get(), 1000);
+}
+
 TEST_F(CheckIn, CoinsNearTheLimitStopThereInsteadOfWrapping) {
     startSignedIn(0, "English", "pref money_amount " + std::to_string(INT_MAX - 10) + "\n");
     claim();

@@ -28,6 +28,13 @@ TEST_F(FiveStar, TheLastChoiceCountsAndIsSentOnSubmit) {
     EXPECT_EQ(openCount("PopFiveStar"), 0);
 }
 
+TEST_F(FiveStar, OnThePhoneTheHostTakesTheCount) {
+    startOnThePhone();
+    ok("open Pops/PopFiveStar\nwait 0.1\nclick PopFiveStar/ClickStar3\nclick PopFiveStar/ClickStar1\n"
+       "click PopFiveStar/FiveStar\nwait 0.1\n");
+    EXPECT_TRUE(logged("[host] rating of 1 stars taken"));
+}
+
 TEST_F(FiveStar, SubmittingWithoutAChoiceSendsZeroAndCloseSendsNothing) {
     start();
     ok("open Pops/PopFiveStar\nwait 0.1\nclick PopFiveStar/FiveStar\nwait 0.1\n");

@@ -35,6 +35,19 @@ TEST_F(Merge2048Success, TheSmallRewardAndPlainCloseBothEmptyTheBar) {
     EXPECT_EQ(textAt("progress2048Text"), "0/2048");
 }
 
+TEST_F(Merge2048Success, AVideoNotWatchedToItsEndLeavesItOpenAndPaysNothing) {
+    startOnThePhone();
+    ok("open Pops/PopMerge2048Success\nwait 0.1\nclick PopMerge2048Success/GetReward\nwait 1\n");
+    // The test ad covers the pop-up: its close is out of reach while the video plays.
+    EXPECT_NE(run("click PopMerge2048Success/close\n").value_or("").find("TestAdOverlay"), std::string::npos);
+    ok("ad close\nwait 0.5\n");
+    EXPECT_EQ(data().CoinAmount.get(), 0);
+    EXPECT_EQ(openCount("PopMerge2048Success"), 1);
+    ok("wait 5\nclick PopMerge2048Success/GetReward\nwait 1\nad complete\nwait 0.5\n");
+    EXPECT_EQ(data().CoinAmount.get(), 2048);
+    EXPECT_EQ(openCount("PopMerge2048Success"), 0);
+}
+
 TEST_F(Merge2048Success, TheSmallRewardCaptionFollowsTheLanguage) {
     struct Case {
         const char* language;

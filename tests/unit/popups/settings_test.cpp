@@ -65,9 +65,9 @@ TEST_F(Settings, SoundEffectsFollowTheSoundSwitch) {
 }
 
 TEST_F(Settings, TheProtocolLinkAsksTheHost) {
-    start();
+    startOnThePhone();
     ok("click settingBtn\nwait 0.1\nclick PopSettingPanel/ShowProtocol\nwait 0.1\n");
-    EXPECT_TRUE(logged("ShowProtocol"));  // off the host, the host call is only this line
+    EXPECT_TRUE(logged("[host] privacy protocol shown"));
     EXPECT_EQ(openCount("PopSettingPanel"), 1);
 }
 

@@ -10,13 +10,23 @@
 #include "automation/SceneLookup.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
+#include "run/RunServices.h"
 #include "state/GameDataSave.h"
 #include "state/Services.h"
+#include "unit/support/FakeAdNetwork.h"
 #include "unit/support/TestGame.h"
 
 namespace rewards_test {
 
 class RewardsFixture : public ::testing::Test {
+public:
+    /// The open panel of that class, or null.
+    template <class Panel>
+    Panel* find(const std::string& name) {
+        engine::GameObject* object = game::automation::SceneLookup::object(g.world(), name);
+        return object ? object->getComponent<Panel>() : nullptr;
+    }
+
 protected:
     void SetUp() override {
         g.toMainScene();
@@ -32,12 +42,6 @@ protected:
         EXPECT_TRUE(panel) << name << " did not open";
         return *panel;
     }
-    /// The open panel of that class, or null.
-    template <class Panel>
-    Panel* find(const std::string& name) {
-        engine::GameObject* object = game::automation::SceneLookup::object(g.world(), name);
-        return object ? object->getComponent<Panel>() : nullptr;
-    }
     /// Taps the control at `path` (an open panel's class name, then children).
     void tap(const std::string& path) {
         const auto problem = game::automation::ScreenActions::click(g.world(), gestures, path);
@@ -52,11 +56,26 @@ protected:
         engine::GameObject* object = game::automation::SceneLookup::object(g.world(), path);
         return object && object->activeInHierarchy();
     }
+    /// Starts again on the phone host, its ads played by hand through `network`.
+    void onThePhone() {
+        g.options.platform = platform::RuntimePlatform::Android;
+        g.onStart = [this](game::Game& run) { run.services().ads = &network; };
+        g.restart();
+        SetUp();
+    }
     void setLanguage(const std::string& language) { g.game().services().localization->setCurrentLanguage(language); }
 
     game::GameDataSave& data() { return g.game().data(); }
-    std::vector<std::string> adRequests() { return testing_support::adRequests(); }
+    static std::vector<std::string> adRequests() { return testing_support::adRequests(); }
+    /// The tokens of the attribution events sent since the last call.
+    std::vector<std::string> events() {
+        std::vector<std::string> tokens;
+        for (const platform::AttributionCall& call : g.game().platformServices().attribution().takeCalls())
+            if (call.call == "event") tokens.push_back(call.name);
+        return tokens;
+    }
 
+    testing_support::FakeAdNetwork network;
     testing_support::TestGame g;
     game::automation::PointerGestures gestures{[this] { g.frame(); }};
 };

@@ -46,18 +46,18 @@ TEST_F(MergeReward, TheMarkerRunsBackAndForthOneLampEveryThreeTenthsOfASecond) {
         std::vector<bool> expected(5, false);
         expected[static_cast<size_t>(visits[step])] = true;
         EXPECT_EQ(lit(panel), expected);
-        EXPECT_EQ(text("PopMergePanel/frameBg/reward/rewardText"),
+        EXPECT_EQ(text("PopMergePanel/reward/rewardText"),
                   game::LanguageUtil::formatRmbAmount(reward * static_cast<float>(panel.getMulti()), 2));
     }
 }
 
 TEST_F(MergeReward, TheFirstCashClaimPaysTheLampsMultiplierAtOnceAndTheNextPanelAsksForAVideo) {
     PopMergePanel& panel = open<PopMergePanel>("PopMergePanel");
-    EXPECT_FALSE(shown("PopMergePanel/frameBg/GetReward/ImageVideo"));
+    EXPECT_FALSE(shown("PopMergePanel/GetReward/ImageVideo"));
     runSteps(2);  // the marker on lamp 2: five times
     ASSERT_EQ(panel.currentIndex, 2);
     const float reward = panel.reward;
-    tap("PopMergePanel/frameBg/GetReward");
+    tap("PopMergePanel/GetReward");
     EXPECT_TRUE(g.logged("currentIndex:2"));
     EXPECT_TRUE(adRequests().empty());
     EXPECT_FLOAT_EQ(data().MoneyAmount.get(), reward * 5);
@@ -67,7 +67,7 @@ TEST_F(MergeReward, TheFirstCashClaimPaysTheLampsMultiplierAtOnceAndTheNextPanel
     EXPECT_FALSE(find<PopMergePanel>("PopMergePanel"));
 
     open<PopMergePanel>("PopMergePanel");
-    EXPECT_TRUE(shown("PopMergePanel/frameBg/GetReward/ImageVideo"));
+    EXPECT_TRUE(shown("PopMergePanel/GetReward/ImageVideo"));
     EXPECT_EQ(find<PopMergePanel>("PopMergePanel")->ClaimImage->transform().localPosition, (engine::Vec3{40, 3, 0}));
 }
 
@@ -78,7 +78,7 @@ TEST_F(MergeReward, TheFirstCoinClaimThroughThePlainButtonPaysTheBaseCoinsAndSet
     EXPECT_LT(panel.reward, 200);
     const int reward = panel.reward;
     runSteps(3);
-    tap("PopMergePanelCoin/frameBg/GetOnly");
+    tap("PopMergePanelCoin/GetOnly");
     EXPECT_EQ(data().CoinAmount.get(), 100 + reward);
     EXPECT_EQ(data().FirstCoinReward.get(), 1);
     EXPECT_EQ(data().FirstMoneyReward.get(), 0);
@@ -105,12 +105,12 @@ TEST_F(MergeReward, ThePlainCaptionFollowsTheCurrentLanguage) {
         PopMergePanel& cash = open<PopMergePanel>("PopMergePanel");
         std::string expected = c.cash;
         expected.replace(expected.find('A'), 1, game::LanguageUtil::formatRmbAmount(cash.reward, 2));
-        EXPECT_EQ(text("PopMergePanel/frameBg/GetOnly/getOnlyText"), expected);
+        EXPECT_EQ(text("PopMergePanel/GetOnly/caption"), expected);
         cash.close();
         PopMergePanelCoin& coin = open<PopMergePanelCoin>("PopMergePanelCoin");
         expected = c.coin;
         expected.replace(expected.find('N'), 1, std::to_string(coin.reward));
-        EXPECT_EQ(text("PopMergePanelCoin/frameBg/GetOnly/getOnlyText"), expected);
+        EXPECT_EQ(text("PopMergePanelCoin/GetOnly/caption"), expected);
         coin.close();
         g.frame();
     }
@@ -120,7 +120,7 @@ TEST_F(MergeReward, ACoinBalanceAtTheLimitStaysThereInsteadOfWrapping) {
     data().FirstCoinReward = 0;
     data().CoinAmount = std::numeric_limits<int32_t>::max() - 10;
     open<PopMergePanelCoin>("PopMergePanelCoin");
-    tap("PopMergePanelCoin/frameBg/GetReward");
+    tap("PopMergePanelCoin/GetReward");
     EXPECT_EQ(data().CoinAmount.get(), std::numeric_limits<int32_t>::max());
 }
 
@@ -131,7 +131,7 @@ TEST_F(MergeReward, OpeningTwiceGivesTwoPanelsAndClosingOneLeavesTheOtherRunning
     ASSERT_EQ(normal->childCount(), 2u);
     auto* below = normal->child(0)->getComponent<PopMergePanel>();
     // The second is drawn on top, so a tap on the close button closes it.
-    gestures.tap(g.world(), game::automation::SceneLookup::screenCentre(*g.world().findPath("PopMergePanel/frameBg/close")));
+    gestures.tap(g.world(), game::automation::SceneLookup::screenCentre(*g.world().findPath("PopMergePanel/close")));
     g.frame();
     ASSERT_EQ(normal->childCount(), 1u);
     EXPECT_EQ(normal->child(0)->getComponent<PopMergePanel>(), below);

@@ -69,7 +69,7 @@ TEST_F(SlotMachine, OpensWithTheBaseRewardAndEveryReelSpinning) {
     EXPECT_GE(slot.reward, 7.f);
     EXPECT_LT(slot.reward, 8.f);
     EXPECT_TRUE(g.logged("PopMerge start"));
-    EXPECT_FALSE(shown("PopMergeSlot/frameBg/GetReward/ImageVideo"));  // the first claim is free
+    EXPECT_FALSE(shown("PopMergeSlot/GetReward/ImageVideo"));  // the first claim is free
     const float before = y(slot.reels[1].symbols[0]);
     g.run(0.1);
     EXPECT_NEAR(y(slot.reels[1].symbols[0]), before - 100, 1);
@@ -113,9 +113,10 @@ TEST_F(SlotMachine, RepairPositionWrapsRoundTheEndsOfTheList) {
 
 TEST_F(SlotMachine, TheFirstClaimIsFreeStopsTheReelsAndPaysTheFirstReelHalfASecondLater) {
     PopMergeSlot& slot = openSlot();
+    EXPECT_EQ(events(), std::vector<std::string>{"fkslt1"});  // shown
     g.run(0.4);
     const float reward = slot.reward;
-    tap("PopMergeSlot/frameBg/GetReward");
+    tap("PopMergeSlot/GetReward");
     EXPECT_EQ(data().FirstMoneyReward.get(), 1);
     EXPECT_TRUE(adRequests().empty());
     EXPECT_EQ(data().MoneyAmount.get(), 0.f);  // not before half a second
@@ -126,6 +127,7 @@ TEST_F(SlotMachine, TheFirstClaimIsFreeStopsTheReelsAndPaysTheFirstReelHalfASeco
     g.run(0.1);
     EXPECT_FALSE(find<PopMergeSlot>("PopMergeSlot"));
     EXPECT_FLOAT_EQ(data().MoneyAmount.get(), reward * static_cast<float>(first));
+    EXPECT_EQ(events(), std::vector<std::string>{"fkslt2"});  // rewarded
 }
 
 TEST_F(SlotMachine, AFirstReelStillTurningAtThePayoutPaysTheBaseReward) {
@@ -137,7 +139,7 @@ TEST_F(SlotMachine, AFirstReelStillTurningAtThePayoutPaysTheBaseReward) {
         s.transform().localPosition.y = 60 + 127.f * static_cast<float>(i);
     }
     const float reward = slot.reward;
-    tap("PopMergeSlot/frameBg/GetReward");
+    tap("PopMergeSlot/GetReward");
     g.run(0.6);
     EXPECT_FALSE(find<PopMergeSlot>("PopMergeSlot"));
     EXPECT_FLOAT_EQ(data().MoneyAmount.get(), reward);
@@ -145,9 +147,11 @@ TEST_F(SlotMachine, AFirstReelStillTurningAtThePayoutPaysTheBaseReward) {
 
 TEST_F(SlotMachine, ThePlainRewardPaysTheBaseAtOnceWithoutTheRewardEvent) {
     PopMergeSlot& slot = openSlot();
+    events();
     const float reward = slot.reward;
-    tap("PopMergeSlot/frameBg/GetOnly");
+    tap("PopMergeSlot/GetOnly");
     g.frame();
+    EXPECT_TRUE(events().empty());
     EXPECT_FALSE(find<PopMergeSlot>("PopMergeSlot"));
     EXPECT_FLOAT_EQ(data().MoneyAmount.get(), reward);
     EXPECT_EQ(data().FirstMoneyReward.get(), 1);
@@ -156,17 +160,18 @@ TEST_F(SlotMachine, ThePlainRewardPaysTheBaseAtOnceWithoutTheRewardEvent) {
 TEST_F(SlotMachine, WhileTheClaimPaysOutItsButtonsAreLockedAndNothingPaysTwice) {
     PopMergeSlot& slot = openSlot();
     const float reward = slot.reward;
-    tap("PopMergeSlot/frameBg/GetReward");
+    tap("PopMergeSlot/GetReward");
     EXPECT_TRUE(slot.claimed());
     // Taps during the half second: refused, so the panel neither closes early nor pays again.
-    tap("PopMergeSlot/frameBg/GetOnly");
-    tap("PopMergeSlot/frameBg/close");
-    tap("PopMergeSlot/frameBg/GetReward");
+    tap("PopMergeSlot/GetOnly");
+    tap("PopMergeSlot/close");
+    tap("PopMergeSlot/GetReward");
     EXPECT_TRUE(find<PopMergeSlot>("PopMergeSlot"));
     EXPECT_TRUE(adRequests().empty());
-    g.run(0.45);
+    g.run(0.3);  // with the taps' frames, just short of the payout
+    ASSERT_TRUE(find<PopMergeSlot>("PopMergeSlot"));
     const int first = slot.reels[0].multis;
-    g.run(0.1);
+    g.run(0.2);
     EXPECT_FALSE(find<PopMergeSlot>("PopMergeSlot"));
     EXPECT_FLOAT_EQ(data().MoneyAmount.get(), reward * static_cast<float>(first));
 }

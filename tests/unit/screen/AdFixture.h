@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Lifetime.h"
+#include "run/RunServices.h"
 #include "screen/AdWrap.h"
 #include "screen/AndroidUtil.h"
 #include "screen/GameUIPanel.h"
@@ -29,6 +30,20 @@ protected:
         return game::AdCallback(owner, [&calls] { ++calls; });
     }
     std::vector<game::AdRequestRecord> requests() { return game::AndroidUtil::Instance().requests().records(); }
+    /// One interstitial asked for, shown with `revenue` and closed.
+    void viewInterstitial(double revenue = 0.01) {
+        network.fill(Format::Interstitial);
+        game::AdWrap::Instance().ShowIntAd("intad", nullptr, nullptr);
+        network.display(Format::Interstitial, revenue);
+        network.hide(Format::Interstitial);
+    }
+    /// The attribution calls since the last look, as "start", "event:TOKEN" or "revenue:SOURCE".
+    std::vector<std::string> attributionCalls() {
+        std::vector<std::string> calls;
+        for (const platform::AttributionCall& call : g.game().platformServices().attribution().takeCalls())
+            calls.push_back(call.call == "start" ? call.call : call.call + ":" + call.name);
+        return calls;
+    }
 
     testing_support::FakeAdNetwork network;
     testing_support::TestGame g;
