@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/InputField.h"
+#include "platform/sdl/FieldKeys.h"
 
 namespace platform::sdl {
 
@@ -33,28 +34,21 @@ bool typesNothing(const std::string& name, const SDL_Keysym& key) {
 }  // namespace
 
 std::optional<engine::KeyPress> KeyboardInput::handle(const SDL_Event& event) {
-    engine::InputField* field = engine::InputField::focusedField();
+    if (event.type == SDL_KEYDOWN) lastWasRepeat_ = event.key.repeat != 0;
+    if (deliverToField(event)) return std::nullopt;
     if (event.type == SDL_KEYDOWN) return keyDown(event.key);
-    if (event.type != SDL_TEXTINPUT) return std::nullopt;
-    if (field) {
-        field->type(event.text.text);
-        return std::nullopt;
-    }
     // `?` sits on a different key on every layout; the text it types is the same on all.
-    if (std::string(event.text.text) == "?" && !lastWasRepeat_) return engine::KeyPress{"?"};
+    if (event.type == SDL_TEXTINPUT && std::string(event.text.text) == "?" && !lastWasRepeat_)
+        return engine::KeyPress{"?"};
     return std::nullopt;
 }
 
 std::optional<engine::KeyPress> KeyboardInput::keyDown(const SDL_KeyboardEvent& event) {
-    lastWasRepeat_ = event.repeat != 0;
     if (lastWasRepeat_) return std::nullopt;
-    engine::InputField* field = engine::InputField::focusedField();
-    if (field && event.keysym.sym == SDLK_BACKSPACE) {
-        field->backspace();
-        return std::nullopt;
-    }
     std::string name = nameOf(event.keysym);
-    if (name.empty() || (field && !typesNothing(name, event.keysym))) return std::nullopt;
+    // Letters and digits type into a focused field; only keys that type nothing pass it.
+    const bool typing = engine::InputField::focusedField() && !typesNothing(name, event.keysym);
+    if (name.empty() || typing) return std::nullopt;
     const Uint16 mod = event.keysym.mod;
     return engine::KeyPress{std::move(name), (mod & KMOD_SHIFT) != 0, (mod & KMOD_CTRL) != 0, (mod & KMOD_ALT) != 0};
 }

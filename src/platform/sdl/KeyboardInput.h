@@ -1,6 +1,6 @@
 #pragma once
-// The keyboard in the window. Typed text goes to the focused input field (Backspace deletes
-// its last character); other keys become the game's named keys (engine/Keys.h). Digits are
+// The keyboard in the window. The focused input field takes its keys first (FieldKeys.h);
+// other keys become the game's named keys (engine/Keys.h). Digits are
 // read by their place on the keyboard, so every layout plays the columns with the top row
 // (or the keypad); letters by what they print; `?` by the text it types. A held key acts
 // once: its repeats are dropped.
