@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "run/Game.h"
-#include "content/art/DragHighlight.h"
 #include "content/sounds/GameSounds.h"
 #include "content/sounds/MixBuffer.h"
 #include "engine/Clock.h"
@@ -75,7 +74,6 @@ public:
             pumpEvents();
             const double dt = std::min(pacer_.takeElapsed(), idle > 0 ? idle + kFrameSeconds : kMaxFrameSeconds);
             game_.frame(static_cast<float>(firstFrame ? 0 : dt));
-            if (!highlight_) highlight_ = game::DragHighlight::attach(game_.world());
             const Presentation shown = window_.present(game_.world());
             if (shown == Presentation::Drawn && firstFrame) {
                 if (reportStartup_) reportFirstFrame();
@@ -150,7 +148,6 @@ private:
     platform::sdl::PointerInput pointer_;
     platform::sdl::KeyboardInput keyboard_;
     platform::sdl::FramePacer pacer_;
-    engine::Weak<game::DragHighlight> highlight_;
     std::vector<std::string> soundsToMake_;
     bool reportStartup_;
     bool running_ = true;
