@@ -125,8 +125,10 @@ void KeyboardPlay::followPickup() {
         return;
     }
     engine::GameObject* card = pickup_->card.get();
+    const CardMoveCard* view = card ? card->getComponent<CardMoveCard>() : nullptr;
     const GameFrame* frame = board();
-    if (!card || !frame || input.pressTarget() != card || pickedIndex(*frame) < 0) {
+    // The board lets go of a card that merged away or left with a 2048.
+    if (!view || !view->held() || !frame || input.pressTarget() != card || pickedIndex(*frame) < 0) {
         steps_.abandon(input);
         pickup_.reset();
         return;

@@ -169,6 +169,15 @@ TEST(Keyboard, KeysFasterThanTheGesturesWaitTheirTurnAndTheRestAreRefused) {
     expectBoardIntact(keys);
 }
 
+TEST(Keyboard, ACardThatMergesAwayWhilePickedUpIsLetGo) {
+    KeyboardRun run;
+    // The draw card, a 2, lands on the 2 of the last column and merges into it as it arrives.
+    run.play("key 4\nkey shift+4");
+    run.play("wait 1\nkey escape\nkey 1\nwait 1");
+    EXPECT_EQ(run.keyboard().picked().column, -1);
+    expectBoardIntact(run);
+}
+
 TEST(Keyboard, KeysDuringTheBoardsAnimationsLoseNoCard) {
     KeyboardRun run;
     run.play("key d\nkey shift+1\nkey 2\nkey s\nkey shift+3\nkey shift+3\nkey 1\nkey 4\nkey d\nkey shift+4\nkey escape\nwait 4");
