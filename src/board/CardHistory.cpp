@@ -24,12 +24,10 @@ int cardValueOf(std::string_view piece) {
     return CardValues::isCardValue(value) ? value : 0;
 }
 
-/// A restored column admits what addCard admits from slot to slot: six cards, and a seventh
-/// only when it equals the sixth (a board saved while that merge was still in flight).
-bool columnAdmits(const std::vector<int>& column, int value) {
-    const size_t capacity = BoardGeometry::kColumnCapacity;
-    return column.size() < capacity || (column.size() == capacity && column.back() == value);
-}
+/// A restored column admits what the board can hold: six cards, and a seventh, which addCard
+/// takes onto an equal sixth card and moveCard brings along with a stack whose first card lands
+/// on an equal card; a merge in flight, or a pass that found nothing to merge, leaves it there.
+bool columnAdmits(const std::vector<int>& column) { return column.size() <= BoardGeometry::kColumnCapacity; }
 
 /// Cuts `text` at the next `separator`; the rest stays in `text`.
 std::string_view nextPiece(std::string_view& text, char separator, bool& more) {
@@ -65,7 +63,7 @@ CardHistory::Parsed CardHistory::parse(std::string_view text) {
             const int value = cardValueOf(piece);
             std::vector<int>& column = parsed.columns[k];
             if (value == 0) drop(parsed, "column " + std::to_string(k) + " piece", piece);
-            else if (!columnAdmits(column, value)) drop(parsed, "column " + std::to_string(k) + " card beyond capacity", piece);
+            else if (!columnAdmits(column)) drop(parsed, "column " + std::to_string(k) + " card beyond capacity", piece);
             else column.push_back(value);
         }
     }

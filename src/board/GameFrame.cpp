@@ -95,7 +95,10 @@ void GameFrame::restoreCard() {
     if (const std::string dropped = parsed.summary(); !dropped.empty()) world().log().info(dropped);
     for (int k = 0; k < Geometry::kColumns; ++k) {
         const std::vector<int>& values = parsed.columns[k];
-        for (size_t j = 0; j < values.size(); ++j) addCard(k, values[j], Geometry::slot(static_cast<int>(j)).xy());
+        for (size_t j = 0; j < values.size(); ++j) placeCard(k, values[j], Geometry::slot(static_cast<int>(j)).xy());
+        // A pair in a column saved over its capacity was saved mid-merge: the pass finishes it.
+        if (values.size() > kCapacity && std::adjacent_find(values.begin(), values.end()) != values.end())
+            runColumnPassLater(k, kArriveSeconds, true);
     }
 }
 
@@ -103,12 +106,18 @@ void GameFrame::restoreCard() {
 
 bool GameFrame::addCard(int columnIndex, int cardNo, Vec2 startPos) {
     if (!validColumn(columnIndex)) return false;
-    GameObject* container = CardContainers[columnIndex].get();
-    CardList& list = column(columnIndex);
-    if (!container) return false;
+    const CardList& list = column(columnIndex);
     // Past six cards only a seventh that merges into the sixth; with a seventh still merging,
     // an eighth would stay on the board below the column.
     if (list.size() > kCapacity || (list.size() == kCapacity && list[kCapacity - 1]->cardNo != cardNo)) return false;
+    return placeCard(columnIndex, cardNo, startPos);
+}
+
+bool GameFrame::placeCard(int columnIndex, int cardNo, Vec2 startPos) {
+    if (!validColumn(columnIndex)) return false;
+    GameObject* container = CardContainers[columnIndex].get();
+    if (!container) return false;
+    CardList& list = column(columnIndex);
     GameObject* object = world().instantiate(kCardTemplate, container);
     CardMoveCard* card = object ? object->getComponent<CardMoveCard>() : nullptr;
     if (!card) {

@@ -43,6 +43,8 @@ public:
     /// Adds a card of `cardNo` at the end of `column`, sliding from `startPos` (container space);
     /// false when the column is full and its sixth card differs.
     bool addCard(int column, int cardNo, engine::Vec2 startPos);
+    /// addCard without the capacity check: restoring a column the stored text vouches for.
+    bool placeCard(int column, int cardNo, engine::Vec2 startPos);
     void saveCard();
     void restoreCard();
     void initCard();
