@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "run/Game.h"
-#include "content/art/DragHighlight.h"
 #include "content/sounds/GameSounds.h"
 #include "content/sounds/MixBuffer.h"
 #include "engine/Clock.h"
@@ -75,7 +74,6 @@ public:
             pumpEvents();
             const double dt = std::min(pacer_.takeElapsed(), idle > 0 ? idle + kFrameSeconds : kMaxFrameSeconds);
             game_.frame(static_cast<float>(firstFrame ? 0 : dt));
-            if (!highlight_) highlight_ = game::DragHighlight::attach(game_.world());
             const Presentation shown = window_.present(game_.world());
             if (shown == Presentation::Drawn && firstFrame) {
                 if (reportStartup_) reportFirstFrame();
@@ -84,6 +82,7 @@ public:
                 window_.showIcon(kIconSprite);
             }
             makeOneSound();
+            if (closeRequested_ && game_.saveBeforeClosing()) running_ = false;  // the disk took it after all
             engine::World& world = game_.world();
             // Still: the picture did not change (no component animates by itself either),
             // nothing tweens, nothing is held or waiting.
@@ -122,7 +121,10 @@ private:
         const bool quitKey = event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_q && (event.key.keysym.mod & KMOD_CTRL);
         if (event.type == SDL_QUIT || quitKey ||
             (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
-            running_ = false;
+            // Progress the disk will not take keeps the window open once, with a notice; a
+            // second request leaves all the same.
+            if (closeRequested_ || game_.saveBeforeClosing()) running_ = false;
+            closeRequested_ = true;
             return;
         }
         window_.handleEvent(event);
@@ -138,10 +140,10 @@ private:
     engine::Log& log_;
     platform::sdl::PointerInput pointer_;
     platform::sdl::FramePacer pacer_;
-    engine::Weak<game::DragHighlight> highlight_;
     std::vector<std::string> soundsToMake_;
     bool reportStartup_;
     bool running_ = true;
+    bool closeRequested_ = false;
 };
 }  // namespace
 
@@ -167,8 +169,9 @@ int runDesktop(const AppOptions& options) {
     }
     if (const std::optional<std::string> loss = closeStore(database)) {
         // The window is the player's only view when the game was not started from a terminal.
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "cardmerge: progress not saved",
-                                 engine::printable(*loss).c_str(), nullptr);
+        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "cardmerge: progress not saved",
+                                     engine::printable(*loss).c_str(), nullptr) != 0)
+            std::fprintf(stderr, "cardmerge: the message box could not be shown: %s\n", SDL_GetError());
         return 1;
     }
     return 0;

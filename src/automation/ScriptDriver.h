@@ -38,7 +38,7 @@ struct HeadlessSetup {
     GameOptions options;
     std::ostream& out;             ///< dump and inspect lines
     ScreenshotWriter screenshot;  ///< empty: no renderer in this build
-    StoreReopener reopenStore;    ///< empty: a restart goes on with `store` (one with no file)
+    StoreReopener reopenStore = {};  ///< empty: a restart goes on with `store` (one with no file)
 };
 
 class ScriptDriver {

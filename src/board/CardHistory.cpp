@@ -1,5 +1,6 @@
 #include "board/CardHistory.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "board/BoardGeometry.h"
@@ -24,10 +25,14 @@ int cardValueOf(std::string_view piece) {
     return CardValues::isCardValue(value) ? value : 0;
 }
 
-/// A restored column admits what the board can hold: six cards, and a seventh, which addCard
-/// takes onto an equal sixth card and moveCard brings along with a stack whose first card lands
-/// on an equal card; a merge in flight, or a pass that found nothing to merge, leaves it there.
-bool columnAdmits(const std::vector<int>& column) { return column.size() <= BoardGeometry::kColumnCapacity; }
+/// A restored column keeps six cards, and a seventh only with an equal pair to merge: a board
+/// is saved with seven in a column only in the moment before that merge.
+bool columnAdmits(const std::vector<int>& column, int value) {
+    const size_t capacity = BoardGeometry::kColumnCapacity;
+    if (column.size() < capacity) return true;
+    if (column.size() > capacity) return false;
+    return column.back() == value || std::adjacent_find(column.begin(), column.end()) != column.end();
+}
 
 /// Cuts `text` at the next `separator`; the rest stays in `text`.
 std::string_view nextPiece(std::string_view& text, char separator, bool& more) {
@@ -63,7 +68,7 @@ CardHistory::Parsed CardHistory::parse(std::string_view text) {
             const int value = cardValueOf(piece);
             std::vector<int>& column = parsed.columns[k];
             if (value == 0) drop(parsed, "column " + std::to_string(k) + " piece", piece);
-            else if (!columnAdmits(column)) drop(parsed, "column " + std::to_string(k) + " card beyond capacity", piece);
+            else if (!columnAdmits(column, value)) drop(parsed, "column " + std::to_string(k) + " card beyond capacity", piece);
             else column.push_back(value);
         }
     }

@@ -2,7 +2,7 @@
 
 #include "board/BoardContent.h"
 #include "cashout/CashOutContent.h"
-#include "popups/PopupArt.h"
+#include "popups/art/PopupArt.h"
 #include "popups/PopupContent.h"
 #include "rewards/RewardsArt.h"
 #include "rewards/RewardsContent.h"

@@ -66,4 +66,15 @@ void Game::frame(float dt) {
     }
 }
 
+bool Game::saveBeforeClosing() {
+    if (store_.flush()) return true;
+    if (!unsavedNoticeShown_)
+        if (GameUIPanel* screen = GameUIPanel::instance()) {
+            screen->ShowNotice(store_.writeProblem().value_or("Cannot save the game.") +
+                               " Close the game again to leave without your latest progress.");
+            unsavedNoticeShown_ = true;
+        }
+    return false;
+}
+
 }  // namespace game

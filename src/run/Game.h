@@ -57,6 +57,9 @@ public:
 
     /// Runs one frame of `dt` seconds, then commits the frame's writes to the store.
     void frame(float dt);
+    /// Before the window closes: commits, and true when everything is saved. Otherwise the
+    /// player is told, in a notice that stays on screen, that leaving now loses progress.
+    bool saveBeforeClosing();
 
 private:
     platform::PreferenceStore& store_;
@@ -70,6 +73,7 @@ private:
     std::unique_ptr<RunServices> platformServices_;
     engine::World world_;
     bool saveProblemShown_ = false;
+    bool unsavedNoticeShown_ = false;
 };
 
 }  // namespace game

@@ -31,6 +31,8 @@ constexpr int kCardItems = 1;
 constexpr int kScatter = 50;
 constexpr int kTopCard = 2048;
 constexpr int kCardSteps = 11;  // 2 .. 2048
+/// A notice is this many toasts tall.
+constexpr float kNoticeLines = 3;
 }  // namespace
 
 // --- Creation and first enabling -----------------------------------------------------------
@@ -187,11 +189,25 @@ void GameUIPanel::clickCheckIn() { openPanel("Pops/PopCheckInPanel"); }
 // --- Toast and fly-ins ---------------------------------------------------------------------
 
 void GameUIPanel::ShowMessage(const std::string& str) {
-    engine::GameObject* toast = world().instantiate(ShowMessageToast::kTemplate, canvas.get());
-    if (!toast) return;  // the resources wrote the error line
+    engine::GameObject* toast = makeToast(str);
+    if (!toast) return;
     if (auto* animation = toast->getComponent<ShowMessageToast>()) animation->StartAnimation();
-    if (auto* label = toast->getComponentInChildren<engine::Text>()) label->setText(str);
     world().destroy(*toast, kToastSeconds);
+}
+
+void GameUIPanel::ShowNotice(const std::string& str) {
+    engine::GameObject* notice = makeToast(str);
+    if (!notice) return;
+    // Tall enough for a few lines: the label wraps the text instead of shrinking it.
+    notice->transform().size.y *= kNoticeLines;
+    if (auto* label = notice->getComponentInChildren<engine::Text>()) label->transform().size.y *= kNoticeLines;
+}
+
+engine::GameObject* GameUIPanel::makeToast(const std::string& str) {
+    engine::GameObject* toast = world().instantiate(ShowMessageToast::kTemplate, canvas.get());
+    if (!toast) return nullptr;  // the resources wrote the error line
+    if (auto* label = toast->getComponentInChildren<engine::Text>()) label->setText(str);
+    return toast;
 }
 
 void GameUIPanel::ShowMoneyAnim() {

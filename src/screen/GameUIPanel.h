@@ -82,6 +82,9 @@ public:
     /// at the fifteenth.
     void updateProgressLoad();
     void ShowMessage(const std::string& str);
+    /// A toast that stays where it appears until the run ends, for what the player must read
+    /// before leaving (progress that cannot be saved).
+    void ShowNotice(const std::string& str);
     void ShowMoneyAnim();
     void ShowCoinAnim();
     void ShowCardAnim();
@@ -148,6 +151,8 @@ public:
     int progressStep() const { return cur; }
 
 private:
+    /// A toast showing `str` on the toast layer; null when its template is missing.
+    engine::GameObject* makeToast(const std::string& str);
     void awake() override;
     void start() override;
 

@@ -207,9 +207,10 @@ void Database::noteFailure(const std::string& reason) {
     failureReason_ = reason;
     succeedingSince_.reset();
     if (writeProblem_) return;  // the same outage: the player was told, the log has its line
-    writeProblem_ = "cannot save the game to " + path_ + " (" + reason +
-                    "); free some disk space or make the data folder writable, saving is retried";
-    log_.error(*writeProblem_);
+    // Short for the toast; the log line has the file and what to do.
+    writeProblem_ = "Cannot save the game: " + reason + ". Saving is retried.";
+    log_.error("cannot save the game to " + path_ + " (" + reason +
+               "); free some disk space or make the data folder writable, saving is retried");
 }
 
 void Database::noteSaved(bool wrote) {

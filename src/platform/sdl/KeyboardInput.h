@@ -1,5 +1,6 @@
 #pragma once
-// Typed text goes to the focused input field; Backspace deletes its last character.
+// Keys of the focused input field: typed text (through the system's input method, so any
+// script), Backspace and Delete, the arrows, Home and End, and paste (Ctrl+V, Shift+Insert).
 #include <SDL.h>
 
 namespace platform::sdl {

@@ -24,10 +24,22 @@ suppress_system_leaks() {
   fi
 }
 
+# The screen centre (design pixels) of the object at PATH ($2) once the driver LINES ($1) have
+# run headless on a fresh install in a folder under $probe; further arguments are options.
+centre_of() {
+  local lines="$1" path="$2" scratch
+  shift 2
+  scratch="$(mktemp -d -p "$probe")"
+  printf 'wait 5.5\n%b\ninspect %s\n' "$lines" "$path" |
+    "$binary" --headless "$@" --data-dir "$scratch" --script - 2> /dev/null |
+    grep -o '"screen":{"centre":\[[-0-9.]*,[-0-9.]*\]' | grep -o '[-0-9.]*,[-0-9.]*' | tr , ' '
+}
+
 # Starts the game with the given arguments, logging to $artifacts/$name.log; sets `game` (its
-# pid), `window`, WIDTH and HEIGHT.
+# pid), `window`, WIDTH and HEIGHT. The log goes through a pipe, so a file size limit put on the
+# game (a full disk) does not cost the lines it writes about it.
 start_game() {
-  "$binary" "$@" > "$artifacts/$name.log" 2>&1 &
+  "$binary" "$@" > >(cat > "$artifacts/$name.log") 2>&1 &
   game=$!
   window=$(xdotool search --sync --onlyvisible --pid "$game" --name cardmerge | head -1)
   [ -n "$window" ] || fail "no window appeared"

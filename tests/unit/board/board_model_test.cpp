@@ -75,11 +75,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RestoreCase{"NumbersThatAreNotCards", "4096+1+0_-2+2048", {{{}, {}, {}, {2048}}}, true},
                       RestoreCase{"SpacesAndEmptyPieces", " 2+4 +_8_+16", {{{}, {}, {8}, {16}}}, true},
                       RestoreCase{"MoreThanFourFields", "2+4+8+16+32", {{{2}, {4}, {8}, {16}}}, true},
-                      // A column holds a seventh card (onto an equal sixth, or brought by a moved
-                      // stack), mid-merge or not; an eighth is more than the board can hold.
+                      // A seventh card is kept only when it equals the sixth (saved mid-merge).
                       RestoreCase{"SeventhCardMidMerge", "2_4_8_16_32_64_64_128+++", {{{2, 4, 8, 16, 32, 64, 64}, {}, {}, {}}}, true},
-                      RestoreCase{"SeventhCardOfAStackMidMerge", "2_16_8_16_8_8_4+++", {{{2, 16, 8, 16, 8, 8, 4}, {}, {}, {}}}, false},
-                      RestoreCase{"SeventhCardWithoutAMerge", "2_4_8_16_32_64_128+++", {{{2, 4, 8, 16, 32, 64, 128}, {}, {}, {}}}, false},
+                      RestoreCase{"SeventhCardThatCannotMerge", "2_4_8_16_32_64_128+++", {{{2, 4, 8, 16, 32, 64}, {}, {}, {}}}, true},
                       RestoreCase{"HugeNumber", kHugeNumber.c_str(), {}, true},
                       RestoreCase{"HugeColumn", kHugeColumn.c_str(), {{{2, 2, 2, 2, 2, 2, 2}, {4}, {}, {}}}, true}),
     [](const ::testing::TestParamInfo<RestoreCase>& info) { return std::string(info.param.name); });

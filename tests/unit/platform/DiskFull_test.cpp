@@ -39,8 +39,7 @@ TEST_F(DiskFullTest, ARefusedWriteIsReportedOnceKeptAndRetriedUntilItSucceeds) {
         EXPECT_FALSE(store.flush());
         EXPECT_FALSE(store.flush());
         ASSERT_EQ(logs.errors.size(), 1u);
-        ASSERT_TRUE(store.writeProblem());
-        EXPECT_EQ(*store.writeProblem(), logs.errors[0]);
+        EXPECT_EQ(store.writeProblem(), "Cannot save the game: the disk refused to write. Saving is retried.");
         EXPECT_EQ(logs.errors[0], "cannot save the game to " + storeFile() +
                                       " (the disk refused to write); free some disk space or make the data "
                                       "folder writable, saving is retried");

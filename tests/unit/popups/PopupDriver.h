@@ -36,7 +36,7 @@ protected:
         options.platform = runtime;
         driver.reset();  // one run at a time: a run binds the game's services while it lives
         driver = std::make_unique<game::automation::ScriptDriver>(
-            game::automation::HeadlessSetup{clock, audio, store, log, options, out, {}});
+            game::automation::HeadlessSetup{clock, audio, store, log, options, out, {}, {}});
         ok(setup + "wait 5.5\n");
     }
     /// Runs driver lines; the failure message, if any.

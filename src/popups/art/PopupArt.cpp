@@ -1,4 +1,4 @@
-#include "popups/PopupArt.h"
+#include "popups/art/PopupArt.h"
 
 #include <algorithm>
 
