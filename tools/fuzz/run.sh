@@ -6,7 +6,7 @@
 # BUILD_DIR is a clang build configured with -DCARDMERGE_FUZZ=ON, its target `fuzz` built.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-build="${1:?usage: tools/fuzz/run.sh BUILD_DIR [SECONDS]}"
+build="$(cd "${1:?usage: tools/fuzz/run.sh BUILD_DIR [SECONDS]}" && pwd)"
 seconds="${2:-30}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
