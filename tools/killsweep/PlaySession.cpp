@@ -48,11 +48,15 @@ PlaySession::PlaySession(const std::string& binary, const std::string& dataDir, 
       findings_(findings),
       process_(binary, {"--seed", std::to_string(seed), "--data-dir", dataDir}, emptied(errorFile)) {}
 
-bool PlaySession::start() { return process_.send(bot_.firstMoves() + "dump\n") && answer(); }
+bool PlaySession::start() {
+    lastMove_ = bot_.firstMoves();
+    return process_.send(lastMove_ + "dump\n") && answer();
+}
 
 bool PlaySession::play(double maxWaitSeconds) {
     ++findings_.moves;
-    return process_.send(bot_.nextMove(last_, maxWaitSeconds) + "dump\n") && answer();
+    lastMove_ = bot_.nextMove(last_, maxWaitSeconds);
+    return process_.send(lastMove_ + "dump\n") && answer();
 }
 
 void PlaySession::sendMove(double maxWaitSeconds) {
@@ -75,7 +79,8 @@ bool PlaySession::answer() {
 void PlaySession::end() {
     if (hung_) {
         process_.kill();
-        findings_.note(findings_.hangs, "no answer within " + std::to_string(kAnswerTimeoutSeconds) + " s");
+        findings_.note(findings_.hangs, "no answer within " + std::to_string(static_cast<int>(kAnswerTimeoutSeconds)) +
+                                            " s to the move: " + lastMove_);
         return;
     }
     const int status = process_.finish();

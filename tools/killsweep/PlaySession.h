@@ -42,6 +42,7 @@ private:
     GameProcess process_;
     game::automation::Json last_ = game::automation::Json::object();
     bool hung_ = false;
+    std::string lastMove_;  ///< named when the game gives no answer to it
 };
 
 /// Counts what is wrong with the saved values in `after`, later than `before`, in `findings`.
