@@ -10,6 +10,7 @@ packages=(
   fonts-noto-core
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick
+  gnuplot-nox
 )
 
 missing=()
