@@ -47,5 +47,44 @@ for language in English Hindi Thai; do
   printf 'pref firstCoinReward 1\nopen Pops/PopMergePanelCoin\nwait 1\n' | shoot PopMergePanelCoin "$language"
   printf 'open Pops/PopLotteryPanel\nwait 0.5\nclick PopLotteryPanel/GetReward\nwait 1.2\n' | shoot PopLotteryPanel "$language"
 done
+# The withdrawal panels at every step, played the way a player gets there: a request, the
+# account, then visits days apart (the driver's clock) and the goals met through stored values.
+reopen() { printf 'restart\nwait 5.5\nclick %s\nwait 0.3\n' "$1"; }
+account() { printf 'type %s/Step1/InputField %s\ntype %s/Step1/InputField2 %s\nclick %s/Step1/Button\nwait 0.2\n' "$1" "$2" "$1" "$2" "$1"; }
+cash_steps_to() {  # STEP ACCOUNT BALANCE
+  printf 'pref paypal_amount %s\nclick btnMoney\nwait 0.3\n' "$3"
+  [ "$1" -ge 1 ] && printf 'click PopMoneyPanel/selectCashOut0\nwait 0.2\n'
+  [ "$1" -ge 2 ] && account PopMoneyPanel "$2"
+  [ "$1" -ge 3 ] && { printf 'pref isNature 1\nclock +30\n'; reopen btnMoney; printf 'pref stepVideos 12\nclock +3725\n'; reopen btnMoney; }
+  [ "$1" -ge 4 ] && { printf 'pref stepVideos 30\n'; reopen btnMoney; }
+  [ "$1" -ge 5 ] && { printf 'pref stepVideos 50\n'; reopen btnMoney; }
+  [ "$1" -ge 6 ] && { printf 'clock +432000\n'; reopen btnMoney; }
+  [ "$1" -ge 7 ] && { printf 'pref count2048 30\n'; reopen btnMoney; printf 'clock +7200\n'; reopen btnMoney; }
+  true
+}
+coin_steps_to() {  # STEP ACCOUNT
+  local again='click PopMoneyPanel2/close\nwait 0.2\nclick btnCoin\nwait 0.3\n'
+  printf 'pref card_amount 12\nclick btnCoin\nwait 0.3\n'
+  [ "$1" -ge 1 ] && printf 'click PopMoneyPanel2/selectCashOut0\nwait 0.2\n'
+  [ "$1" -ge 2 ] && account PopMoneyPanel2 "$2"
+  # The streak is set after the new day's start, which would have cut it.
+  [ "$1" -ge 3 ] && { printf 'clock +302400\n'; reopen btnCoin; printf "pref ContinuousEntryDays 4\n$again"; }
+  [ "$1" -ge 4 ] && printf "pref ContinuousEntryDays 7\n${again}clock +3600\n$again"
+  true
+}
+for step in 0 1 2 3 4 5 6 7; do
+  cash_steps_to "$step" player@example.com 1500 | shoot "PopMoneyPanel_step$step" English
+  cash_steps_to "$step" ผู้เล่น.ไทย@example.com 15000 | shoot "PopMoneyPanel_step$step" Thai  # baht: 10 a unit
+done
+for step in 0 1 2 3 4; do
+  coin_steps_to "$step" player@example.com | shoot "PopMoneyPanel2_step$step" English
+  coin_steps_to "$step" खिलाड़ी@example.com | shoot "PopMoneyPanel2_step$step" Hindi
+done
 printf 'open Dev/DeveloperMenu\nwait 0.3\n' | shoot DeveloperMenu English
+
+# The keyboard: the key help, and two cards picked up from the second column.
+for language in English Thai; do
+  printf 'key ?\nwait 0.3\n' | shoot KeyHelpPanel "$language"
+done
+printf 'key shift+2\nkey shift+2\n' | shoot keyboard_pickup English
 echo "screenshots written to $out"

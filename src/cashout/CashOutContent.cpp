@@ -14,6 +14,7 @@ void registerCashOutContent(engine::Resources& resources) {
     resources.addSprite(std::string(kPayBgSelect), kPayButtonSize);
     resources.addSprite(std::string(kPayTag), kPayTagSize);
     resources.addSprite(std::string(kRowBg), kRowSize);
+    resources.addSprite(std::string(kPlateBg), kPlateSize);
     resources.addSprite(std::string(kInputBg), kInputSize);
     for (const PayMethods::Method& method : PayMethods::all()) {
         resources.addSprite(PayMethods::largeLogo(method.name), kLargeLogoSize);

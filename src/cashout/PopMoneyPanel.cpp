@@ -20,7 +20,6 @@ constexpr int kRequestBase = 1000;
 constexpr int kRowGoals[PopMoneyPanel::kTiers] = {1000, 2000, 5000};
 /// What getCashOutAmount gives per tier.
 constexpr int kTierAmounts[PopMoneyPanel::kTiers] = {1000, 1500, 2000};
-constexpr const char* kRows[PopMoneyPanel::kTiers] = {"CashOut1", "CashOut2", "CashOut3"};
 /// Button x on the payment bar, 0 to 5; button 1 moves left when a shared method is chosen.
 constexpr float kButtonX[PayMethods::kCount] = {150, 500, 650, 900, 1150, 1400};
 constexpr float kButton1XBesideShared = 400;
@@ -28,27 +27,17 @@ constexpr float kLaterHeight = 1300;
 constexpr const char* kGiftPath = "Pops/PopGiveMoney";
 }  // namespace
 
-// --- Opening --------------------------------------------------------------------------------
+// --- Tier rows ------------------------------------------------------------------------------
 
-void PopMoneyPanel::start() {
-    log().info("PopMoney start");
-    setActive(BottomObject, true);
-    setActive(StepObject, true);
-    setText(moneyAmount, LanguageUtil::formatRmbAmount(GameDataSave::instance().MoneyAmount, 2));
-    showTierProgress();
-    mPayType = checkedPayType();
-    initPayType();
-    selectPayType(mPayType);
-    updateStep();
+std::string PopMoneyPanel::balanceText() const {
+    return LanguageUtil::formatRmbAmount(GameDataSave::instance().MoneyAmount, 2);
 }
 
 void PopMoneyPanel::showTierProgress() {
-    engine::GameObject* bottom = BottomObject.get();
-    if (!bottom) return;
     const float money = GameDataSave::instance().MoneyAmount;
     const int m = LanguageUtil::getRmbMultiple();
     for (int tier = 0; tier < kTiers; ++tier) {
-        engine::GameObject* row = bottom->find(kRows[tier]);
+        engine::GameObject* row = tierRow(tier);
         if (!row) continue;
         const int goal = kRowGoals[tier] * m;
         if (auto* amount = row->find("Text"))
@@ -99,7 +88,7 @@ void PopMoneyPanel::selectCashOut(int type) {
     }
     hasWithdraw = true;
     data.MoneyAmount = data.MoneyAmount - cost;
-    setText(moneyAmount, LanguageUtil::formatRmbAmount(data.MoneyAmount, 2));
+    setText(moneyAmount, balanceText());
     if (GameUIPanel* screen = GameUIPanel::instance()) screen->updateUI();
     CashOutType = type;
     beginRequest(mPayType);

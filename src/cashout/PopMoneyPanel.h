@@ -14,19 +14,18 @@ namespace game {
 class PopMoneyPanel final : public WithdrawalPanel {
 public:
     static constexpr const char* kPath = "Pops/PopMoneyPanel";
-    static constexpr int kTiers = 3;
 
     // Template references of this panel only.
     engine::Weak<engine::GameObject> wrapPayType;  ///< the payment bar
     engine::Weak<engine::Image> googlePayBg, MasterCardPayBg, visaPayBg, amazonPayBg;  ///< buttons 2 to 5
     engine::Weak<engine::Text> PayNum;  ///< the amount on the later pages
 
-    /// The logos of payment buttons 0 and 1, the current language's wallets.
-    void initPayType();
-    /// Stores and highlights payment method `type` and places the buttons for it.
-    void selectPayType(int type);
-    /// A withdrawal request for tier `type`; only tier 0 can be asked for.
-    void selectCashOut(int type);
+    /// The current language's wallets on buttons 0 and 1.
+    void initPayType() override;
+    /// Also places the buttons for the method chosen.
+    void selectPayType(int type) override;
+    /// Tier 0 takes 1000 times the currency multiple from the balance.
+    void selectCashOut(int type) override;
     /// The account entry's close control: back to the page of the current step.
     void closeEmail() { updateStep(); }
     void modifyEmail() override;
@@ -44,11 +43,10 @@ public:
     int getCashOutAmount() const;
 
     int cashOutType() const { return CashOutType; }
-    int selectedPayType() const { return mPayType; }
     bool requested() const { return hasWithdraw; }
 
 private:
-    void start() override;
+    std::string balanceText() const override;
     GameDataSave::WithdrawalTier* record() const override;
     int lastStep() const override { return kCashLastStep; }
     const StepGoal& goalOf(int step) const override;
@@ -56,7 +54,7 @@ private:
     StoredValue<int32_t>& queueLength() const override;
     std::string_view queueColour() const override { return "#E3E6FF"; }
 
-    void showTierProgress();
+    void showTierProgress() override;
     void showEntryClose(bool on);
     /// The amount a request takes, as the pages show it.
     std::string requestAmountText() const;
@@ -64,7 +62,6 @@ private:
     std::array<engine::Image*, 6> payButtons() const;
 
     int CashOutType = 0;
-    int mPayType = 0;
     bool hasWithdraw = false;
 };
 

@@ -18,33 +18,18 @@ namespace {
 constexpr int kCardsPerRequest = 10;
 constexpr int kRowGoals[PopMoneyPanel2::kTiers] = {10, 30, 50};
 constexpr int kTierCoins[PopMoneyPanel2::kTiers] = {6800, 12800, 17800};
-constexpr const char* kRows[PopMoneyPanel2::kTiers] = {"CashOut1", "CashOut2", "CashOut3"};
 constexpr int kConvertCoins[] = {50000, 100000, 150000, 200000, 300000, 400000};
 constexpr int kConvertCoinsAbove = 500000;
 constexpr float kLaterHeight = 1100;
 }  // namespace
 
-// --- Opening --------------------------------------------------------------------------------
-
-void PopMoneyPanel2::start() {
-    log().info("PopMoney start");
-    setActive(BottomObject, true);
-    setActive(StepObject, true);
-    setText(moneyAmount, std::to_string(GameDataSave::instance().CardAmount.get()));
-    showTierProgress();
-    mPayType = checkedPayType();
-    initPayType();
-    selectPayType(mPayType);
-    updateStep();
-}
+// --- Tier rows ------------------------------------------------------------------------------
 
 void PopMoneyPanel2::showTierProgress() {
-    engine::GameObject* bottom = BottomObject.get();
-    if (!bottom) return;
     const int cards = GameDataSave::instance().CardAmount;
     const std::string tag = PayMethods::smallLogo(methodName(0));
     for (int tier = 0; tier < kTiers; ++tier) {
-        engine::GameObject* row = bottom->find(kRows[tier]);
+        engine::GameObject* row = tierRow(tier);
         if (!row) continue;
         setRowProgress(*row, static_cast<float>(cards) / static_cast<float>(kRowGoals[tier]),
                        std::to_string(cards) + "/" + std::to_string(kRowGoals[tier]));
@@ -83,7 +68,7 @@ void PopMoneyPanel2::selectCashOut(int type) {
     }
     CoinOutType = type;
     data.CardAmount = data.CardAmount - kCardsPerRequest;
-    setText(moneyAmount, std::to_string(data.CardAmount.get()));
+    setText(moneyAmount, balanceText());
     if (GameUIPanel* screen = GameUIPanel::instance()) screen->updateUI();
     beginRequest(mPayType);
     trackRequest(Services::current().settings.coinOutEventToken);

@@ -13,17 +13,17 @@ namespace game {
 class PopMoneyPanel2 final : public WithdrawalPanel {
 public:
     static constexpr const char* kPath = "Pops/PopMoneyPanel2";
-    static constexpr int kTiers = 3;
 
     // Template references of this panel only.
     engine::Weak<engine::GameObject> payTypeTag, payType2Tag;  ///< marks the chosen one of the two buttons
     engine::Weak<engine::Text> CashOutCoin;                    ///< part of the template, left alone
 
     /// The logos of the two payment buttons, by this panel's own language test.
-    void initPayType();
-    void selectPayType(int type);
-    /// A withdrawal request for tier `type`; only tier 0, for 10 cards.
-    void selectCashOut(int type);
+    void initPayType() override;
+    /// Method 0, or the second button for any other.
+    void selectPayType(int type) override;
+    /// Tier 0 takes 10 cards of 2048.
+    void selectCashOut(int type) override;
     void modifyEmail() override;
 
     // The current tier's stored values.
@@ -40,10 +40,9 @@ public:
     static int getConvertCoin();
 
     int coinOutType() const { return CoinOutType; }
-    int selectedPayType() const { return mPayType; }
 
 private:
-    void start() override;
+    std::string balanceText() const override { return std::to_string(GameDataSave::instance().CardAmount.get()); }
     GameDataSave::WithdrawalTier* record() const override;
     int lastStep() const override { return kCoinLastStep; }
     const StepGoal& goalOf(int step) const override { return coinStepGoal(step); }
@@ -52,10 +51,9 @@ private:
     std::string_view queueColour() const override { return "#86D5B5"; }
     void onQueueVisit(int32_t ahead, int64_t reduce) override;
 
-    void showTierProgress();
+    void showTierProgress() override;
 
     int CoinOutType = 0;
-    int mPayType = 0;
 };
 
 }  // namespace game

@@ -41,8 +41,7 @@ constexpr float kButtonsY = 470;
 void addPayButtons(GameObject& frame, PopMoneyPanel2& panel) {
     const std::string language = LanguageUtil::currentLanguage();
     for (int i = 0; i < 2; ++i) {
-        const char* name = i == 0 ? "selectPayType0" : "selectPayType1";
-        PayButton button = addPayButton(frame, name, {i == 0 ? -110.f : 110.f, kButtonsY, 0},
+        PayButton button = addPayButton(frame, panel, i, {i == 0 ? -110.f : 110.f, kButtonsY, 0},
                                         PayMethods::coinButtonName(i, language));
         const engine::Vec2 corner = cashout_sprites::kPayButtonSize * 0.5f - cashout_sprites::kPayTagSize * 0.5f;
         GameObject& tag = layout::place(button.background.gameObject(), i == 0 ? "payTypeTag" : "payType2Tag",
@@ -51,30 +50,22 @@ void addPayButtons(GameObject& frame, PopMoneyPanel2& panel) {
         (i == 0 ? panel.payTypeBg : panel.payType2Bg) = &button.background;
         (i == 0 ? panel.payType : panel.payType2) = &button.logo;
         (i == 0 ? panel.payTypeTag : panel.payType2Tag) = &tag;
-        bind<PopMoneyPanel2>(button.button, panel, [i](PopMoneyPanel2& p) { p.selectPayType(i); });
     }
 }
 
 void build(GameObject& root) {
     PopMoneyPanel2& panel = root.addComponent<PopMoneyPanel2>();
-    engine::Resources& resources = root.world().resources();
-    panel.spPayBgNormal = resources.sprite(cashout_sprites::kPayBgNormal);
-    panel.spPayBgSelect = resources.sprite(cashout_sprites::kPayBgSelect);
-
     Shell shell = addShell(root, panel, kTitle, "Sprite/ui/icon_card2048");
-    bind<PopMoneyPanel2>(shell.close, panel, [](PopMoneyPanel2& p) { p.close(); });
     addPayButtons(shell.frame, panel);
 
-    GameObject& bottom = *panel.BottomObject.get();
     const std::string tag = PayMethods::smallLogo(PayMethods::name(0, LanguageUtil::currentLanguage()));
     for (int tier = 0; tier < PopMoneyPanel2::kTiers; ++tier) {
-        TierRow row = addTierRow(bottom, tier);
-        if (auto* goal = row.row.find("Text")) goal->getComponent<engine::Text>()->setText(std::to_string(kRowGoals[tier]) + " \u00D7 2048");
-        layout::addImage(layout::place(row.row, "PayTag", {-300, -50, 0}, cashout_sprites::kSmallLogoSize), tag, false);
-        bind<PopMoneyPanel2>(row.request, panel, [tier](PopMoneyPanel2& p) { p.selectCashOut(tier); });
+        GameObject& row = *shell.rows[tier];
+        if (auto* goal = row.find("Text")) goal->getComponent<engine::Text>()->setText(std::to_string(kRowGoals[tier]) + " \u00D7 2048");
+        layout::addImage(layout::place(row, "PayTag", {-300, -50, 0}, cashout_sprites::kSmallLogoSize), tag, false);
     }
-    Expanded expanded = addExpandedRequest(bottom, panel);
-    panel.CashOutCoin = &addPanelLabel(expanded.expand, "CashOutCoin", {-200, 100, 0}, {400, 76}, 52, true);
+    Expanded expanded = addExpandedRequest(*panel.BottomObject.get(), panel);
+    panel.CashOutCoin = &addPlateLabel(expanded.expand, "CashOutCoin", {-200, 100, 0}, {400, 76}, 52, true);
 
     addAccountView(shell.content, panel);
     addPages(panel, kPages);

@@ -47,8 +47,6 @@ constexpr engine::Vec3 kBarPosition{0, 470, 0};
 constexpr float kBarWidth = 1550;
 constexpr float kBarScale = 0.62f;
 constexpr float kFirstLayoutX[PayMethods::kCount] = {150, 500, 650, 900, 1150, 1400};
-constexpr const char* kPayButtons[PayMethods::kCount] = {"selectPayType0", "selectPayType1", "selectPayType2",
-                                                         "selectPayType3", "selectPayType4", "selectPayType5"};
 
 void addPayBar(GameObject& frame, PopMoneyPanel& panel) {
     GameObject& wrap = layout::place(frame, "wrapPayType", kBarPosition, {kBarWidth, cashout_sprites::kPayButtonSize.y});
@@ -60,31 +58,19 @@ void addPayBar(GameObject& frame, PopMoneyPanel& panel) {
                                                                    &panel.googlePayBg,     &panel.MasterCardPayBg,
                                                                    &panel.visaPayBg,       &panel.amazonPayBg};
     for (int i = 0; i < PayMethods::kCount; ++i) {
-        PayButton button = addPayButton(bar, kPayButtons[i], {kFirstLayoutX[i], 0, 0}, PayMethods::name(i, language));
+        PayButton button = addPayButton(bar, panel, i, {kFirstLayoutX[i], 0, 0}, PayMethods::name(i, language));
         *backgrounds[i] = &button.background;
         if (i == 0) panel.payType = &button.logo;
         if (i == 1) panel.payType2 = &button.logo;
-        bind<PopMoneyPanel>(button.button, panel, [i](PopMoneyPanel& p) { p.selectPayType(i); });
     }
 }
 
 void build(GameObject& root) {
     PopMoneyPanel& panel = root.addComponent<PopMoneyPanel>();
-    engine::Resources& resources = root.world().resources();
-    panel.spPayBgNormal = resources.sprite(cashout_sprites::kPayBgNormal);
-    panel.spPayBgSelect = resources.sprite(cashout_sprites::kPayBgSelect);
-
     Shell shell = addShell(root, panel, kTitle, "Sprite/ui/icon_cash");
-    bind<PopMoneyPanel>(shell.close, panel, [](PopMoneyPanel& p) { p.close(); });
     addPayBar(shell.frame, panel);
-
-    GameObject& bottom = *panel.BottomObject.get();
-    for (int tier = 0; tier < PopMoneyPanel::kTiers; ++tier) {
-        TierRow row = addTierRow(bottom, tier);
-        bind<PopMoneyPanel>(row.request, panel, [tier](PopMoneyPanel& p) { p.selectCashOut(tier); });
-    }
-    Expanded expanded = addExpandedRequest(bottom, panel);
-    panel.PayNum = &addPanelLabel(expanded.expand, "PayNum", {-200, 100, 0}, {400, 76}, 52, true);
+    Expanded expanded = addExpandedRequest(*panel.BottomObject.get(), panel);
+    panel.PayNum = &addPlateLabel(expanded.expand, "PayNum", {-200, 100, 0}, {400, 76}, 52, true);
 
     addAccountView(shell.content, panel);
     addPages(panel, kPages);

@@ -58,6 +58,20 @@ void WithdrawalPanel::storeTimestamp(int32_t ts) {
     if (GameDataSave::WithdrawalTier* r = record()) r->timestamp = ts;
 }
 
+// --- Opening --------------------------------------------------------------------------------
+
+void WithdrawalPanel::start() {
+    log().info("PopMoney start");
+    setActive(BottomObject, true);
+    setActive(StepObject, true);
+    setText(moneyAmount, balanceText());
+    showTierProgress();
+    mPayType = checkedPayType();
+    initPayType();
+    selectPayType(mPayType);
+    updateStep();
+}
+
 // --- Steps ----------------------------------------------------------------------------------
 
 void WithdrawalPanel::updateStep() {
@@ -262,17 +276,20 @@ void WithdrawalPanel::layoutSharedParts(int s, float laterHeight) {
 }
 
 void WithdrawalPanel::layoutTierRows(bool expanded) {
-    engine::GameObject* bottom = BottomObject.get();
-    if (!bottom) return;
-    const auto row = [bottom](std::string_view name) { return bottom->find(name); };
-    if (engine::GameObject* first = row("CashOut1")) {
+    if (engine::GameObject* first = tierRow(0)) {
         first->setActive(!expanded);
         if (!expanded) first->transform().setAnchoredPosition({0, 0});
     }
-    if (engine::GameObject* expand = row("CashExpand")) expand->setActive(expanded);
+    if (engine::GameObject* bottom = BottomObject.get())
+        if (engine::GameObject* expand = bottom->find("CashExpand")) expand->setActive(expanded);
     // The expanded request takes the room of the first row and more.
-    if (engine::GameObject* second = row("CashOut2")) second->transform().setAnchoredPosition({0, expanded ? -500.f : -180.f});
-    if (engine::GameObject* third = row("CashOut3")) third->transform().setAnchoredPosition({0, expanded ? -680.f : -360.f});
+    if (engine::GameObject* second = tierRow(1)) second->transform().setAnchoredPosition({0, expanded ? -500.f : -180.f});
+    if (engine::GameObject* third = tierRow(2)) third->transform().setAnchoredPosition({0, expanded ? -680.f : -360.f});
+}
+
+engine::GameObject* WithdrawalPanel::tierRow(int tier) const {
+    engine::GameObject* bottom = BottomObject.get();
+    return bottom ? bottom->find("CashOut" + std::to_string(tier + 1)) : nullptr;
 }
 
 void WithdrawalPanel::setRowProgress(engine::GameObject& row, float fill, std::string caption) {

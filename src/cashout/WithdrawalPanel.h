@@ -46,6 +46,14 @@ public:
     engine::Weak<engine::Image> PayTypeImage;           ///< the small logo beside it
     engine::Weak<engine::GameObject> InitObject;        ///< part of the template, left alone
 
+    static constexpr int kTiers = 3;
+
+    /// The logos of payment buttons 0 and 1.
+    virtual void initPayType() = 0;
+    /// Stores and shows payment method `type` as the chosen one.
+    virtual void selectPayType(int type) = 0;
+    /// A withdrawal request for tier `type`; only tier 0 can be asked for, once.
+    virtual void selectCashOut(int type) = 0;
     /// Shows the current tier's stored step and advances it, step after step, while the goal
     /// of the step shown is met.
     void updateStep();
@@ -57,7 +65,15 @@ public:
     void Countdown();
     virtual void close() { Hide(); }
 
+    int selectedPayType() const { return mPayType; }
+
 protected:
+    /// The opening: the balance, the tier rows, the stored payment method, then the step.
+    void start() override;
+    /// The balance as the panel shows it.
+    virtual std::string balanceText() const = 0;
+    /// Each tier row's progress toward its amount.
+    virtual void showTierProgress() = 0;
     /// The stored values of the current tier; null for a tier outside the table.
     virtual GameDataSave::WithdrawalTier* record() const = 0;
     virtual int lastStep() const = 0;
@@ -102,6 +118,8 @@ protected:
     void beginRequest(int payType);
     /// Reports the request to the attribution service with the event `token`.
     void trackRequest(const std::string& token) const;
+    /// The row of tier 0 to 2 ("CashOut1".."CashOut3"), or null.
+    engine::GameObject* tierRow(int tier) const;
     /// A tier row's progress bar: its fill (held to 0..1) and its caption.
     static void setRowProgress(engine::GameObject& row, float fill, std::string caption);
     /// The stored payment method, or method 0 (with a line) when it names none.
@@ -139,6 +157,9 @@ private:
     void submitAccount(AccountSubmit kind);
 
     engine::TimerId countdownTimer_ = 0;
+
+protected:
+    int mPayType = 0;  ///< the chosen payment method
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "cashout/LanguageUtil.h"
 #include "cashout/PayMethods.h"
 #include "cashout/WithdrawalPanel.h"
+#include "engine/Resources.h"
 #include "engine/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -31,9 +32,9 @@ constexpr Vec3 kTierListPosition{0, 260, 0};  // in the content
 constexpr Vec3 kNoticePosition{0, -755, 0};
 // The tier rows and the expanded request, in the tier list.
 constexpr Vec3 kExpandPosition{0, -170, 0};
-constexpr Vec2 kExpandSize{940, 500};
 // The pages, in the content.
-constexpr float kPageTitleY = 90;
+constexpr float kPageTitleY = 115;
+constexpr unsigned kPlateInk = 0xFFFFFF;
 constexpr Vec3 kFirstPagePosition{0, -360, 0};
 using namespace cashout_sprites;
 constexpr float kInkSoft = 0.75f;
@@ -55,6 +56,8 @@ constexpr LanguageTexts kWatchVideo{"Assistir vídeo", "Смотреть вид�
 constexpr LanguageTexts kAccount{"Conta", "Аккаунт", "บัญชี", "Akun", "खाता", "Account"};
 constexpr LanguageTexts kRepeatAccount{"Repita a conta", "Повторите аккаунт", "พิมพ์บัญชีอีกครั้ง", "Ulangi akun",
                                        "खाता फिर से लिखें", "Type the account again"};
+
+GameObject& addTierRow(GameObject& bottom, WithdrawalPanel& panel, int tier);
 
 /// Method 0 of the current language, the picture the method images start with.
 std::string_view firstMethod() { return PayMethods::name(0, LanguageUtil::currentLanguage()); }
@@ -87,26 +90,39 @@ void addAccountPage(GameObject& page) {
     addCaptionButton(page, "Close", {0, -320, 0}, {360, 100}, kBlueButton, kBack.current());
 }
 
-void addStepPage(GameObject& page, WithdrawalPanel& panel, const PageParts& parts) {
-    addPanelLabel(page, "Title", {0, kPageTitleY, 0}, {880, 60}, 40, true).setText(std::string(parts.title.current()));
-    if (parts.textVideo) addPanelLabel(page, "TextVideo", {0, 10, 0}, {880, 100}, 36);
-    if (parts.textTime) addPanelLabel(page, "TextTime", {0, -60, 0}, {880, 50}, 36, true);
+void addStepPage(GameObject& page, WithdrawalPanel& panel, const PageParts& parts, bool onPlate) {
+    const auto label = onPlate ? addPlateLabel : addPanelLabel;
+    label(page, "Title", {0, kPageTitleY, 0}, {880, 56}, 40, true).setText(std::string(parts.title.current()));
+    if (parts.textVideo) label(page, "TextVideo", {0, 40, 0}, {860, 110}, 34, false);
+    if (parts.textTime) label(page, "TextTime", {0, -25, 0}, {880, 50}, 36, true);
     if (parts.account) {
-        engine::Text& account = addPanelLabel(page, "Account", {0, -90, 0}, {880, 60}, 34);
+        engine::Text& account = label(page, "Account", {0, -50, 0}, {880, 56}, 32, false);
         account.richText = false;
         account.color.a = kInkSoft;
     }
     if (parts.video) {
-        CaptionButton video = addCaptionButton(page, "CashOut", {0, -135, 0}, {480, 100}, kGreenButton,
+        CaptionButton video = addCaptionButton(page, "CashOut", {0, -105, 0}, {460, 90}, kGreenButton,
                                                kWatchVideo.current(), kVideoIcon);
         bind<WithdrawalPanel>(video.button, panel, [](WithdrawalPanel& p) { p.CashOut(); });
     }
 }
 }  // namespace
 
+/// A label on the dark plate of the request under way, where the game's light number colours
+/// (#E3E6FF, #86D5B5) read well.
+engine::Text& addPlateLabel(GameObject& parent, std::string_view name, Vec3 position, Vec2 size, float font, bool bold) {
+    engine::Text& text = layout::addLabel(place(parent, name, position, size), font, bold);
+    text.color = engine::Color::rgb(kPlateInk);
+    return text;
+}
+
 Shell addShell(GameObject& root, WithdrawalPanel& panel, const LanguageTexts& title, std::string_view balanceIcon) {
+    engine::Resources& resources = root.world().resources();
+    panel.spPayBgNormal = resources.sprite(kPayBgNormal);
+    panel.spPayBgSelect = resources.sprite(kPayBgSelect);
     PopupFrame popup = addPopupFrame(root, kFrameSize, title.current());
     popup.close.gameObject().setName("close");
+    bind<WithdrawalPanel>(popup.close, panel, [](WithdrawalPanel& p) { p.close(); });
     GameObject& frame = popup.frame;
 
     GameObject& balance = place(frame, "Balance", {0, kBalanceY, 0}, {560, 100});
@@ -121,13 +137,17 @@ Shell addShell(GameObject& root, WithdrawalPanel& panel, const LanguageTexts& ti
 
     GameObject& content = place(frame, "content", kContentPosition, kContentSize);
     panel.contentTransform = &content;
-    panel.BottomObject = &place(content, "BottomObject", kTierListPosition, {kRowSize.x, 0});
+    GameObject& bottom = place(content, "BottomObject", kTierListPosition, {kRowSize.x, 0});
+    panel.BottomObject = &bottom;
     panel.StepObject = &place(content, "StepObject", {}, kContentSize);
     panel.InitObject = &place(frame, "InitObject", {}, {0, 0});
-    return {frame, content, popup.close};
+    Shell shell{frame, content, {}};
+    for (int tier = 0; tier < WithdrawalPanel::kTiers; ++tier) shell.rows[tier] = &addTierRow(bottom, panel, tier);
+    return shell;
 }
 
-TierRow addTierRow(GameObject& bottom, int tier) {
+namespace {
+GameObject& addTierRow(GameObject& bottom, WithdrawalPanel& panel, int tier) {
     GameObject& row = place(bottom, "CashOut" + std::to_string(tier + 1), {0, -180.f * tier, 0}, kRowSize);
     layout::addImage(row, kRowBg, false);
     addPanelLabel(row, "Text", {-300, 10, 0}, {300, 80}, 50, true);
@@ -139,15 +159,17 @@ TierRow addTierRow(GameObject& bottom, int tier) {
     addPanelLabel(progress, "Text", {0, 44, 0}, {340, 44}, 30);
     CaptionButton request = addCaptionButton(row, "selectCashOut" + std::to_string(tier), {330, 0, 0}, {230, 100},
                                              tier == 0 ? kGreenButton : kOrangeButton, kRequest.current());
-    return {row, request.button};
+    bind<WithdrawalPanel>(request.button, panel, [tier](WithdrawalPanel& p) { p.selectCashOut(tier); });
+    return row;
 }
+}  // namespace
 
 Expanded addExpandedRequest(GameObject& bottom, WithdrawalPanel& panel) {
-    GameObject& expand = place(bottom, "CashExpand", kExpandPosition, kExpandSize);
-    layout::addImage(expand, kRowBg, false);
+    GameObject& expand = place(bottom, "CashExpand", kExpandPosition, kPlateSize);
+    layout::addImage(expand, kPlateBg, false);
     panel.PayTypeImage = &layout::addImage(place(expand, "PayTypeImage", {-390, 190, 0}, kSmallLogoSize),
                                            PayMethods::smallLogo(firstMethod()), false);
-    engine::Text& account = addPanelLabel(expand, "UserEmail", {-20, 190, 0}, {560, 60}, 34);
+    engine::Text& account = addPlateLabel(expand, "UserEmail", {-20, 190, 0}, {560, 60}, 34);
     account.align = engine::Text::Align::Left;
     account.richText = false;
     panel.UserEmail = &account;
@@ -158,10 +180,11 @@ Expanded addExpandedRequest(GameObject& bottom, WithdrawalPanel& panel) {
     return {expand, modify.button};
 }
 
-PayButton addPayButton(GameObject& parent, std::string_view name, Vec3 position, std::string_view method) {
-    engine::Button& button = layout::addButton(parent, name, position, kPayButtonSize, kPayBgNormal);
+PayButton addPayButton(GameObject& parent, WithdrawalPanel& panel, int index, Vec3 position, std::string_view method) {
+    engine::Button& button = layout::addButton(parent, "selectPayType" + std::to_string(index), position, kPayButtonSize, kPayBgNormal);
     engine::Image& logo = layout::addImage(place(button.gameObject(), "Image", {}, kLargeLogoSize), PayMethods::largeLogo(method), false);
-    return {*button.gameObject().getComponent<engine::Image>(), logo, button};
+    bind<WithdrawalPanel>(button, panel, [index](WithdrawalPanel& p) { p.selectPayType(index); });
+    return {*button.gameObject().getComponent<engine::Image>(), logo};
 }
 
 void addAccountView(GameObject& content, WithdrawalPanel& panel) {
@@ -183,7 +206,7 @@ void addPages(WithdrawalPanel& panel, std::span<const PageParts> pages) {
         GameObject& page = place(steps, "Step" + std::to_string(i), at, kContentSize);
         page.setActive(false);
         if (i == 1) addAccountPage(page);
-        else addStepPage(page, panel, pages[i]);
+        else addStepPage(page, panel, pages[i], i > 1);
         panel.moneySteps.push_back(&page);
     }
 }

@@ -3,6 +3,7 @@
 // play-money line, the balance, the tier rows, the expanded request, the account entry and
 // the step pages with the children the panels look for. Each returns what it made, so the
 // panel templates set their references from it.
+#include <array>
 #include <functional>
 #include <span>
 #include <string_view>
@@ -35,20 +36,15 @@ void bind(engine::Button& button, Panel& panel, std::function<void(Panel&)> op) 
 struct Shell {
     engine::GameObject& frame;
     engine::GameObject& content;  ///< the panel's contentTransform; the tiers and pages are under it
-    engine::Button& close;        ///< "close"
+    /// Tier rows "CashOut1".."CashOut3": the amount or goal "Text", the "Progress" bar with its
+    /// "fill" and caption "Text", and the request button "selectCashOut0".."selectCashOut2".
+    std::array<engine::GameObject*, 3> rows;
 };
-/// The pop-up with its title, the always visible play-money line, the balance (its label is
-/// the panel's moneyAmount) beside `balanceIcon`, and the empty content with the tier list
-/// ("BottomObject") and the step pages' container ("StepObject").
+/// The pop-up with its title and "close", the always visible play-money line, the balance
+/// (its label is the panel's moneyAmount) beside `balanceIcon`, the content with the tier list
+/// ("BottomObject") and its rows, and the step pages' container ("StepObject"); the payment
+/// buttons' backgrounds.
 Shell addShell(engine::GameObject& root, WithdrawalPanel& panel, const LanguageTexts& title, std::string_view balanceIcon);
-
-/// Tier row "CashOut<tier + 1>": the amount or goal "Text", the "Progress" bar with its "fill"
-/// and caption "Text", and the request button "selectCashOut<tier>".
-struct TierRow {
-    engine::GameObject& row;
-    engine::Button& request;
-};
-TierRow addTierRow(engine::GameObject& bottom, int tier);
 
 /// "CashExpand", the request under way at the top of the tier list: the account line, the
 /// small method logo, the method paid to and the "modifyEmail" button.
@@ -58,13 +54,18 @@ struct Expanded {
 };
 Expanded addExpandedRequest(engine::GameObject& bottom, WithdrawalPanel& panel);
 
-/// A payment button `name`: its background, and the logo "Image" on it showing `method`.
+/// A label in the light ink of the expanded request's dark plate.
+engine::Text& addPlateLabel(engine::GameObject& parent, std::string_view name, engine::Vec3 position, engine::Vec2 size,
+                            float font, bool bold = false);
+
+/// Payment button "selectPayType<index>" choosing method `index`: its background, and the logo
+/// "Image" on it showing `method`.
 struct PayButton {
     engine::Image& background;
     engine::Image& logo;
-    engine::Button& button;
 };
-PayButton addPayButton(engine::GameObject& parent, std::string_view name, engine::Vec3 position, std::string_view method);
+PayButton addPayButton(engine::GameObject& parent, WithdrawalPanel& panel, int index, engine::Vec3 position,
+                       std::string_view method);
 
 /// "InputEmail": the method's logo (EmailImageBg) and the amount (cashOutAmount).
 void addAccountView(engine::GameObject& content, WithdrawalPanel& panel);

@@ -64,6 +64,12 @@ void rowBack(Vec2 size, Picture& p) {
     p.roundRect({0, 0, size.x, size.y}, r, Paint::solid(hex(0x5B7BD6, 0.25f))).stroke = 3;
 }
 
+void plateBack(Vec2 size, Picture& p) {
+    const float r = std::min(32.f, size.y * 0.1f);
+    p.roundRect({0, 0, size.x, size.y}, r, Paint::vertical(hex(0x2B3A86), hex(0x1E2A66)));
+    p.roundRect({0, 0, size.x, size.y}, r, Paint::solid(hex(0xFFFFFF, 0.25f))).stroke = 3;
+}
+
 void inputBack(Vec2 size, Picture& p) {
     const float r = std::min(24.f, size.y * 0.25f);
     p.roundRect({0, 0, size.x, size.y}, r, Paint::solid(hex(0xFFFFFF)));
@@ -83,6 +89,7 @@ void addCashOutArt(ArtCatalog& catalog) {
     catalog.add(std::string(kPayBgSelect), [](Vec2 s, Picture& p) { payButton(s, p, true); });
     catalog.add(std::string(kPayTag), payTag);
     catalog.add(std::string(kRowBg), rowBack);
+    catalog.add(std::string(kPlateBg), plateBack);
     catalog.add(std::string(kInputBg), inputBack);
 }
 

@@ -1,6 +1,7 @@
 # Shared by the window tests: runs the calling script again inside Xvfb, starts the game in a
 # window, converts design pixels to window pixels, and closes the game as a player would.
-# The caller sets `name` (for messages) and `artifacts`, then calls `inside_x "$@"`.
+# The caller sets `name` (for messages) and `artifacts`, then calls `inside_x "$@"` and
+# `scratch_folders`.
 
 fail() { echo "$name: $*"; exit 1; }
 
@@ -15,6 +16,19 @@ inside_x() {
   exec xvfb-run -a -s "-screen 0 1080x1920x24" bash "$0" "$@"
 }
 
+# A fresh data folder ($data) and a scratch folder ($probe) for the test, removed when it ends,
+# together with the game ($game) if it still runs.
+scratch_folders() {
+  data="$(mktemp -d)"
+  probe="$(mktemp -d)"
+  game=""
+  trap 'remove_scratch_folders' EXIT
+}
+remove_scratch_folders() {
+  [ -n "$game" ] && kill "$game" 2> /dev/null || true
+  rm -rf "$data" "$probe"
+}
+
 # Under the leak checker, what the system libraries behind the window keep is not ours
 # (CI names its own list; a run without one gets this, written into folder $1).
 suppress_system_leaks() {
@@ -22,6 +36,17 @@ suppress_system_leaks() {
     printf 'leak:libdbus-1.so\nleak:libX11.so\nleak:libfontconfig.so\n' > "$1/leaks.supp"
     export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$1/leaks.supp"
   fi
+}
+
+# The screen centre (design pixels) of the object at PATH ($2) once the driver LINES ($1) have
+# run headless on a fresh install in a folder under $probe; further arguments are options.
+centre_of() {
+  local lines="$1" path="$2" scratch
+  shift 2
+  scratch="$(mktemp -d -p "$probe")"
+  printf 'wait 5.5\n%b\ninspect %s\n' "$lines" "$path" |
+    "$binary" --headless "$@" --data-dir "$scratch" --script - 2> /dev/null |
+    grep -o '"screen":{"centre":\[[-0-9.]*,[-0-9.]*\]' | grep -o '[-0-9.]*,[-0-9.]*' | tr , ' '
 }
 
 # Starts the game with the given arguments, logging to $artifacts/$name.log; sets `game` (its

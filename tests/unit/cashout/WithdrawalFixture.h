@@ -55,27 +55,14 @@ protected:
         engine::GameObject* root = game::automation::SceneLookup::object(g.world(), game::className<Panel>());
         return root ? root->getComponent<Panel>() : nullptr;
     }
-    /// The object at a path of a panel's class name and then names inside it; the first of
-    /// those may sit anywhere in the panel ("PopMoneyPanel/Step1/InputField").
-    engine::GameObject* at(const std::string& path) {
-        const size_t slash = path.find('/');
-        engine::GameObject* panel = game::automation::SceneLookup::object(g.world(), path.substr(0, slash));
-        if (!panel || slash == std::string::npos) return panel;
-        const std::string rest = path.substr(slash + 1);
-        const size_t next = rest.find('/');
-        engine::GameObject* first = panel->findDescendant(rest.substr(0, next));
-        return first && next != std::string::npos ? first->find(rest.substr(next + 1)) : first;
-    }
+    /// The object at a script path: a panel's class name, then a name anywhere inside it and
+    /// the children below that ("PopMoneyPanel/Step1/InputField").
+    engine::GameObject* at(const std::string& path) { return game::automation::SceneLookup::object(g.world(), path); }
     void tap(const std::string& path) {
-        engine::GameObject* object = at(path);
-        ASSERT_TRUE(object) << "nothing at " << path;
-        const auto problem = game::automation::ScreenActions::click(g.world(), gestures, object->path());
-        ASSERT_EQ(problem, std::nullopt) << path;
+        ASSERT_EQ(game::automation::ScreenActions::click(g.world(), gestures, path), std::nullopt) << path;
     }
     void type(const std::string& path, const std::string& text) {
-        engine::GameObject* object = at(path);
-        ASSERT_TRUE(object) << "nothing at " << path;
-        ASSERT_EQ(game::automation::ScreenActions::type(g.world(), object->path(), text), std::nullopt) << path;
+        ASSERT_EQ(game::automation::ScreenActions::type(g.world(), path, text), std::nullopt) << path;
     }
     std::string text(const std::string& path) {
         engine::GameObject* object = at(path);
