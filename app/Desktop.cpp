@@ -6,11 +6,11 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "run/Game.h"
-#include "content/art/DragHighlight.h"
 #include "content/sounds/GameSounds.h"
 #include "content/sounds/MixBuffer.h"
 #include "engine/Clock.h"
@@ -21,7 +21,6 @@
 #include "platform/sdl/KeyboardInput.h"
 #include "platform/sdl/PointerInput.h"
 #include "platform/sdl/SdlAudioDevice.h"
-#include "popups/DeveloperMenu.h"
 #include "StoreOpening.h"
 
 namespace app {
@@ -75,7 +74,6 @@ public:
             pumpEvents();
             const double dt = std::min(pacer_.takeElapsed(), idle > 0 ? idle + kFrameSeconds : kMaxFrameSeconds);
             game_.frame(static_cast<float>(firstFrame ? 0 : dt));
-            if (!highlight_) highlight_ = game::DragHighlight::attach(game_.world());
             const Presentation shown = window_.present(game_.world());
             if (shown == Presentation::Drawn && firstFrame) {
                 if (reportStartup_) reportFirstFrame();
@@ -120,20 +118,27 @@ private:
     }
 
     void handle(const SDL_Event& event) {
-        const bool quitKey = event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_q && (event.key.keysym.mod & KMOD_CTRL);
-        if (event.type == SDL_QUIT || quitKey ||
-            (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
-            // Progress the disk will not take keeps the window open once, with a notice; a
-            // second request leaves all the same.
-            if (closeRequested_ || game_.saveBeforeClosing()) running_ = false;
-            closeRequested_ = true;
+        if (event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
+            requestClose();
             return;
         }
         window_.handleEvent(event);
         pointer_.handle(event, window_.view(), window_.windowToOutput(), game_.world().input());
-        if (platform::sdl::deliverKeyboard(event)) return;
-        const bool developerKey = event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F1 && !event.key.repeat;
-        if (developerKey && game_.world().sceneIndex() == game::Game::kMainScene) game::DeveloperMenu::toggle(game_.world());
+        if (const std::optional<engine::KeyPress> key = keyboard_.handle(event)) handleKey(*key);
+    }
+
+    /// Progress the disk will not take keeps the window open once, with a notice; a second
+    /// request leaves all the same.
+    void requestClose() {
+        if (closeRequested_ || game_.saveBeforeClosing()) running_ = false;
+        closeRequested_ = true;
+    }
+
+    /// The window's own keys; every other key goes to the game.
+    void handleKey(const engine::KeyPress& key) {
+        if (key == engine::KeyPress{"q", false, true, false}) requestClose();
+        else if (key == engine::KeyPress{"f11"} || key == engine::KeyPress{"enter", false, false, true}) window_.toggleFullscreen();
+        else game_.world().input().pushKey(key);
     }
 
     platform::sdl::DesktopWindow& window_;
@@ -141,8 +146,8 @@ private:
     platform::sdl::SdlAudioDevice& audio_;
     engine::Log& log_;
     platform::sdl::PointerInput pointer_;
+    platform::sdl::KeyboardInput keyboard_;
     platform::sdl::FramePacer pacer_;
-    engine::Weak<game::DragHighlight> highlight_;
     std::vector<std::string> soundsToMake_;
     bool reportStartup_;
     bool running_ = true;

@@ -81,4 +81,10 @@ for step in 0 1 2 3 4; do
   coin_steps_to "$step" खिलाड़ी@example.com | shoot "PopMoneyPanel2_step$step" Hindi
 done
 printf 'open Dev/DeveloperMenu\nwait 0.3\n' | shoot DeveloperMenu English
+
+# The keyboard: the key help, and two cards picked up from the second column.
+for language in English Thai; do
+  printf 'key ?\nwait 0.3\n' | shoot KeyHelpPanel "$language"
+done
+printf 'key shift+2\nkey shift+2\n' | shoot keyboard_pickup English
 echo "screenshots written to $out"

@@ -1,6 +1,7 @@
 #include "automation/BoardGestures.h"
 
 #include "automation/SceneLookup.h"
+#include "board/BoardTouchPoints.h"
 #include "board/CardMoveCard.h"
 #include "board/GameFrame.h"
 #include "engine/World.h"
@@ -11,16 +12,9 @@ namespace {
 /// The centre of a column's drop area, or the reason there is none.
 std::optional<engine::Vec2> areaCentre(const engine::Weak<engine::GameObject>& area, const char* kind, int column,
                                        std::string& error) {
-    if (const engine::GameObject* object = area.get()) return SceneLookup::screenCentre(*object);
-    error = std::string("the board has no ") + kind + std::to_string(column);
-    return std::nullopt;
-}
-
-/// Where a press reaches the card: a column card shows only its top part under the next one.
-std::vector<engine::Vec2> visibleSpots(const engine::GameObject& card) {
-    engine::Vec2 centre, size;
-    card.transform().screenRect(centre, size);
-    return {centre, centre + engine::Vec2{0, size.y * 0.25f}, centre + engine::Vec2{0, size.y * 0.45f}};
+    const std::optional<engine::Vec2> centre = BoardTouchPoints::areaCentre(area);
+    if (!centre) error = std::string("the board has no ") + kind + std::to_string(column);
+    return centre;
 }
 }  // namespace
 
@@ -61,7 +55,7 @@ std::optional<std::string> BoardGestures::moveStack(engine::World& world, Pointe
     engine::GameObject& cardObject = moving->gameObject();
     std::string onTop;
     const std::optional<engine::Vec2> from =
-        SceneLookup::reachablePoint<engine::DragHandler>(world, cardObject, visibleSpots(cardObject), onTop);
+        SceneLookup::reachablePoint<engine::DragHandler>(world, cardObject, BoardTouchPoints::cardSpots(cardObject), onTop);
     if (!from) return "move: card " + std::to_string(card) + " of column " + std::to_string(column) + " is covered: " + onTop;
     gestures.drag(world, *from, *to);
     return std::nullopt;

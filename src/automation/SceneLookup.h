@@ -22,17 +22,6 @@ public:
     /// The centre of the object's rectangle on the screen.
     static engine::Vec2 screenCentre(const engine::GameObject& object);
 
-    /// The object that would handle a `Handler` event raised on `start`: the nearest one from
-    /// `start` upwards with an active handler, as the input router bubbles.
-    template <class Handler>
-    static engine::GameObject* handlerObject(engine::GameObject* start) {
-        for (engine::GameObject* o = start; o; o = o->parent())
-            for (size_t i = 0; i < o->componentCount(); ++i)
-                if (engine::Component& c = o->component(i); dynamic_cast<Handler*>(&c) && c.isActiveAndEnabled())
-                    return o;
-        return nullptr;
-    }
-
     /// The first of `candidates` (screen points) where a press is routed to `target` as a
     /// `Handler`; nullopt, with what lies on top at the first candidate in `onTop`, when none is.
     template <class Handler>
@@ -40,7 +29,7 @@ public:
                                                       const std::vector<engine::Vec2>& candidates,
                                                       std::string& onTop) {
         for (const engine::Vec2 point : candidates)
-            if (handlerObject<Handler>(world.input().raycast(point)) == &target) return point;
+            if (world.input().handlerAt<Handler>(point) == &target) return point;
         onTop = describeTopAt(world, candidates.front());
         return std::nullopt;
     }

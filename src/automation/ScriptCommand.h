@@ -2,6 +2,7 @@
 // One command of an automation script, as the parser read it from its line.
 #include <string>
 
+#include "engine/Keys.h"
 #include "engine/Math.h"
 #include "engine/PrintableText.h"
 
@@ -24,6 +25,7 @@ enum class CommandKind {
     Dump,         ///< dump
     Inspect,      ///< inspect PATH
     Screenshot,   ///< screenshot FILE
+    Key,          ///< key NAME
     AdComplete,   ///< ad complete: the ad on screen plays to its end and is closed
     AdClose,      ///< ad close: the ad on screen is closed now
     AdFailLoad,   ///< ad fail-load: the next load fails
@@ -42,6 +44,7 @@ struct ScriptCommand {
     std::string path;       ///< object path, template path, preference key or output file
     std::string text;       ///< typed text, preference value or host message argument, as written
     bool hasText = false;   ///< host: an argument was given (it may be empty)
+    engine::KeyPress key;   ///< key: the key and its modifiers
 };
 
 /// What is wrong with a script line.

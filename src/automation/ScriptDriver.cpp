@@ -13,6 +13,7 @@
 #include "automation/ScriptParser.h"
 #include "automation/ServiceActions.h"
 #include "automation/StateDump.h"
+#include "keyboard/KeyboardPlay.h"
 #include "platform/core/PreferenceStore.h"
 #include "run/RunServices.h"
 #include "screen/AndroidUtil.h"
@@ -71,6 +72,7 @@ std::optional<std::string> ScriptDriver::execute(const ScriptCommand& command) {
         case CommandKind::Dump: dump(); break;
         case CommandKind::Inspect: return inspect(command.path);
         case CommandKind::Screenshot: return screenshot(command.path);
+        case CommandKind::Key: pressKey(command.key); break;
         case CommandKind::AdComplete:
         case CommandKind::AdClose:
         case CommandKind::AdFailLoad:
@@ -80,6 +82,17 @@ std::optional<std::string> ScriptDriver::execute(const ScriptCommand& command) {
                                         command.hasText ? std::optional<std::string>(command.text) : std::nullopt);
     }
     return std::nullopt;
+}
+
+void ScriptDriver::pressKey(const engine::KeyPress& key) {
+    engine::World& world = game_->world();
+    world.input().pushKey(key);
+    frame();
+    // The keyboard plays its gesture a frame a step; the command ends when the last step ran.
+    const engine::GameObject* object = world.find(KeyboardPlay::kObjectName);
+    const KeyboardPlay* keyboard = object ? object->getComponent<KeyboardPlay>() : nullptr;
+    for (int frames = 0; frames < kKeyFrameLimit && ((keyboard && keyboard->busy()) || world.input().hasQueued()); ++frames)
+        frame();
 }
 
 void ScriptDriver::waitFor(double seconds) {

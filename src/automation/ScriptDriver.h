@@ -44,6 +44,8 @@ struct HeadlessSetup {
 class ScriptDriver {
 public:
     static constexpr float kFrame = 1.f / 60;
+    /// Frames a key's gesture may take at most (its steps, and keys it waited behind).
+    static constexpr int kKeyFrameLimit = 120;
 
     explicit ScriptDriver(HeadlessSetup setup);
     ~ScriptDriver();
@@ -63,6 +65,8 @@ private:
     void startRun();
     std::optional<std::string> restart();
     void waitFor(double seconds);
+    /// Presses the key, then runs frames until the gesture it started has played.
+    void pressKey(const engine::KeyPress& key);
     std::optional<std::string> moveWallClock(double unixSeconds);
     std::optional<std::string> inspect(const std::string& path);
     std::optional<std::string> screenshot(const std::string& path);

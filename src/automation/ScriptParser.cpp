@@ -36,6 +36,7 @@ constexpr std::array kForms = {
     CommandForm{"dump", CommandKind::Dump, 0, false, "dump"},
     CommandForm{"inspect", CommandKind::Inspect, 1, false, "inspect PATH"},
     CommandForm{"screenshot", CommandKind::Screenshot, 1, false, "screenshot FILE"},
+    CommandForm{"key", CommandKind::Key, 1, false, "key NAME, e.g. key 2, key shift+2, key escape"},
     CommandForm{"ad", CommandKind::AdComplete, 1, false, "ad complete|close|fail-load|fail-display"},
     CommandForm{"host", CommandKind::Host, 1, true, "host NAME [ARG]"},
 };
@@ -145,6 +146,13 @@ void readClock(LineReader& reader, ScriptCommand& command) {
     command.seconds = sign == '-' ? -*shift : *shift;
 }
 
+void readKey(LineReader& reader, ScriptCommand& command) {
+    const std::optional<engine::KeyPress> key = engine::KeyPress::parse(reader.word(0));
+    if (!key || !engine::KeyPress::isName(key->name))
+        return reader.fail(0, "a key (1-9, a-z, ?, escape, enter, f1-f12, after shift+, ctrl+ or alt+)");
+    command.key = *key;
+}
+
 }  // namespace
 
 ParsedLine ScriptParser::parseLine(std::string_view line, int lineNumber) {
@@ -191,6 +199,7 @@ ParsedLine ScriptParser::parseLine(std::string_view line, int lineNumber) {
         case CommandKind::Open:
         case CommandKind::Inspect:
         case CommandKind::Screenshot: command.path = reader.nonEmpty(0); break;
+        case CommandKind::Key: readKey(reader, command); break;
         default: break;
     }
     if (!reader.problem().empty()) return failWith(reader.problem());

@@ -9,6 +9,7 @@
 #include "board/CardDrag.h"
 #include "board/CardMoveCard.h"
 #include "board/CardValues.h"
+#include "board/DragHighlight.h"
 #include "board/GameFrame.h"
 #include "board/GuideUser.h"
 #include "board/Merge2048Celebration.h"
@@ -64,6 +65,16 @@ engine::Image& addWhirlImage(GameObject& object, const char* sprite) {
     return image;
 }
 
+/// The glow is the board's first child: above the board's picture, under every column.
+void buildHighlight(GameObject& board, GameFrame& frame) {
+    GameObject& glow = place(board, "DropHighlight", {0, 0, 0}, kColumnSize);
+    engine::Image& image = addImage(glow, DragHighlight::kSprite, false);
+    glow.setActive(false);
+    DragHighlight& highlight = board.addComponent<DragHighlight>();
+    highlight.glow = &image;
+    highlight.gameFrame = &frame;
+}
+
 void buildColumns(GameObject& board, GameFrame& frame) {
     // Drop areas carry no picture: drops are tested by rectangle, not by raycast.
     for (int k = 0; k < BoardGeometry::kColumns; ++k) {
@@ -97,6 +108,7 @@ GameFrame& buildFrame(GameObject& canvas) {
     GameObject& board = place(canvas, "frameBg", {0, 0, 0}, kBoardSize);
     addImage(board, boardSprite("frame_bg"), false);
     GameFrame& frame = board.addComponent<GameFrame>();
+    buildHighlight(board, frame);
     buildColumns(board, frame);
     buildEffects(board, frame);
     return frame;
@@ -138,6 +150,7 @@ void registerBoardContent(engine::Resources& resources) {
     resources.addSprite(boardSprite("shuffle_button"), kButtonSize);
     resources.addSprite(boardSprite("hand"), kHandSize);
     resources.addSprite(boardSprite("hand2"), kHandSize);
+    resources.addSprite(DragHighlight::kSprite, kColumnSize);
     for (const char* whirl : {"shuffle_color", "shuffle_line", "shuffle_white"}) resources.addSprite(boardSprite(whirl), kWhirlSize);
 
     resources.addTemplate(GameFrame::kCardTemplate, [](GameObject& card) {

@@ -35,7 +35,10 @@ void CardDrag::drawNewValue() {
     CardMoveCard::showCardSprite(gameObject(), cardNo);
 }
 
+// A press during the slide home or the reappearance takes the card where it is.
 void CardDrag::onPointerDown(engine::PointerEventData& event) {
+    homeMove_.kill();
+    reappear_.kill();
     transform().rotationZ = 0;
     transform().localScale = {kPressedScale, kPressedScale, 1};
     offset = transform().position() - BoardGeometry::worldPoint(event.position);
@@ -77,7 +80,7 @@ void CardDrag::reappearWithNewValue() {
     transform().localScale = {0, 0, 0};
     transform().setAnchoredPosition(initialPos);
     drawNewValue();
-    world().tweens().scaleTo(gameObject(), {1, 1, 1}, kReappearSeconds);
+    reappear_ = world().tweens().scaleTo(gameObject(), {1, 1, 1}, kReappearSeconds);
 }
 
 }  // namespace game

@@ -41,6 +41,7 @@ private:
     engine::Vec2 initialPos;
     float initialRotation = 0;
     engine::TweenHandle homeMove_;
+    engine::TweenHandle reappear_;
 };
 
 }  // namespace game

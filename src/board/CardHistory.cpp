@@ -1,5 +1,6 @@
 #include "board/CardHistory.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "board/BoardGeometry.h"
@@ -24,11 +25,13 @@ int cardValueOf(std::string_view piece) {
     return CardValues::isCardValue(value) ? value : 0;
 }
 
-/// A restored column admits what addCard admits from slot to slot: six cards, and a seventh
-/// only when it equals the sixth (a board saved while that merge was still in flight).
+/// A restored column keeps six cards, and a seventh only with an equal pair to merge: a board
+/// is saved with seven in a column only in the moment before that merge.
 bool columnAdmits(const std::vector<int>& column, int value) {
     const size_t capacity = BoardGeometry::kColumnCapacity;
-    return column.size() < capacity || (column.size() == capacity && column.back() == value);
+    if (column.size() < capacity) return true;
+    if (column.size() > capacity) return false;
+    return column.back() == value || std::adjacent_find(column.begin(), column.end()) != column.end();
 }
 
 /// Cuts `text` at the next `separator`; the rest stays in `text`.

@@ -1,8 +1,10 @@
 #pragma once
-// A card on the board. It shows its value, carries the cards below it while it is dragged and
-// doubles when a merge keeps it.
-#include <string>
+// A card on the board as the player sees it: the picture of one card of the logical board
+// (found by its id), which slides to its slot, carries the cards below it while it is held
+// and flies onto the card it merges into. It shows the board; moving it changes nothing.
+#include <optional>
 
+#include "board/BoardModel.h"
 #include "engine/Component.h"
 #include "engine/Input.h"
 #include "engine/Math.h"
@@ -21,22 +23,35 @@ class CardMoveCard final : public engine::Component,
                            public engine::PointerUpHandler,
                            public engine::EndDragHandler {
 public:
-    /// Number of the next merge sound ("m1", "m2", ...); every drop and deal starts again at 1.
-    static inline int audioIndex = 1;
-
+    /// The card of the board this picture shows.
+    CardId cardId = 0;
+    /// The value shown: a kept card shows its doubled value once the merge has landed.
     int cardNo = 2;
     /// Card position minus pointer position during a drag.
     engine::Vec3 offset;
 
-    /// Sets the value and shows its picture.
+    /// Sets the value shown and its picture.
     void setCardNo(int value);
-    /// Doubles the value (at most 2048); a 2048 card leaves the board and is counted.
-    void doubleCard();
 
     /// Slides to a local position, replacing the slide still running: the newest move is the
     /// one that holds the card's place in its column, so an older one must not end after it.
     void slideTo(engine::Vec3 target, float seconds);
-    void stopSliding() { slide_.kill(); }
+    /// Puts the card at a local position of `parent` at once.
+    void placeAt(engine::GameObject& parent, engine::Vec3 position);
+    /// Moves the card under `parent` where it is on the screen; a layout slides it on later.
+    void reparentInPlace(engine::GameObject& parent);
+    /// Where the card rests or slides to in its parent; none while it is held or carried off.
+    std::optional<engine::Vec3> destination() const { return destination_; }
+
+    /// The card left the board (merged into another, or a 2048): it takes no more input.
+    void leaveBoard();
+    bool onBoard() const { return onBoard_; }
+    /// Whether the pointer holds this card since its press.
+    bool held() const { return held_; }
+    /// Ends the hold: the gesture's later events do nothing.
+    void letGo() { held_ = false; }
+    /// Stops where it is: the pointer took it.
+    void stopSliding();
 
     /// Shows the picture of `value` on the image of `card` (board cards and the draw card).
     static void showCardSprite(engine::GameObject& card, int value);
@@ -50,10 +65,11 @@ public:
 private:
     void awake() override;
     GameFrame* board() const;
-    void reportDoubling() const;
-    void leaveBoardAs2048();
 
     engine::TweenHandle slide_;
+    std::optional<engine::Vec3> destination_;
+    bool onBoard_ = true;
+    bool held_ = false;
 };
 
 }  // namespace game

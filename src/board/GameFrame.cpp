@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "board/BoardGeometry.h"
+#include "board/Card2048Credit.h"
 #include "board/CardHistory.h"
 #include "board/CardMoveCard.h"
 #include "board/CardValues.h"
+#include "board/DropAreas.h"
 #include "board/GuideUser.h"
 #include "board/Merge2048Celebration.h"
 #include "board/ShuffleSizes.h"
@@ -41,15 +43,7 @@ struct OpeningCard {
 constexpr OpeningCard kOpeningHand[] = {{0, 32, 0}, {0, 4, 1}, {1, 16, 0}, {1, 8, 1}, {1, 4, 2},
                                         {2, 4, 0},  {2, 8, 1}, {2, 2, 2},  {3, 2, 0}};
 
-constexpr size_t kCapacity = Geometry::kColumnCapacity;
-
-bool validColumn(int column) { return column >= 0 && column < Geometry::kColumns; }
-
-int indexIn(const GameFrame::CardList& list, const GameObject& card) {
-    for (size_t i = 0; i < list.size(); ++i)
-        if (CardMoveCard* c = list[i].get(); c && &c->gameObject() == &card) return static_cast<int>(i);
-    return -1;
-}
+constexpr int kCapacity = Geometry::kColumnCapacity;
 
 /// The screen point in `area`'s local space (the origin when the area is gone).
 Vec2 areaPoint(const engine::Weak<GameObject>& area, Vec2 screen) {
@@ -58,11 +52,7 @@ Vec2 areaPoint(const engine::Weak<GameObject>& area, Vec2 screen) {
     return local;
 }
 
-/// Whether the screen point lies on `area`, with the point in its local space.
-bool pointerOn(const engine::Weak<GameObject>& area, Vec2 screen, Vec2& local) {
-    GameObject* a = area.get();
-    return a && a->transform().screenToLocal(screen, local) && a->transform().containsLocal(local);
-}
+engine::Vec3 at(Vec2 point) { return {point.x, point.y, 0}; }
 }  // namespace
 
 // ---- Start-up -------------------------------------------------------------------------------
@@ -74,6 +64,7 @@ void GameFrame::awake() {
     for (int k = 0; k < Geometry::kColumns; ++k)
         if (GameObject* container = CardContainers[k].get()) siblingIndexes_[k] = container->siblingIndex();
     GameDataSave& data = GameDataSave::instance();
+    Card2048Credit::payPending(data);  // a quit during a celebration left its card waiting
     const int dealt = data.initCard;
     if (dealt != 0) {
         restoreCard();
@@ -87,50 +78,41 @@ void GameFrame::initCard() {
     for (const OpeningCard& card : kOpeningHand) addCard(card.column, card.value, Geometry::slot(card.slot).xy());
 }
 
+// The restore gives back exactly the stored cards, each on its slot, and then runs the merges
+// the rules have pending on such a board: each card's arrival merge, and the column pass of a
+// column saved with a seventh card in the moment before its drop's pass.
 void GameFrame::restoreCard() {
     GameDataSave& data = GameDataSave::instance();
     const int lastMaxCard = data.LastMaxCard;
     data.MaxCardNo = lastMaxCard;
     const CardHistory::Parsed parsed = CardHistory::parse(data.cardHistory.get());
     if (const std::string dropped = parsed.summary(); !dropped.empty()) world().log().info(dropped);
+    model_.restore(parsed.columns);
     for (int k = 0; k < Geometry::kColumns; ++k) {
-        const std::vector<int>& values = parsed.columns[k];
-        for (size_t j = 0; j < values.size(); ++j) addCard(k, values[j], Geometry::slot(static_cast<int>(j)).xy());
+        const BoardModel::Column& column = model_.column(k);
+        for (size_t i = 0; i < column.size(); ++i) {
+            views_.create(k, column[i].id, column[i].value, Geometry::slot(static_cast<int>(i)));
+            world().timers().after(*this, kArriveSeconds, [this, k] { mergeCard(k); });
+        }
+        if (column.size() > static_cast<size_t>(kCapacity)) runColumnPassLater(k, kArriveSeconds, false);
     }
+    saveCard();  // what could not be kept of a damaged board is gone from the store too
 }
 
 // ---- The board and dealing ------------------------------------------------------------------
 
 bool GameFrame::addCard(int columnIndex, int cardNo, Vec2 startPos) {
-    if (!validColumn(columnIndex)) return false;
-    GameObject* container = CardContainers[columnIndex].get();
-    CardList& list = column(columnIndex);
-    if (!container) return false;
-    // Past six cards only a seventh that merges into the sixth; with a seventh still merging,
-    // an eighth would stay on the board below the column.
-    if (list.size() > kCapacity || (list.size() == kCapacity && list[kCapacity - 1]->cardNo != cardNo)) return false;
-    GameObject* object = world().instantiate(kCardTemplate, container);
-    CardMoveCard* card = object ? object->getComponent<CardMoveCard>() : nullptr;
-    if (!card) {
-        if (object) world().destroy(*object);
-        return false;
-    }
-    card->setCardNo(cardNo);
-    object->transform().setAnchoredPosition(startPos);
-    const int slot = static_cast<int>(list.size());
-    list.emplace_back(card);
-    card->slideTo(Geometry::slot(slot), kArriveSeconds);
-    // The arrival merge runs when the slide would end, even if a later move replaced the slide.
+    if (!BoardModel::validColumn(columnIndex) || !CardContainers[columnIndex]) return false;
+    const std::optional<CardId> id = model_.add(columnIndex, cardNo);
+    if (!id) return false;
+    views_.create(columnIndex, *id, cardNo, at(startPos));
+    views_.layOut(columnIndex, kArriveSeconds);
     world().timers().after(*this, kArriveSeconds, [this, columnIndex] { mergeCard(columnIndex); });
     saveCard();
     return true;
 }
 
-void GameFrame::saveCard() {
-    CardHistory::Columns columns;
-    for (int k = 0; k < Geometry::kColumns; ++k) columns[k] = columnValues(k);
-    GameDataSave::instance().cardHistory = CardHistory::format(columns);
-}
+void GameFrame::saveCard() { GameDataSave::instance().cardHistory = CardHistory::format(model_.allValues()); }
 
 int GameFrame::randomCard() {
     const int maxCardNo = GameDataSave::instance().MaxCardNo;
@@ -146,14 +128,14 @@ void GameFrame::distributeCard() {
         data.guideStep = 2;
         world().timers().after(*this, kGiftPanelDelay, [this] { showGiveMoneyPanel(); });
     }
-    CardMoveCard::audioIndex = 1;
+    audioIndex = 1;
     if (cardCount() >= Geometry::kFullBoard) return;
     playSound("distribute_card_m1");
 
     // Column 0 is dealt at once; the others one step apart. Their column passes wait for the
     // whole deal to be laid out, so the delay they use is the deal's final one.
     float delay = 0;
-    const auto hasRoom = [this](int k) { return column(k).size() < kCapacity; };
+    const auto hasRoom = [this](int k) { return model_.column(k).size() < static_cast<size_t>(kCapacity); };
     if (hasRoom(0)) {
         if (addCard(0, randomCard(), areaPoint(DragAreas[0], Geometry::kDealPoint)))
             runColumnPassLater(0, delay + kDealStep, false);
@@ -165,8 +147,8 @@ void GameFrame::distributeCard() {
         delayed.emplace_back(k, delay);
         if (k < Geometry::kColumns - 1) delay += kDealStep;
     }
-    for (const auto& [k, at] : delayed)
-        world().timers().after(*this, at, [this, k = k, finalDelay = delay] { dealDelayed(k, finalDelay); });
+    for (const auto& [k, after] : delayed)
+        world().timers().after(*this, after, [this, k = k, finalDelay = delay] { dealDelayed(k, finalDelay); });
 }
 
 void GameFrame::dealDelayed(int columnIndex, float finalDelay) {
@@ -186,31 +168,14 @@ void GameFrame::showGiveMoneyPanel() {
 // ---- Drag and drop --------------------------------------------------------------------------
 
 bool GameFrame::judgeDragArea(int cardNo) {
-    CardMoveCard::audioIndex = 1;
-    const Vec2 pointer = world().input().pointerPosition();
-    bool added = false;
-    for (int k = 0; k < Geometry::kColumns; ++k) {
-        Vec2 local;
-        if (pointerOn(DragAreas[k], pointer, local)) added = addCard(k, cardNo, local);
-    }
-    return added;
+    audioIndex = 1;
+    const std::optional<DropAreas::Hit> hit = DropAreas::lastUnder(DragAreas, world().input().pointerPosition());
+    return hit && addCard(hit->column, cardNo, hit->local);
 }
 
-// The pressed card and the cards it carries stop any slide still running: they follow the
-// pointer now, and the drop lays them out again.
 void GameFrame::wrapAfterCard(GameObject& card) {
-    for (int k = 0; k < Geometry::kColumns; ++k) {
-        const CardList& list = column(k);
-        const int pressed = indexIn(list, card);
-        if (pressed < 0) continue;
-        list[static_cast<size_t>(pressed)]->stopSliding();
-        for (size_t i = static_cast<size_t>(pressed) + 1, below = 1; i < list.size(); ++i, ++below) {
-            CardMoveCard& attached = *list[i].get();
-            attached.stopSliding();
-            attached.gameObject().setParent(&card, false);
-            attached.transform().localPosition = {0, -Geometry::kSlotStep * static_cast<float>(below), 0};
-        }
-    }
+    auto* view = card.getComponent<CardMoveCard>();
+    if (view && placeOf(card)) views_.hold(*view);
 }
 
 void GameFrame::beginDrag(GameObject& card) {
@@ -220,14 +185,14 @@ void GameFrame::beginDrag(GameObject& card) {
 
 bool GameFrame::judgeMoveArea(GameObject& card) {
     restoreSiblingIndexes();
-    CardMoveCard::audioIndex = 1;
+    audioIndex = 1;
     const Vec2 pointer = world().input().pointerPosition();
     bool moved = false;
     Vec2 local;
     for (int k = 0; k < Geometry::kColumns - 1; ++k)
-        if (pointerOn(MoveAreas[k], pointer, local)) moved = moveCard(k, card, local);
+        if (DropAreas::pointerOn(MoveAreas[k], pointer, local)) moved = moveCard(k, card, local);
     const int last = Geometry::kColumns - 1;
-    const bool onLast = pointerOn(MoveAreas[last], pointer, local);
+    const bool onLast = DropAreas::pointerOn(MoveAreas[last], pointer, local);
     if (onLast && moveCard(last, card, local)) return true;
     if (!onLast && moved) return true;
     returnToOwnColumn(card, pointer);
@@ -236,12 +201,7 @@ bool GameFrame::judgeMoveArea(GameObject& card) {
 
 void GameFrame::returnToOwnColumn(GameObject& card, Vec2 pointer) {
     const int own = columnOf(card);
-    if (own < 0) {
-        // The card merged away during the drag; only the cards it carried go back.
-        handBackAttached(card);
-        return;
-    }
-    moveCard(own, card, areaPoint(MoveAreas[own], pointer));
+    if (own >= 0) moveCard(own, card, areaPoint(MoveAreas[own], pointer));
 }
 
 void GameFrame::restoreSiblingIndexes() {
@@ -249,73 +209,43 @@ void GameFrame::restoreSiblingIndexes() {
         if (GameObject* container = CardContainers[k].get()) container->setSiblingIndex(siblingIndexes_[k]);
 }
 
-// The moved cards are the card and every card below it in its column's list. They are the
-// cards attached at the press unless the column changed during the drag (a card dealt below
-// it); laying out by the list keeps every listed card in its column's container.
+// The moved cards are the card and every card below it on the board: the cards carried since
+// the press, and any dealt below them during the drag.
 bool GameFrame::moveCard(int target, GameObject& cardObject, Vec2 startPos) {
-    const int own = columnOf(cardObject);
-    if (own < 0 || !validColumn(target)) return false;
+    const std::optional<BoardPlace> place = placeOf(cardObject);
+    if (!place || !BoardModel::validColumn(target)) return false;
     GameObject* container = CardContainers[target].get();
     if (!container) return false;
-    CardList& from = column(own);
-    CardList& to = column(target);
-    const size_t index = static_cast<size_t>(indexIn(from, cardObject));
-    const int below = static_cast<int>(from.size() - index) - 1;
-    const int targetCount = static_cast<int>(to.size());
-    const CardList moved(from.begin() + static_cast<std::ptrdiff_t>(index), from.end());
-    int slot = static_cast<int>(index);
-    if (own != target) {
-        const int capacity = Geometry::kColumnCapacity;
-        const bool fits = targetCount + below + 1 <= capacity ||
-                          (targetCount + below == capacity && targetCount > 0 && to.back()->cardNo == moved.front()->cardNo);
-        if (!fits) return false;
-        from.erase(from.begin() + static_cast<std::ptrdiff_t>(index), from.end());
-        to.insert(to.end(), moved.begin(), moved.end());
-        slot = targetCount;
-    }
-    for (size_t k = 0; k < moved.size(); ++k) {
-        CardMoveCard& card = *moved[k].get();
-        card.gameObject().setParent(container, false);
-        card.transform().localPosition = {startPos.x, startPos.y - Geometry::kSlotStep * static_cast<float>(k), 0};
-        card.slideTo(Geometry::slot(slot + static_cast<int>(k)), kMoveSeconds);
-    }
+    const int first = place->column == target ? place->index : static_cast<int>(model_.column(target).size());
+    if (!model_.moveStack(*place, target)) return false;
+    views_.letGo();
+    const BoardModel::Column& column = model_.column(target);
+    for (size_t i = static_cast<size_t>(first); i < column.size(); ++i)
+        if (CardMoveCard* card = views_.view(column[i].id))
+            card->placeAt(*container, at(startPos - Vec2{0, Geometry::kSlotStep * static_cast<float>(i - first)}));
+    views_.layOut(target, kMoveSeconds);
     runColumnPassLater(target, kMoveSeconds, true);
     saveCard();
     return true;
 }
 
 void GameFrame::releasePress(GameObject& card) {
-    handBackAttached(card);
-    const int k = columnOf(card);
-    if (k < 0) return;
-    const int index = indexIn(column(k), card);
-    // The press stopped the card's slide; it goes on to its slot.
-    column(k)[static_cast<size_t>(index)]->slideTo(Geometry::slot(index), kArriveSeconds);
+    views_.letGo();
+    if (const int k = columnOf(card); k >= 0) views_.layOut(k, kArriveSeconds);
 }
 
-void GameFrame::handBackAttached(GameObject& card) {
-    std::vector<engine::Weak<CardMoveCard>> attached;
-    for (size_t i = 0; i < card.childCount(); ++i)
-        if (auto* c = card.child(i)->getComponent<CardMoveCard>()) attached.emplace_back(c);
-    for (const engine::Weak<CardMoveCard>& weak : attached) {
-        GameObject& object = weak->gameObject();
-        const int k = columnOf(object);
-        GameObject* container = k >= 0 ? CardContainers[k].get() : nullptr;
-        if (!container) continue;  // not listed: a card that is merging away
-        object.setParent(container, false);
-        object.transform().localPosition = Geometry::slot(indexIn(column(k), object));
-    }
+void GameFrame::takeOff(CardMoveCard& card) {
+    if (views_.takeOff(card)) restoreSiblingIndexes();
 }
 
 // ---- Merging --------------------------------------------------------------------------------
 
 void GameFrame::mergeCard(int columnIndex) {
-    CardList& list = column(columnIndex);
-    if (list.size() >= 2 && list.back()->cardNo == list[list.size() - 2]->cardNo) {
-        CardMoveCard& last = *list.back().get();
-        CardMoveCard& before = *list[list.size() - 2].get();
-        list.pop_back();
-        absorb(last, before, false, [columnIndex](GameFrame& frame) { frame.mergeCard(columnIndex); });
+    const BoardModel::Column& list = model_.column(columnIndex);
+    const size_t n = list.size();
+    if (n >= 2 && list[n - 1].value == list[n - 2].value) {
+        const BoardPlace upper{columnIndex, static_cast<int>(n) - 2};
+        if (!waitsForFlight(upper, [this, columnIndex] { mergeCard(columnIndex); })) startMerge(upper, Chain::Arrival);
     } else {
         checkSameCard();
     }
@@ -325,20 +255,13 @@ void GameFrame::mergeCard(int columnIndex) {
 void GameFrame::mergeCard2(int columnIndex, bool firstLoop) {
     bool merged = false;
     // Indexes, not references: the no-pair check may deal, and a deal appends to columns.
-    for (size_t i = 0; i + 1 < column(columnIndex).size(); ++i) {
-        CardList& list = column(columnIndex);
-        CardMoveCard& upper = *list[i].get();
-        CardMoveCard& lower = *list[i + 1].get();
-        if (upper.cardNo == lower.cardNo) {
-            // The cards below the pair close up by one slot while the lower card flies up. The
-            // slots follow from the list, not from where the upper card is drawn: it may still
-            // be sliding (a deal, a drop, the shuffle), and a card closed up from there would
-            // rest off its slot for good.
-            for (size_t j = i + 2; j < list.size(); ++j)
-                list[j]->slideTo(Geometry::slot(static_cast<int>(j) - 1), kMergeSeconds);
-            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i) + 1);
-            absorb(lower, upper, true, [columnIndex](GameFrame& frame) { frame.mergeCard2(columnIndex, false); });
-            merged = true;
+    for (size_t i = 0; i + 1 < model_.column(columnIndex).size(); ++i) {
+        const BoardModel::Column& list = model_.column(columnIndex);
+        if (list[i].value == list[i + 1].value) {
+            const BoardPlace upper{columnIndex, static_cast<int>(i)};
+            if (!waitsForFlight(upper, [this, columnIndex] { mergeCard2(columnIndex, false); }))
+                startMerge(upper, Chain::ColumnPass);
+            merged = true;  // a pair waiting for a merge in flight still merges: no void move
             break;
         }
         checkSameCard();
@@ -355,20 +278,83 @@ void GameFrame::mergeCard2(int columnIndex, bool firstLoop) {
     saveCard();
 }
 
-void GameFrame::absorb(CardMoveCard& absorbed, CardMoveCard& keeper, bool logDoubling,
-                       std::function<void(GameFrame&)> then) {
-    // The flight is no slide: the absorbed card is off the lists, so no later move replaces it.
-    absorbed.stopSliding();
-    const engine::Vec3 onto = keeper.transform().localPosition;
-    world().tweens().moveLocal(absorbed.gameObject(), onto, kMergeSeconds).onComplete(
-        [self = engine::Weak(this), gone = engine::Weak(&absorbed), kept = engine::Weak(&keeper), logDoubling, then] {
-            GameFrame* frame = self.get();
-            if (!frame) return;
-            if (logDoubling) frame->world().log().info("移除老item，翻倍");
-            if (CardMoveCard* card = gone.get()) frame->destroyCard(card->gameObject());
-            if (CardMoveCard* card = kept.get()) card->doubleCard();
-            then(*frame);
-        });
+bool GameFrame::waitsForFlight(BoardPlace upper, MergeFlights::Pass pass) {
+    const BoardModel::Column& list = model_.column(upper.column);
+    const BoardCard& a = list[static_cast<size_t>(upper.index)];
+    const BoardCard& b = list[static_cast<size_t>(upper.index) + 1];
+    if (!flights_.inFlight(a, b)) return false;
+    flights_.waitFor(flights_.inFlight(a.id) ? a.id : b.id, std::move(pass));
+    return true;
+}
+
+// Everything the board keeps changes in this frame, with the board: the doubled card (or the
+// 2048 card gone and counted) and the highest card. The picture and the main screen follow
+// when the flight lands.
+void GameFrame::startMerge(BoardPlace upper, Chain chain) {
+    GameDataSave& data = GameDataSave::instance();
+    const BoardModel::Merge merge = model_.merge(upper);
+    Landing landing{merge, upper.column, chain, views_.forget(merge.absorbed), {}};
+    if (merge.left) {
+        Card2048Credit::made(data);
+        landing.remainingMax = getRemainMaxCard();
+        data.MaxCardNo = landing.remainingMax;  // the stored highest card stays: a restart deals from it again
+        landing.kept = views_.forget(merge.kept);
+        if (CardMoveCard* kept = landing.kept.get()) takeOff(*kept);
+    } else {
+        data.updateMaxCard(merge.value);
+        flights_.begin(merge.kept);
+        landing.kept = views_.view(merge.kept);
+    }
+    if (CardMoveCard* absorbed = landing.absorbed.get()) {
+        takeOff(*absorbed);
+        views_.fly(*absorbed, landing.kept.get(), upper.column, kMergeSeconds);
+    }
+    if (!merge.left) views_.layOut(upper.column, kMergeSeconds);  // the cards below close up
+    // Landing with the frame's tweens, after the slides begun with it, lets them reach their slots.
+    world().tweens().sequence(*this).appendInterval(kMergeSeconds).appendCallback([this, landing] { land(landing); });
+}
+
+void GameFrame::land(const Landing& landing) {
+    const std::vector<MergeFlights::Pass> waiting = flights_.land(landing.merge.kept);
+    if (landing.chain == Chain::ColumnPass) world().log().info("移除老item，翻倍");
+    if (CardMoveCard* absorbed = landing.absorbed.get()) world().destroy(absorbed->gameObject());
+    playSound("m" + std::to_string(audioIndex));
+    ++audioIndex;
+    if (landing.merge.left) {
+        land2048(landing);
+    } else {
+        if (CardMoveCard* kept = landing.kept.get()) kept->setCardNo(landing.merge.value);
+        reportDoubling();
+    }
+    if (landing.chain == Chain::Arrival) mergeCard(landing.column);
+    else mergeCard2(landing.column, false);
+    for (const MergeFlights::Pass& pass : waiting) pass();
+}
+
+void GameFrame::reportDoubling() const {
+    GameUIPanel* ui = GameUIPanel::instance();
+    if (!ui) return;
+    const int maxCardNo = GameDataSave::instance().MaxCardNo;
+    ui->updateCard2048Progress(maxCardNo);
+    ui->updateProgressLoad();
+}
+
+// A 2048 card made by the column pass may still have cards below it; it leaves the board all
+// the same, and those cards close up one slot.
+void GameFrame::land2048(const Landing& landing) {
+    world().log().info("合成了2048，弹出成功画面");
+    if (CardMoveCard* card = landing.kept.get()) {
+        card->setCardNo(CardValues::kMax);
+        showMerge2048(card->gameObject());
+        world().destroy(card->gameObject());
+    } else {
+        celebrated();  // no card to celebrate at; it still counts
+    }
+    views_.layOut(landing.column, kMergeSeconds);
+    GameUIPanel* ui = GameUIPanel::instance();
+    if (ui) ui->updateCard2048();
+    world().log().info("remain max card:" + std::to_string(landing.remainingMax));
+    if (ui) ui->updateCard2048Progress(CardValues::kMax);
 }
 
 void GameFrame::checkSameCard() {
@@ -381,49 +367,30 @@ void GameFrame::checkSameCard() {
     // 2048 cards leave the board, so they never count as a pair.
     std::array<int, CardValues::kTable.size()> counts{};
     for (int k = 0; k < Geometry::kColumns; ++k)
-        for (int value : columnValues(k))
-            if (const int index = CardValues::indexOf(value); index >= 0 && value < CardValues::kMax) ++counts[static_cast<size_t>(index)];
+        for (const BoardCard& card : model_.column(k))
+            if (const int index = CardValues::indexOf(card.value); index >= 0 && card.value < CardValues::kMax)
+                ++counts[static_cast<size_t>(index)];
     if (std::all_of(counts.begin(), counts.end(), [](int count) { return count <= 1; })) distributeCard();
-}
-
-// A 2048 card made by the column pass may still have cards below it; it leaves the board all
-// the same, and those cards close up one slot.
-void GameFrame::destroySelf(GameObject& card) {
-    for (int k = 0; k < Geometry::kColumns; ++k) {
-        CardList& list = column(k);
-        const int index = indexIn(list, card);
-        if (index < 0) continue;
-        list.erase(list.begin() + index);
-        destroyCard(card);
-        for (size_t j = static_cast<size_t>(index); j < list.size(); ++j)
-            list[j]->slideTo(Geometry::slot(static_cast<int>(j)), kMergeSeconds);
-        return;
-    }
-}
-
-void GameFrame::destroyCard(GameObject& card) {
-    handBackAttached(card);  // cards still listed must not go down with it
-    world().destroy(card);
 }
 
 int GameFrame::getRemainMaxCard() const {
     int highest = 0;
     for (int k = 0; k < Geometry::kColumns; ++k)
-        for (int value : columnValues(k)) highest = std::max(highest, value);
+        for (const BoardCard& card : model_.column(k)) highest = std::max(highest, card.value);
     return highest;
 }
 
+void GameFrame::celebrated() {
+    GameUIPanel* ui = GameUIPanel::instance();
+    if (ui) ui->ShowCardAnim();
+    Card2048Credit::celebrated(GameDataSave::instance());
+    if (!ui) return;
+    ui->updateContinuousEntryDays();
+    ui->updateUI();
+    ui->reset2048Progress();
+}
+
 void GameFrame::showMerge2048(GameObject& card) {
-    const auto celebrated = [] {
-        GameUIPanel* ui = GameUIPanel::instance();
-        if (ui) ui->ShowCardAnim();
-        GameDataSave& data = GameDataSave::instance();
-        data.CardAmount.add(1);
-        if (!ui) return;
-        ui->updateContinuousEntryDays();
-        ui->updateUI();
-        ui->reset2048Progress();
-    };
     Merge2048Celebration* celebration = WrapMerge2048.get();
     if (!celebration) {
         celebrated();  // no celebration to show; the card still counts
@@ -431,54 +398,65 @@ void GameFrame::showMerge2048(GameObject& card) {
     }
     // The celebration card starts in the card's column (not under a card that may be carrying
     // it, which could go before the celebration ends).
-    const int k = columnOf(card);
-    GameObject* place = k >= 0 ? CardContainers[k].get() : card.parent();
+    GameObject* place = card.parent();
     if (!place) place = &gameObject();
-    celebration->play(*place, card.transform().position(), celebrated);
+    celebration->play(*place, card.transform().position(), [] { celebrated(); });
 }
 
 // ---- The shuffle ----------------------------------------------------------------------------
 
+// The shuffle takes every card, the held one too. A column over six cards (a seventh waiting
+// for its merge) merges first, so that no column is dealt more than six; that merge is stored
+// at once, for the board stored must not keep the pair it used.
 void GameFrame::shuffleCard() {
     showShuffleAnimation();
-    CardList cards;
-    std::vector<int> sizes;
-    for (int k = 0; k < Geometry::kColumns; ++k) {
-        CardList& list = column(k);
-        cards.insert(cards.end(), list.begin(), list.end());
-        sizes.push_back(static_cast<int>(list.size()));
-        list.clear();
+    if (views_.held()) {
+        views_.letGo();
+        restoreSiblingIndexes();
     }
+    if (mergeOverfullColumns()) saveCard();
+    std::vector<int> sizes;
+    for (const int size : model_.sizes()) sizes.push_back(size);
+    std::vector<BoardCard> cards = model_.takeAll();
     Shuffle(cards);
     Shuffle(sizes);
     ShuffleSizes::refillEmptyColumns(sizes);
-    ShuffleSizes::keepWithinCapacity(sizes, Geometry::kColumnCapacity);
-    for (const engine::Weak<CardMoveCard>& card : cards) {
-        card->gameObject().setParent(&gameObject(), true);
-        card->slideTo({0, 0, 0}, kArriveSeconds);
-    }
-    size_t next = 0;
-    for (int k = 0; k < Geometry::kColumns; ++k) {
-        const bool lastColumn = k == Geometry::kColumns - 1;
-        const size_t take = lastColumn ? cards.size() - next : std::min(static_cast<size_t>(sizes[k]), cards.size() - next);
-        cardLists_[k].insert(cardLists_[k].end(), cards.begin() + static_cast<std::ptrdiff_t>(next),
-                             cards.begin() + static_cast<std::ptrdiff_t>(next + take));
-        next += take;
-    }
+    BoardModel::Sizes dealt{};
+    std::copy_n(sizes.begin(), dealt.size(), dealt.begin());
+    model_.dealOut(cards, dealt);
+    for (const BoardCard& card : cards)
+        if (CardMoveCard* view = views_.view(card.id)) {
+            view->reparentInPlace(gameObject());
+            view->slideTo({0, 0, 0}, kArriveSeconds);
+        }
     // The stored board stays the one before the shuffle until the next change saves it.
     world().timers().after(*this, kShuffleGather, [this] { returnCardsToColumns(); });
+}
+
+bool GameFrame::mergeOverfullColumns() {
+    bool merged = false;
+    for (int k = 0; k < Geometry::kColumns; ++k) {
+        const BoardModel::Column& list = model_.column(k);
+        if (list.size() <= static_cast<size_t>(kCapacity)) continue;
+        for (size_t i = 0; i + 1 < list.size(); ++i)
+            if (list[i].value == list[i + 1].value) {
+                startMerge({k, static_cast<int>(i)}, Chain::ColumnPass);
+                merged = true;
+                break;
+            }
+    }
+    return merged;
 }
 
 void GameFrame::returnCardsToColumns() {
     for (int k = 0; k < Geometry::kColumns; ++k) {
         GameObject* container = CardContainers[k].get();
         if (!container) continue;
-        const CardList& list = column(k);
-        for (size_t i = 0; i < list.size(); ++i) {
-            list[i]->gameObject().setParent(container, true);
-            list[i]->slideTo(Geometry::slot(static_cast<int>(i)), kArriveSeconds);
-        }
+        for (const BoardCard& card : model_.column(k))
+            if (CardMoveCard* view = views_.view(card.id); view && view->gameObject().parent() == &gameObject())
+                view->reparentInPlace(*container);
     }
+    views_.layOutAll(kArriveSeconds);
 }
 
 void GameFrame::showShuffleAnimation() {
@@ -487,36 +465,21 @@ void GameFrame::showShuffleAnimation() {
 
 // ---- Reading the board ----------------------------------------------------------------------
 
-GameFrame::CardList& GameFrame::column(int index) {
-    CardList& list = cardLists_[index];
-    std::erase_if(list, [](const engine::Weak<CardMoveCard>& card) { return !card; });
-    return list;
-}
-
-std::vector<int> GameFrame::columnValues(int index) const {
-    std::vector<int> values;
-    if (!validColumn(index)) return values;
-    for (const engine::Weak<CardMoveCard>& card : cardLists_[index])
-        if (CardMoveCard* c = card.get()) values.push_back(c->cardNo);
-    return values;
-}
-
 CardMoveCard* GameFrame::cardAt(int columnIndex, int index) const {
-    if (!validColumn(columnIndex) || index < 0) return nullptr;
-    const CardList& list = cardLists_[columnIndex];
-    return static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)].get() : nullptr;
+    if (!BoardModel::validColumn(columnIndex) || index < 0) return nullptr;
+    const BoardModel::Column& list = model_.column(columnIndex);
+    return static_cast<size_t>(index) < list.size() ? views_.view(list[static_cast<size_t>(index)].id) : nullptr;
+}
+
+std::optional<BoardPlace> GameFrame::placeOf(const GameObject& card) const {
+    const auto* view = card.getComponent<CardMoveCard>();
+    if (!view || !view->onBoard()) return std::nullopt;
+    return model_.find(view->cardId);
 }
 
 int GameFrame::columnOf(const GameObject& card) const {
-    for (int k = 0; k < Geometry::kColumns; ++k)
-        if (indexIn(cardLists_[k], card) >= 0) return k;
-    return -1;
-}
-
-int GameFrame::cardCount() const {
-    int count = 0;
-    for (int k = 0; k < Geometry::kColumns; ++k) count += static_cast<int>(columnValues(k).size());
-    return count;
+    const std::optional<BoardPlace> place = placeOf(card);
+    return place ? place->column : -1;
 }
 
 GuideUser* GameFrame::guide() const {
@@ -524,7 +487,7 @@ GuideUser* GameFrame::guide() const {
     return object ? object->getComponent<GuideUser>() : nullptr;
 }
 
-void GameFrame::playSound(const char* name) const {
+void GameFrame::playSound(const std::string& name) const {
     if (AudioManagerTool* audio = AudioManagerTool::instance()) audio->PlaySound(name, false);
 }
 

@@ -23,13 +23,4 @@ void ShuffleSizes::refillEmptyColumns(std::vector<int>& sizes) {
     }
 }
 
-void ShuffleSizes::keepWithinCapacity(std::vector<int>& sizes, int capacity) {
-    for (int& over : sizes)
-        for (int& room : sizes)
-            while (over > capacity && room < capacity) {
-                --over;
-                ++room;
-            }
-}
-
 }  // namespace game

@@ -10,9 +10,6 @@ public:
     /// Refills empty columns of the four `sizes` in column order: column 0 from column 1,
     /// column 3 from column 2, a middle column from its right neighbour, else its left one.
     static void refillEmptyColumns(std::vector<int>& sizes);
-    /// A shuffle during a merge may gather a column of seven; its extra cards go to the first
-    /// columns, left to right, that have room, so no column is dealt more than `capacity`.
-    static void keepWithinCapacity(std::vector<int>& sizes, int capacity);
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "board/BoardContent.h"
 #include "cashout/CashOutContent.h"
+#include "keyboard/KeyboardContent.h"
 #include "popups/art/PopupArt.h"
 #include "popups/PopupContent.h"
 #include "rewards/RewardsArt.h"
@@ -19,6 +20,7 @@ constexpr FolderContent kFolders[] = {
     {"rewards", registerRewardsContent, art::addRewardsArt},
     {"cashout", registerCashOutContent, art::addCashOutArt},
     {"popups", registerPopupContent, art::addPopupArt},
+    {"keyboard", registerKeyboardContent, art::addKeyboardArt},
 };
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "engine/Input.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/World.h"
 #include "engine/ui/CanvasGroup.h"
@@ -18,18 +19,20 @@ Handler* handlerOn(GameObject& object) {
     return nullptr;
 }
 
-/// The nearest object from `start` upwards that handles the event, as the UI toolkit bubbles.
-template <class Handler>
-GameObject* handlerObject(GameObject* start) {
-    for (GameObject* o = start; o; o = o->parent())
-        if (handlerOn<Handler>(*o)) return o;
-    return nullptr;
-}
-
 template <class Handler, class Call>
 void send(const Weak<GameObject>& target, Call call) {
     if (GameObject* o = target.get())
         if (Handler* h = handlerOn<Handler>(*o)) call(*h);
+}
+
+/// Every active key handler under `object`, in drawing order; weak, since a handler may
+/// close what holds the next one.
+void keyHandlersInto(GameObject& object, std::vector<Weak<Component>>& handlers) {
+    if (!object.activeSelf() || object.destroyPending()) return;
+    for (size_t i = 0; i < object.componentCount(); ++i)
+        if (Component& c = object.component(i); dynamic_cast<KeyHandler*>(&c) && c.isActiveAndEnabled())
+            handlers.emplace_back(&c);
+    for (size_t i = 0; i < object.childCount(); ++i) keyHandlersInto(*object.child(i), handlers);
 }
 
 void raycastInto(GameObject& object, Vec2 screen, GameObject*& hit) {
@@ -50,10 +53,20 @@ GameObject* Input::raycast(Vec2 screen) const {
     return hit;
 }
 
+uint64_t Input::pressCountAfterQueue() const {
+    uint64_t count = presses_;
+    for (const Event& e : queue_) count += !e.isKey && e.action == PointerAction::Down;
+    return count;
+}
+
 void Input::process() {
     while (!queue_.empty()) {
-        const Event e = queue_.front();
+        const Event e = std::move(queue_.front());
         queue_.pop_front();
+        if (e.isKey) {
+            deliverKey(e.key);
+            continue;
+        }
         switch (e.action) {
             case PointerAction::Down: down(e.position); break;
             case PointerAction::Move: move(e.position); break;
@@ -63,8 +76,17 @@ void Input::process() {
     }
 }
 
+void Input::deliverKey(const KeyPress& key) {
+    std::vector<Weak<Component>> handlers;
+    for (GameObject* root : world_.roots()) keyHandlersInto(*root, handlers);
+    for (auto it = handlers.rbegin(); it != handlers.rend(); ++it)
+        if (Component* c = it->get(); c && c->isActiveAndEnabled())
+            if (dynamic_cast<KeyHandler*>(c)->onKey(key)) return;
+}
+
 void Input::down(Vec2 p) {
     if (pressed_) up(position_, true);  // one pointer drives the game: a second press ends the first
+    ++presses_;
     pressed_ = true;
     position_ = p;
     data_ = {p, p, {}, false};

@@ -34,7 +34,7 @@ void AndroidUtil::route(void (GameUIPanel::*showAd)(), const std::function<void(
 
 void AndroidUtil::CompleteCallback(const std::string&) {
     GameDataSave& data = GameDataSave::instance();
-    data.StepVideos = data.StepVideos + 1;
+    data.StepVideos.add(1);
     requests_.settle(platform::AdFormat::Rewarded, AdOutcome::Completed);
     AdCompleteCallback();
 }

@@ -118,7 +118,7 @@ void GameUIPanel::OnInterstitialLoadFailedEvent(const std::string&, const AdErro
 
 void GameUIPanel::OnInterstitialDisplayedEvent(const AdInfo& info) {
     GameDataSave& data = GameDataSave::instance();
-    data.VideoCount = data.VideoCount + 1;
+    data.VideoCount.add(1);
     // The request settles once, when the ad is hidden: settling here too would pay twice.
     adViewAccounting(AdFormat::Interstitial, info.revenue);
 }
@@ -163,7 +163,7 @@ void GameUIPanel::OnRewardedAdHiddenEvent(const AdInfo&) {
 
 void GameUIPanel::OnRewardedAdReceivedRewardEvent(const AdInfo& info) {
     GameDataSave& data = GameDataSave::instance();
-    data.VideoCount = data.VideoCount + 1;
+    data.VideoCount.add(1);
     AndroidUtil::Instance().CompleteCallback("");
     adViewAccounting(AdFormat::Rewarded, info.revenue);
 }

@@ -75,6 +75,8 @@ public:
     StoredValue<float> MoneyAmount{store_, random_, storedKey<float>("paypal_amount")};
     StoredValue<int32_t> CoinAmount{store_, random_, storedKey<int32_t>("money_amount")};
     StoredValue<int32_t> CardAmount{store_, random_, storedKey<int32_t>("card_amount")};
+    /// 2048 cards counted in Count2048 whose celebration has not yet added them to CardAmount.
+    StoredValue<int32_t> PendingCardAmount{store_, random_, storedKey<int32_t>("pending_card_amount")};
     StoredValue<int32_t> Count2048{store_, random_, storedKey<int32_t>("count2048")};
     StoredValue<int32_t> LastMaxCard{store_, random_, storedKey<int32_t>("lastMaxCard")};
     StoredValue<std::string> cardHistory{store_, random_, storedKey<std::string>("cardHistory")};

@@ -38,6 +38,7 @@ inline constexpr StoredKey kStoredKeys[] = {
     stored_keys::floatKey("paypal_amount"),
     stored_keys::intKey("money_amount"),
     stored_keys::intKey("card_amount"),
+    stored_keys::intKey("pending_card_amount"),
     stored_keys::intKey("count2048"),
     stored_keys::intKey("lastMaxCard"),
     stored_keys::textKey("cardHistory"),

@@ -45,7 +45,7 @@ PopupFrame addPopupFrame(engine::GameObject& root, Vec2 size, std::string_view t
     titleText.setText(std::string(title));
 
     const Vec3 corner{size.x / 2 - kCloseSize.x / 2 - 4, size.y / 2 - kCloseSize.y / 2 - 4, 0};
-    engine::Button& close = layout::addIconButton(root, "close", corner, kCloseSize, kOrangeButton, kCloseIcon, kCloseIconSize);
+    engine::Button& close = layout::addIconButton(root, kCloseControl, corner, kCloseSize, kOrangeButton, kCloseIcon, kCloseIconSize);
     return {backing, frame, titleText, close};
 }
 

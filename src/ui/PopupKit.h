@@ -34,6 +34,8 @@ inline constexpr std::string_view kBlueButton = "Sprite/ui/button_blue";
 inline constexpr std::string_view kRibbonSprite = "Sprite/ui/popup_ribbon";
 inline constexpr std::string_view kVideoIcon = "Sprite/ui/icon_video";
 inline constexpr std::string_view kCloseIcon = "Sprite/ui/icon_close";
+/// The name of every pop-up's close control, after the operation it calls.
+inline constexpr std::string_view kCloseControl = "close";
 /// The dark blue of text on the white frame.
 inline constexpr unsigned kPanelInk = 0x1B2247;
 

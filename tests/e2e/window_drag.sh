@@ -13,14 +13,7 @@ name=window_drag
 # shellcheck source=lib/window_session.sh
 source "$(dirname "$0")/lib/window_session.sh"
 inside_x "$@"
-data="$(mktemp -d)"
-probe="$(mktemp -d)"
-game=""
-cleanup() {
-  [ -n "$game" ] && kill "$game" 2> /dev/null || true
-  rm -rf "$data" "$probe"
-}
-trap cleanup EXIT
+scratch_folders
 
 # A seeded run deals the same draw card every time; a headless run of that seed says which.
 draw=$(printf 'wait 5.5\ndump\n' | "$binary" --headless --seed "$seed" --data-dir "$probe" --script - 2> /dev/null | grep -o '"draw":[0-9]*' | cut -d: -f2)

@@ -12,14 +12,7 @@ name=window_full_disk
 # shellcheck source=lib/window_session.sh
 source "$(dirname "$0")/lib/window_session.sh"
 inside_x "$@"
-data="$(mktemp -d)"
-probe="$(mktemp -d)"
-game=""
-cleanup() {
-  [ -n "$game" ] && kill "$game" 2> /dev/null || true
-  rm -rf "$data" "$probe"
-}
-trap cleanup EXIT
+scratch_folders
 suppress_system_leaks "$probe"
 
 start_game --seed 7 --data-dir "$data"

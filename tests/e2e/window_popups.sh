@@ -12,14 +12,7 @@ name=window_popups
 # shellcheck source=lib/window_session.sh
 source "$(dirname "$0")/lib/window_session.sh"
 inside_x "$@"
-data="$(mktemp -d)"
-probe="$(mktemp -d)"
-game=""
-cleanup() {
-  [ -n "$game" ] && kill "$game" 2> /dev/null || true
-  rm -rf "$data" "$probe"
-}
-trap cleanup EXIT
+scratch_folders
 
 read -r menu_x menu_y < <(centre_of 'open Dev/DeveloperMenu' DeveloperMenu/PopSettingPanel)
 read -r music_x music_y < <(centre_of 'open Pops/PopSettingPanel\nwait 0.1' PopSettingPanel/ChangeMusic)

@@ -13,13 +13,7 @@ name=window_test_ad
 # shellcheck source=lib/window_session.sh
 source "$(dirname "$0")/lib/window_session.sh"
 inside_x "$@"
-data="$(mktemp -d)"
-game=""
-cleanup() {
-  [ -n "$game" ] && kill "$game" 2> /dev/null || true
-  rm -rf "$data"
-}
-trap cleanup EXIT
+scratch_folders
 suppress_system_leaks "$data"
 
 # The colour of the window at design pixels ($1, $2), as "r,g,b".

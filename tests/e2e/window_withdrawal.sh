@@ -14,14 +14,7 @@ name=window_withdrawal
 # shellcheck source=lib/window_session.sh
 source "$(dirname "$0")/lib/window_session.sh"
 inside_x "$@"
-data="$(mktemp -d)"
-probe="$(mktemp -d)"
-game=""
-cleanup() {
-  [ -n "$game" ] && kill "$game" 2> /dev/null || true
-  rm -rf "$data" "$probe"
-}
-trap cleanup EXIT
+scratch_folders
 
 opened='pref paypal_amount 1000\nclick btnMoney\nwait 0.1'
 requested="$opened\nclick PopMoneyPanel/selectCashOut0\nwait 0.1"

@@ -165,7 +165,7 @@ void addBoardArt(ArtCatalog& catalog) {
     catalog.add("Sprite/board/shuffle_color", whirlGlow);
     catalog.add("Sprite/board/shuffle_line", whirlLines);
     catalog.add("Sprite/board/shuffle_white", whirlWhite);
-    catalog.add(kDropHighlightSprite, dropHighlight);
+    catalog.add("Sprite/board/drop_highlight", dropHighlight);
 }
 
 }  // namespace game::art

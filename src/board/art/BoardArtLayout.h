@@ -14,7 +14,4 @@ inline constexpr float kLaneBottomGap = 84;   ///< from its bottom
 inline constexpr float kDrawCardOffsetY = 40;
 inline constexpr engine::Vec2 kDrawSlotSize{252, 212};
 
-/// The lane glow shown under the pointer while a card is dragged.
-inline constexpr const char* kDropHighlightSprite = "Sprite/board/drop_highlight";
-
 }  // namespace game::art

@@ -9,8 +9,8 @@
 //
 //   RowQueueTable* calls = database.attach<RowQueueTable>(
 //       "attribution", "(id INTEGER PRIMARY KEY, call TEXT NOT NULL, name TEXT, amount REAL)",
-//       std::vector<std::string>{"call", "name", "amount"});
-//   if (calls) calls->append({std::string("revenue"), std::string("admob"), 0.0125});
+//       std::vector<std::string>{"call", "name", "amount"}, database.log());
+//   if (calls) calls->append({std::string("revenue"), std::string("banner"), 0.0125});
 //   // the row is in the file after the frame's commit (the preference store's flush()).
 #include <cstddef>
 #include <string>

@@ -27,15 +27,6 @@ std::string columnText(sqlite3_stmt* row, int column) {
     return bytes ? std::string(bytes, static_cast<size_t>(sqlite3_column_bytes(row, column))) : std::string();
 }
 
-Value columnValue(sqlite3_stmt* row, int column) {
-    switch (sqlite3_column_type(row, column)) {
-    case SQLITE_INTEGER: return static_cast<int64_t>(sqlite3_column_int64(row, column));
-    case SQLITE_FLOAT: return sqlite3_column_double(row, column);
-    case SQLITE_NULL: return std::monostate{};
-    default: return columnText(row, column);  // texts, and blobs read as their bytes
-    }
-}
-
 std::string plainReason(sqlite3* db, int code) {
     if (code == SQLITE_READONLY_DIRECTORY) return "the data folder is read-only";
     if ((code & 0xff) == SQLITE_READONLY || (db && sqlite3_db_readonly(db, "main") == 1)) return "the file is read-only";

@@ -26,8 +26,6 @@ bool exec(sqlite3* db, const char* sql);
 void bind(sqlite3_stmt* statement, int index, const Value& value);
 /// The text of a column with every byte kept (embedded NULs too); empty for NULL.
 std::string columnText(sqlite3_stmt* row, int column);
-/// The column as the value it holds.
-Value columnValue(sqlite3_stmt* row, int column);
 /// What went wrong, in plain words a player can act on ("the disk is full", "the file is not a
 /// database"), for the error `code` of connection `db` (which may be null).
 std::string plainReason(sqlite3* db, int code);

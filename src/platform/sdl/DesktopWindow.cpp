@@ -117,6 +117,12 @@ void DesktopWindow::handleEvent(const SDL_Event& event) {
     }
 }
 
+void DesktopWindow::toggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    stale_ = true;
+}
+
 DesktopWindow::Presentation DesktopWindow::present(engine::World& world) {
     if (minimized_) return Presentation::Hidden;
     int width = 0, height = 0;

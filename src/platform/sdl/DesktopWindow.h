@@ -38,6 +38,8 @@ public:
     void showIcon(std::string_view path);
     /// Follows minimise, restore, exposure, resizing and lost render targets.
     void handleEvent(const SDL_Event& event);
+    /// Fills the display with the window, or gives it back its own size.
+    void toggleFullscreen();
 
     /// The letterbox of the current output size, for mapping pointer input.
     media::ViewTransform view() const;

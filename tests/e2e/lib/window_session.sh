@@ -1,6 +1,7 @@
 # Shared by the window tests: runs the calling script again inside Xvfb, starts the game in a
 # window, converts design pixels to window pixels, and closes the game as a player would.
-# The caller sets `name` (for messages) and `artifacts`, then calls `inside_x "$@"`.
+# The caller sets `name` (for messages) and `artifacts`, then calls `inside_x "$@"` and
+# `scratch_folders`.
 
 fail() { echo "$name: $*"; exit 1; }
 
@@ -13,6 +14,19 @@ inside_x() {
   mkdir -p "$artifacts"
   export WINDOW_TEST_INSIDE_X=1 SDL_AUDIODRIVER=dummy
   exec xvfb-run -a -s "-screen 0 1080x1920x24" bash "$0" "$@"
+}
+
+# A fresh data folder ($data) and a scratch folder ($probe) for the test, removed when it ends,
+# together with the game ($game) if it still runs.
+scratch_folders() {
+  data="$(mktemp -d)"
+  probe="$(mktemp -d)"
+  game=""
+  trap 'remove_scratch_folders' EXIT
+}
+remove_scratch_folders() {
+  [ -n "$game" ] && kill "$game" 2> /dev/null || true
+  rm -rf "$data" "$probe"
 }
 
 # Under the leak checker, what the system libraries behind the window keep is not ours

@@ -56,6 +56,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"restart now", "wrong number of arguments for restart (use: restart)"},
         BadLine{"dump all", "wrong number of arguments for dump (use: dump)"},
         BadLine{"screenshot", "wrong number of arguments for screenshot (use: screenshot FILE)"},
+        BadLine{"key shift +2", "wrong number of arguments for key (use: key NAME, e.g. key 2, key shift+2, key escape)"},
+        BadLine{"key shfit+2", "key: \"shfit+2\" is not a key (1-9, a-z, ?, escape, enter, f1-f12, after shift+, ctrl+ or alt+)"},
+        BadLine{"key shift+shift+2", "key: \"shift+shift+2\" is not a key (1-9, a-z, ?, escape, enter, f1-f12, after shift+, ctrl+ or alt+)"},
+        BadLine{"key esc", "key: \"esc\" is not a key (1-9, a-z, ?, escape, enter, f1-f12, after shift+, ctrl+ or alt+)"},
+        BadLine{"key f13", "key: \"f13\" is not a key (1-9, a-z, ?, escape, enter, f1-f12, after shift+, ctrl+ or alt+)"},
         BadLine{"type Field \"open", "a quote is not closed"},
         BadLine{"type Field \"a\\qb\"", "unknown escape \\q in quotes"},
         BadLine{"click \"a\"b", "a closing quote must end its word"},
@@ -114,6 +119,12 @@ TEST(ScriptParser, ReadsEveryCommandForm) {
     EXPECT_EQ(read("restart").kind, CommandKind::Restart);
     EXPECT_EQ(read("dump").kind, CommandKind::Dump);
 
+    c = read("key Shift+2");
+    EXPECT_EQ(c.kind, CommandKind::Key);
+    EXPECT_EQ(c.key, (engine::KeyPress{"2", true}));
+    EXPECT_EQ(read("key alt+enter").key, (engine::KeyPress{"enter", false, false, true}));
+    EXPECT_EQ(read("key ?").key, engine::KeyPress{"?"});
+    EXPECT_EQ(read("key f11").key, engine::KeyPress{"f11"});
     EXPECT_EQ(read("ad complete").kind, CommandKind::AdComplete);
     EXPECT_EQ(read("ad close").kind, CommandKind::AdClose);
     EXPECT_EQ(read("ad fail-load").kind, CommandKind::AdFailLoad);

@@ -2,10 +2,12 @@
 // A whole game on the board's side: start on a saved board, read the columns, and drive the
 // two gestures through real pointer events.
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "automation/BoardAudit.h"
 #include "board/CardDrag.h"
 #include "board/CardMoveCard.h"
 #include "board/GameFrame.h"
@@ -28,6 +30,14 @@ public:
         store.setInt("lastMaxCard", lastMaxCard);
         restart();
         toMainScene();
+    }
+    /// Starts a new run on a saved board and stops as soon as the board is there, before the
+    /// restored cards' merges run.
+    void restoreOn(std::string_view history) {
+        store.setString("cardHistory", history);
+        store.setInt("initCard", 1);
+        restart();
+        runUntilBoard();
     }
     /// Runs frames until the board is there: its cards are restored but none has arrived yet.
     void runUntilBoard() {
@@ -73,6 +83,32 @@ public:
     /// Drags card `index` of `column`, with the cards below it, onto `target`.
     void moveStack(int column, int index, int target) { drag(cardPoint(column, index), areaCentre(target)); }
 
+    /// From now on every frame is audited: the board's value changes only by the cards dealt
+    /// and drawn, restores give back the stored cards, and the board at rest is what is stored
+    /// and shown (see BoardAudit).
+    void audit() {
+        audit_ = std::make_unique<game::automation::BoardAudit>(audited);
+        afterFrame = [this] { audit_->frameRan(game()); };
+        audit_->frameRan(game());
+    }
+    /// Ends the run at once, whatever still moves, and starts the next on the same store.
+    void quitAndRestart() {
+        if (audit_) audit_->runEnded(game());
+        restart();
+    }
+    /// Runs until nothing moves, and audits the board at rest.
+    void settle() {
+        game::automation::RestWatch rest;
+        for (int frames = 0; frames < rest.kLimitFrames && !rest.atRest(world()); ++frames) frame();
+        if (audit_) audit_->atRest(game());
+    }
+    /// What the audit found, one problem a line; empty when the board stayed whole.
+    std::string auditProblems() const {
+        std::string found;
+        for (const std::string& problem : audited.problems) found += problem + "\n";
+        return audited.faults() == 0 ? "" : found;
+    }
+
     /// The merge sounds played since the last call, in order.
     std::vector<std::string> mergeSounds() {
         std::vector<std::string> merges;
@@ -85,6 +121,11 @@ public:
         for (const auto& l : lines) n += l == line;
         return n;
     }
+
+    game::automation::BoardAuditCounts audited;
+
+private:
+    std::unique_ptr<game::automation::BoardAudit> audit_;
 };
 
 /// A pair of 256s in columns 2 and 3 keeps the no-pair rule from dealing on a test board.

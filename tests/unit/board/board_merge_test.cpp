@@ -18,24 +18,34 @@ double timeUntil(BoardGame& g, Done done, double limit = 5) {
     return g.world().time() - from;
 }
 
-TEST(BoardMerge, ArrivalChainMergesThreeTimesTwoTenthsApart) {
+TEST(BoardMerge, ArrivalChainMergesOnTheBoardAtOnceAndLandsTwoTenthsApart) {
     BoardGame g;
     g.startOn("256+256+8_4_2+32");
     g.mergeSounds();
     g.dropDrawCard(2, 2);
     const double dropped = g.world().time();
-    const auto reached = [&](const std::vector<int>& column) {
-        timeUntil(g, [&] { return g.columns()[2] == column; });
-        return g.world().time() - dropped;
+    // The new 2 arrives after 0.2 s and its merge begins: the board holds 8 4 4 at once while
+    // the 2 flies and the kept card still shows 2. The landing 0.2 s later plays the sound,
+    // shows the doubled card and begins the next merge of the chain.
+    struct Step {
+        std::vector<int> column;
+        double begins;
+        int keptShows, keptBecomes;
+        const char* sound;
     };
-    // The new 2 arrives after 0.2 s and flies onto the 2 above it; each doubling absorbs the
-    // next card at once, so the column reads 8 4, then 8, then 16, 0.2 s apart.
-    EXPECT_NEAR(reached({8, 4}), 0.4, 1.5 * BoardGame::kFrame);
-    EXPECT_EQ(g.mergeSounds(), (std::vector<std::string>{"m1"}));
-    EXPECT_NEAR(reached({8}), 0.6, 1.5 * BoardGame::kFrame);
-    EXPECT_EQ(g.mergeSounds(), (std::vector<std::string>{"m2"}));
-    EXPECT_NEAR(reached({16}), 0.8, 1.5 * BoardGame::kFrame);
-    EXPECT_EQ(g.mergeSounds(), (std::vector<std::string>{"m3"}));
+    for (const Step& step : {Step{{8, 4, 4}, 0.2, 2, 4, "m1"}, Step{{8, 8}, 0.4, 4, 8, "m2"}, Step{{16}, 0.6, 8, 16, "m3"}}) {
+        timeUntil(g, [&] { return g.columns()[2] == step.column; });
+        EXPECT_NEAR(g.world().time() - dropped, step.begins, 1.5 * BoardGame::kFrame) << step.sound;
+        const engine::Weak<game::CardMoveCard> kept = g.board().cardAt(2, static_cast<int>(step.column.size()) - 1);
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept->cardNo, step.keptShows);
+        EXPECT_TRUE(g.mergeSounds().empty()) << "the sound comes with the landing";
+        g.run(0.2);
+        EXPECT_EQ(g.mergeSounds(), (std::vector<std::string>{step.sound}));
+        if (kept) {
+            EXPECT_EQ(kept->cardNo, step.keptBecomes);
+        }
+    }
     g.run(0.5);
     ASSERT_EQ(g.columns()[2].size(), 1u);
     game::CardMoveCard& merged = *g.board().cardAt(2, 0);
@@ -51,16 +61,15 @@ TEST(BoardMerge, ColumnPassClosesUpBelowThePairAndChains) {
     g.moveStack(1, 0, 0);  // column 0 becomes 4, 4, 8
     ASSERT_EQ(g.columns()[0], (std::vector<int>{4, 4, 8}));
     timeUntil(g, [&] { return g.columns()[0].size() == 2; });  // the pass, 0.3 s after the drop
-    ASSERT_EQ(g.columns()[0].size(), 2u);
+    EXPECT_EQ(g.columns()[0], (std::vector<int>{8, 8}));
     const engine::Weak<game::CardMoveCard> eight = g.board().cardAt(0, 1);
-    // The lower 4 flies onto the upper one while the 8 closes up to slot 1; then the doubled
-    // card and the 8 are a pair, and the next pass takes the 8 at once.
+    // The lower 4 flies onto the upper one while the 8 closes up to slot 1; when it lands the
+    // doubled card and the 8 are a pair, and the next pass takes the 8 at once.
     timeUntil(g, [&] { return g.columns()[0].size() == 1; });
     ASSERT_TRUE(eight);
     EXPECT_EQ(eight->transform().localPosition, game::BoardGeometry::slot(1));
-    EXPECT_EQ(g.columns()[0], (std::vector<int>{8}));
+    EXPECT_EQ(g.columns()[0], (std::vector<int>{16}));
     g.run(0.5);
-    ASSERT_EQ(g.columns()[0], (std::vector<int>{16}));
     EXPECT_EQ(g.board().cardAt(0, 0)->transform().localPosition, game::BoardGeometry::slot(0));
     EXPECT_EQ(g.count("移除老item，翻倍"), 2);
     EXPECT_EQ(g.history(), "16++256+256");
@@ -127,20 +136,27 @@ TEST(BoardMerge, Two1024sMake2048ThatLeavesAndIsCounted) {
     g.startOn("1024+64+" + std::string(kPairKeepers), 1024);
     engine::GameObject& celebration = *g.world().findPath("frameBg/WrapMerge2048/Merge2048");
     g.dropDrawCard(0, 1024);
+    // The merge begins when the card has arrived: the 2048 leaves the board and is counted in
+    // the same frame, so the stored state never holds the pair and the count together.
     const double made = timeUntil(g, [&] { return g.store.getInt("count2048", 0) == 1; });
-    EXPECT_NEAR(made, 0.4, 2 * BoardGame::kFrame) << "arrival 0.2 s, merge 0.2 s";
-    EXPECT_TRUE(g.columns()[0].empty()) << "the 2048 card left at once";
+    EXPECT_NEAR(made, 0.2, 2 * BoardGame::kFrame) << "the arrival";
+    EXPECT_TRUE(g.columns()[0].empty());
+    EXPECT_EQ(g.history(), "+64+256+256");
     EXPECT_EQ(g.store.getInt("card_amount", 0), 0);
-    EXPECT_TRUE(celebration.activeSelf());
+    EXPECT_EQ(g.store.getInt("pending_card_amount", 0), 1) << "the credit waits for the celebration";
+    EXPECT_EQ(game::GameDataSave::instance().MaxCardNo, 256);
+    EXPECT_FALSE(celebration.activeSelf());
+
+    const double landed = timeUntil(g, [&] { return celebration.activeSelf(); });
+    EXPECT_NEAR(landed, 0.2, 2 * BoardGame::kFrame) << "the flight";
     EXPECT_TRUE(g.logged("合成了2048，弹出成功画面"));
     EXPECT_TRUE(g.logged("remain max card:256"));
-    EXPECT_EQ(game::GameDataSave::instance().MaxCardNo, 256);
     EXPECT_EQ(g.store.getInt("lastMaxCard", 0), 1024) << "the stored highest card stays";
 
     const double celebrated = timeUntil(g, [&] { return g.store.getInt("card_amount", 0) == 1; });
     EXPECT_NEAR(celebrated, 1.35, 2 * BoardGame::kFrame);
+    EXPECT_EQ(g.store.getInt("pending_card_amount", 0), 0);
     EXPECT_FALSE(celebration.activeSelf());
-    EXPECT_EQ(g.history(), "+64+256+256");
 }
 
 TEST(BoardMerge, A2048MadeAboveOtherCardsLeavesAndTheyCloseUp) {
@@ -149,8 +165,8 @@ TEST(BoardMerge, A2048MadeAboveOtherCardsLeavesAndTheyCloseUp) {
     g.moveStack(1, 0, 0);  // column 0 becomes 1024, 1024, 8; the pass makes 2048 at slot 0
     timeUntil(g, [&] { return g.store.getInt("count2048", 0) == 1; });
     ASSERT_EQ(g.columns()[0], (std::vector<int>{8}));
-    EXPECT_TRUE(g.logged("remain max card:256"));
     g.run(0.5);
+    EXPECT_TRUE(g.logged("remain max card:256"));
     EXPECT_EQ(g.board().cardAt(0, 0)->transform().localPosition, game::BoardGeometry::slot(0));
     g.run(1.5);
     EXPECT_EQ(g.store.getInt("card_amount", 0), 1);

@@ -26,18 +26,6 @@ TEST(BoardShuffle, EmptyColumnsBorrowFromANeighbourWithTwoOrMore) {
     }
 }
 
-TEST(BoardShuffle, AColumnCaughtMidMergeIsDealtNoMoreThanSix) {
-    struct Case {
-        std::vector<int> mixed, dealt;
-    };
-    for (const Case& c : {Case{{7, 6, 2, 1}, {6, 6, 3, 1}}, Case{{6, 6, 6, 7}, {6, 6, 6, 7}} /* no room anywhere */, Case{{1, 7, 7, 1}, {3, 6, 6, 1}},
-                          Case{{5, 1, 0, 0}, {5, 1, 0, 0}}}) {
-        std::vector<int> sizes = c.mixed;
-        game::ShuffleSizes::keepWithinCapacity(sizes, 6);
-        EXPECT_EQ(sizes, c.dealt) << "mixed " << ::testing::PrintToString(c.mixed);
-    }
-}
-
 TEST(BoardShuffle, MixingNeverDrawsTheLastIndex) {
     BoardGame g;
     g.toMainScene();

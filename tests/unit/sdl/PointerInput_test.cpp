@@ -13,9 +13,7 @@
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "platform/sdl/KeyboardInput.h"
 #include "platform/sdl/PointerInput.h"
 
 namespace {
@@ -119,30 +117,6 @@ TEST_F(PointerInputTest, LosingFocusCancelsThePress) {
     feed(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
     EXPECT_FALSE(world.input().pressed());
     EXPECT_EQ(journal.back(), "end 540,400");
-}
-
-TEST(KeyboardInput, TypedTextAndBackspaceReachTheFocusedField) {
-    engine::VirtualClock clock{0};
-    engine::Random random{1};
-    engine::Log log;
-    engine::RecordingAudioDevice audio;
-    engine::World world{clock, random, log, audio};
-    SDL_Event typed{};
-    typed.type = SDL_TEXTINPUT;
-    std::snprintf(typed.text.text, sizeof typed.text.text, "%s", "ab");
-    EXPECT_FALSE(platform::sdl::deliverKeyboard(typed));  // nothing focused yet
-    auto& field = world.createObject("field").addComponent<engine::InputField>();
-    engine::PointerEventData click;
-    field.onPointerClick(click);
-    EXPECT_TRUE(platform::sdl::deliverKeyboard(typed));
-    SDL_Event backspace{};
-    backspace.type = SDL_KEYDOWN;
-    backspace.key.keysym.sym = SDLK_BACKSPACE;
-    EXPECT_TRUE(platform::sdl::deliverKeyboard(backspace));
-    EXPECT_EQ(field.text(), "a");
-    world.destroy(field.gameObject());
-    world.step(0);
-    EXPECT_FALSE(platform::sdl::deliverKeyboard(typed));
 }
 
 }  // namespace

@@ -63,6 +63,7 @@ TEST_F(GameDataSaveTest, EveryPropertyHasItsKeyTypeAndDefault) {
         {property<&GameDataSave::MoneyAmount>, "paypal_amount", 0.f},
         {property<&GameDataSave::CoinAmount>, "money_amount", 0},
         {property<&GameDataSave::CardAmount>, "card_amount", 0},
+        {property<&GameDataSave::PendingCardAmount>, "pending_card_amount", 0},
         {property<&GameDataSave::Count2048>, "count2048", 0},
         {property<&GameDataSave::LastMaxCard>, "lastMaxCard", 0},
         {property<&GameDataSave::cardHistory>, "cardHistory", std::string()},

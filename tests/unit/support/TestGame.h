@@ -52,6 +52,7 @@ public:
     void frame() {
         clock.advance(kFrame);
         game_->frame(kFrame);
+        if (afterFrame) afterFrame();
     }
     /// Past the loading scene, in the main scene with its first frames run.
     void toMainScene() { run(5.5); }
@@ -70,6 +71,8 @@ public:
     game::GameOptions options;
     /// Runs on every new run before its first frame (a test puts in its own services).
     std::function<void(game::Game&)> onStart;
+    /// Runs after every frame, for checks that watch a whole scenario.
+    std::function<void()> afterFrame;
 
 private:
     void start() {
