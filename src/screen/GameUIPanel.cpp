@@ -251,7 +251,7 @@ void GameUIPanel::launchItem(ObjectPools& pool, bool toMoney) {
     if (auto* fly = item->getComponent<FlyCoinMoney>()) fly->StartAnimation(toMoney ? moneyPos : coinPos);
 }
 
-// --- Days ------------------------------------------------------------------------------
+// --- Days ----------------------------------------------------------------------------------
 
 void GameUIPanel::initContinuousEntryDays() {
     GameDataSave& data = GameDataSave::instance();

@@ -7,7 +7,7 @@
 
 #include "platform/services/DeploymentSettings.h"
 #include "platform/services/RuntimePlatform.h"
-#include "ui/SingletonRegistry.h"
+#include "state/SingletonRegistry.h"
 
 namespace engine {
 class World;

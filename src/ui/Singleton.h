@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "state/Services.h"
-#include "ui/SingletonRegistry.h"
+#include "state/SingletonRegistry.h"
 
 namespace game {
 

@@ -161,7 +161,7 @@ TEST(AdRetry, TheWaitDoublesUpToSixtyFourSeconds) {
         EXPECT_EQ(game::GameUIPanel::retryDelay(failures), expected[failures - 1]) << failures;
 }
 
-// --- Lifetimes ------------------------------------------------------------------------------
+// --- Lifetimes -----------------------------------------------------------------------------
 
 TEST_F(AdFixture, APopUpGoneBeforeItsAdSettlesIsNotCalled) {
     startOn(RuntimePlatform::Android);
