@@ -22,6 +22,7 @@
 #include "platform/sdl/PointerInput.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "StoreOpening.h"
+#include "WindowMemory.h"
 
 namespace app {
 
@@ -125,6 +126,8 @@ private:
         window_.handleEvent(event);
         pointer_.handle(event, window_.view(), window_.windowToOutput(), game_.world().input());
         if (const std::optional<engine::KeyPress> key = keyboard_.handle(event)) handleKey(*key);
+        if (const std::optional<platform::media::WindowPlacement> placement = window_.takePlacementChange())
+            rememberWindow(game_.store(), *placement);
     }
 
     /// Progress the disk will not take keeps the window open once, with a notice; a second
@@ -162,11 +165,16 @@ int runDesktop(const AppOptions& options) {
     std::unique_ptr<platform::Database> database = openStore(options, clock, log);
     if (!database) return 1;
     std::string error;
-    std::unique_ptr<platform::sdl::DesktopWindow> window = platform::sdl::DesktopWindow::open("cardmerge", error);
+    std::unique_ptr<platform::sdl::DesktopWindow> window =
+        platform::sdl::DesktopWindow::open("cardmerge", recallWindow(database->preferences()), error);
     if (!window) {
         std::fprintf(stderr, "cardmerge: %s\n", error.c_str());
         return 1;
     }
+    const platform::media::WindowPlacement placement = window->placement();
+    log.info("window at " + std::to_string(placement.rect.x) + "," + std::to_string(placement.rect.y) + " " +
+             std::to_string(placement.rect.w) + "x" + std::to_string(placement.rect.h) +
+             (placement.fullscreen ? ", filling the screen" : ""));
     platform::sdl::SdlAudioDevice audio(log);
     {
         // The game goes first: its destructor writes the last changes to the store.

@@ -39,17 +39,6 @@ void writeBoard(Json& json, engine::World& world) {
     json["draw"] = draw ? Json(draw->cardNo) : Json();
 }
 
-Json prefs(const platform::PreferenceStore& store) {
-    Json all = Json::object();
-    store.forEach([&all](const std::string& key, const platform::PrefValue& value) {
-        all[key] = std::visit([](const auto& v) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, float>) return jsonNumber(v);
-            else return Json(v);
-        }, value);
-    });
-    return all;
-}
-
 void writePanelsAndToasts(Json& json, engine::World& world) {
     Json& panels = json["panels"] = Json::array();
     for (PanelBase* panel : allShown<PanelBase>(world)) panels.push_back(className(typeid(*panel)));
@@ -121,6 +110,17 @@ std::string StateDump::describe(Game& game, const std::vector<std::string>& soun
     json["ads"] = ads(adRequests);
     json["events"] = events(attributionCalls);
     return jsonLine(json);
+}
+
+Json StateDump::prefs(const platform::PreferenceStore& store) {
+    Json all = Json::object();
+    store.forEach([&all](const std::string& key, const platform::PrefValue& value) {
+        all[key] = std::visit([](const auto& v) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, float>) return jsonNumber(v);
+            else return Json(v);
+        }, value);
+    });
+    return all;
 }
 
 }  // namespace game::automation

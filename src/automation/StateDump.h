@@ -3,9 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "automation/JsonText.h"
 #include "platform/sim/AttributionRecorder.h"
 #include "screen/AdRequestLedger.h"
 
+namespace platform {
+class PreferenceStore;
+}
 namespace game {
 class Game;
 }
@@ -21,6 +25,8 @@ public:
     static std::string describe(Game& game, const std::vector<std::string>& sounds,
                                 const std::vector<AdRequestRecord>& ads,
                                 const std::vector<platform::AttributionCall>& events);
+    /// Every stored key and value, as `dump` shows them under `prefs`.
+    static Json prefs(const platform::PreferenceStore& store);
 };
 
 }  // namespace game::automation

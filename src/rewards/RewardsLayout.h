@@ -47,7 +47,7 @@ template <class Panel>
 void bindControls(Panel& panel, std::initializer_list<std::pair<engine::Button*, void (Panel::*)()>> controls) {
     for (const auto& [button, operation] : controls)
         if (button)
-            button->addListener([self = engine::Weak<Panel>(panel), operation] {
+            button->addListener([self = engine::Weak<Panel>(panel), operation = operation] {
                 if (Panel* p = self.get()) (p->*operation)();
             });
 }

@@ -87,6 +87,13 @@ inline constexpr StoredKey kStoredKeys[] = {
     // Read and written by the audio and settings code directly, not through a property.
     stored_keys::intKey("music_on", 1),
     stored_keys::intKey("sound_on", 1),
+    // The window's place and size in the window system's coordinates, and whether it fills
+    // the screen; kept by the desktop front end.
+    stored_keys::intKey("windowX"),
+    stored_keys::intKey("windowY"),
+    stored_keys::intKey("windowWidth"),
+    stored_keys::intKey("windowHeight"),
+    stored_keys::intKey("windowFullscreen"),
 };
 
 template <class T>

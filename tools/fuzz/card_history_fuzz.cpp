@@ -1,10 +1,5 @@
 // libFuzzer target for the stored board text. Whatever the text, the kept board holds only card
 // values, at most seven cards a column, and writes back as a text that reads as the same board.
-// Build by hand with clang:
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -Isrc \
-//       tools/fuzz/card_history_fuzz.cpp src/board/CardHistory.cpp src/board/CardValues.cpp src/engine/Random.cpp \
-//       -o card_history_fuzz
-//   ./card_history_fuzz -max_len=4096
 #include <cstddef>
 #include <cstdint>
 #include <string_view>

@@ -1,8 +1,5 @@
 // libFuzzer target for the stored date text. A text either reads as a date that writes back as
-// exactly the same text, or reads as the minimum date. Build by hand with clang:
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -Isrc \
-//       tools/fuzz/date_text_fuzz.cpp src/state/DateText.cpp -o date_text_fuzz
-//   ./date_text_fuzz -max_len=64
+// exactly the same text, or reads as the minimum date.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>

@@ -1,9 +1,6 @@
 // libFuzzer target for the rich-text colour tags of labels. Any text parses; the spans only
 // drop tags, so their text is the input with bytes removed, never added or reordered; no span
-// is empty and neighbours differ in colour. Build by hand with clang:
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -Isrc \
-//       tools/fuzz/rich_text_fuzz.cpp src/engine/ui/RichText.cpp -o rich_text_fuzz
-//   ./rich_text_fuzz -max_len=512
+// is empty and neighbours differ in colour.
 #include <cstddef>
 #include <cstdint>
 #include <string>

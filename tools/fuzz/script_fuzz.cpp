@@ -1,18 +1,14 @@
 // libFuzzer target for the automation script parser. Any bytes parse without crashing; every
 // line gives a command, an error naming that line, or nothing (blank and comment lines), never
 // two of them; what a command holds is within the ranges the driver relies on; and the JSON
-// writer turns any text the parser passes on into output with no raw control bytes. Build by
-// hand with clang:
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -Isrc tools/fuzz/script_fuzz.cpp \
-//       src/automation/ScriptParser.cpp src/automation/ScriptTokenizer.cpp src/automation/JsonWriter.cpp \
-//       -o script_fuzz
-//   ./script_fuzz -max_len=256
+// writer turns any text the parser passes on into output with no raw control bytes.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
-#include "automation/JsonWriter.h"
+#include "automation/JsonText.h"
 #include "automation/ScriptParser.h"
 
 namespace {
@@ -43,9 +39,8 @@ void checkCommand(const ScriptCommand& c, int line) {
 }
 
 void checkJson(std::string_view text) {
-    game::automation::JsonWriter json;
-    json.beginArray().value(text).endArray();
-    for (const char ch : json.str()) require(static_cast<unsigned char>(ch) >= 0x20);
+    const std::string line = game::automation::jsonLine(game::automation::Json::array({std::string(text)}));
+    for (const char ch : line) require(static_cast<unsigned char>(ch) >= 0x20);
 }
 }  // namespace
 

@@ -41,9 +41,53 @@ cpu_seconds() {
   awk -v hz="$(getconf CLK_TCK)" '{ print ($14 + $15) / hz }' "/proc/$game_pid/stat"
 }
 
+# Resident memory of the game now, in MB.
+rss_mb() {
+  awk '/VmRSS/ { printf "%.1f", $2 / 1024 }' "/proc/$game_pid/status"
+}
+
 # Peak resident memory of the game so far, in MB.
 peak_rss_mb() {
   awk '/VmHWM/ { printf "%.1f", $2 / 1024 }' "/proc/$game_pid/status"
 }
 
 now_ms() { date +%s%3N; }
+
+# Finds the game's window: sets window, WIDTH and HEIGHT.
+find_window() {
+  window=$(xdotool search --sync --onlyvisible --pid "$game_pid" --name cardmerge | head -1)
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+}
+
+# Design point (1080 x 1920, y up) to window pixels.
+at() {
+  awk -v w="$WIDTH" -v h="$HEIGHT" -v x="$1" -v y="$2" 'BEGIN { s = w / 1080 < h / 1920 ? w / 1080 : h / 1920
+    printf "%d %d", (w - 1080 * s) / 2 + x * s, (h - 1920 * s) / 2 + (1920 - y) * s }'
+}
+
+# tap X Y: a click at a design point.
+tap() {
+  # shellcheck disable=SC2046
+  xdotool mousemove --window "$window" $(at "$1" "$2") click 1
+}
+
+# Drags the draw card onto each column in turn, as a finger would, then deals and shuffles.
+play_a_round() {
+  local column_x step
+  for column_x in 157.5 412.5 667.5 922.5; do
+    # shellcheck disable=SC2046
+    xdotool mousemove --window "$window" $(at 540 300) mousedown 1
+    for step in 1 2 3 4 5 6; do
+      # shellcheck disable=SC2046
+      xdotool mousemove --window "$window" $(at "$(awk -v c=$column_x -v t=$step 'BEGIN { print 540 + (c - 540) * t / 6 }')" \
+        "$(awk -v t=$step 'BEGIN { print 300 + 660 * t / 6 }')")
+      sleep 0.03
+    done
+    xdotool mouseup 1
+    sleep 0.8
+  done
+  tap 900 150  # deal
+  sleep 1.5
+  tap 180 150  # shuffle (its whirl grows to ten times its size)
+  sleep 3.5
+}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/media/Artwork.h"
 #include "platform/media/PictureRasterizer.h"
@@ -33,21 +34,35 @@ bool videoDriverChosen() {
     return driver && *driver;
 }
 
-void fitPortrait(int& width, int& height) {
-    SDL_Rect usable{0, 0, static_cast<int>(kDesignSize.x / 2), static_cast<int>(kDesignSize.y / 2)};
-    SDL_GetDisplayUsableBounds(0, &usable);
-    height = static_cast<int>(usable.h * kScreenShare);
-    width = height * 9 / 16;
+/// The usable area of every display, the main one first.
+std::vector<media::ScreenRect> usableDisplays() {
+    std::vector<media::ScreenRect> displays;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect r;
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0) displays.push_back({r.x, r.y, r.w, r.h});
+    }
+    return displays;
+}
+
+/// A portrait window as large as the main display comfortably takes, centred on it.
+media::ScreenRect fitPortrait(const std::vector<media::ScreenRect>& displays) {
+    const media::ScreenRect usable = displays.empty() ? media::ScreenRect{0, 0, static_cast<int>(kDesignSize.x / 2),
+                                                                          static_cast<int>(kDesignSize.y / 2)}
+                                                      : displays.front();
+    int height = static_cast<int>(usable.h * kScreenShare);
+    int width = height * 9 / 16;
     if (width > usable.w * kScreenShare) {
         width = static_cast<int>(usable.w * kScreenShare);
         height = width * 16 / 9;
     }
-    width = std::max(width, 90);
-    height = std::max(height, 160);
+    width = std::max(width, media::kMinWindowWidth);
+    height = std::max(height, media::kMinWindowHeight);
+    return {usable.x + (usable.w - width) / 2, usable.y + (usable.h - height) / 2, width, height};
 }
 }  // namespace
 
-std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title, std::string& error) {
+std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title,
+                                                   const std::optional<media::WindowPlacement>& saved, std::string& error) {
     if (!videoDriverChosen() && !hasDisplayServer()) {
         error = noDisplayMessage("neither DISPLAY nor WAYLAND_DISPLAY is set");
         return nullptr;
@@ -69,10 +84,17 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title, std
     }
     window->fonts_ = FontLibrary::open(error);
     if (!window->fonts_) return nullptr;
-    int width = 0, height = 0;
-    fitPortrait(width, height);
-    window->window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    const std::vector<media::ScreenRect> displays = usableDisplays();
+    const std::optional<media::ScreenRect> savedRect = saved ? std::optional(saved->rect) : std::nullopt;
+    const media::ScreenRect rect = media::placeWindow(savedRect, displays, fitPortrait(displays));
+    // High-density screens get a window of full resolution: the scene is drawn at the output's
+    // pixel size, so cards and text stay sharp.
+    // A window that comes back filling the screen is made so, and never flashes at its own
+    // size first; its own place and size wait for F11.
+    const Uint32 fullscreen = saved && saved->fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+    window->window_.reset(SDL_CreateWindow(title.c_str(), rect.x, rect.y, rect.w, rect.h,
+                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | fullscreen));
+    window->windowed_ = rect;
     if (window->window_) window->renderer_.reset(SDL_CreateRenderer(window->window_.get(), -1, 0));
     if (!window->renderer_) {
         error = noDisplayMessage(SDL_GetError());
@@ -111,16 +133,48 @@ void DesktopWindow::handleEvent(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             stale_ = true;
+            followWindowedRect();
+            break;
+        case SDL_WINDOWEVENT_MOVED:
+            followWindowedRect();
             break;
         default:
             break;
     }
 }
 
-void DesktopWindow::toggleFullscreen() {
-    const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+bool DesktopWindow::fullscreen() const { return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+void DesktopWindow::toggleFullscreen() { setFullscreen(!fullscreen()); }
+
+void DesktopWindow::setFullscreen(bool on) {
+    if (SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return;
+    if (!on) {
+        // Back at its own place and size, also where no window manager restores them.
+        SDL_SetWindowSize(window_.get(), windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_.get(), windowed_.x, windowed_.y);
+    }
     stale_ = true;
+    placementChanged_ = true;
+}
+
+void DesktopWindow::followWindowedRect() {
+    // While the window fills the screen, the size to come back to is the one it had before.
+    if (fullscreen() || (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED))) return;
+    media::ScreenRect rect;
+    SDL_GetWindowPosition(window_.get(), &rect.x, &rect.y);
+    SDL_GetWindowSize(window_.get(), &rect.w, &rect.h);
+    if (rect == windowed_) return;
+    windowed_ = rect;
+    placementChanged_ = true;
+}
+
+media::WindowPlacement DesktopWindow::placement() const { return {windowed_, fullscreen()}; }
+
+std::optional<media::WindowPlacement> DesktopWindow::takePlacementChange() {
+    if (!placementChanged_) return std::nullopt;
+    placementChanged_ = false;
+    return placement();
 }
 
 DesktopWindow::Presentation DesktopWindow::present(engine::World& world) {

@@ -1,13 +1,16 @@
 #pragma once
-// The game's window: portrait, resizable, sized to fit the screen, drawn by the scene renderer
-// with the design letterboxed at any size and pixel density. It owns SDL's video side.
+// The game's window: portrait, resizable, at the place, size and fullscreen state it last had
+// (or sized to fit the main display), drawn by the scene renderer with the design letterboxed
+// at any size and pixel density. It owns SDL's video side.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/Math.h"
 #include "platform/media/ViewTransform.h"
+#include "platform/media/WindowPlacement.h"
 #include "platform/sdl/SdlHandles.h"
 
 namespace engine { class World; }
@@ -19,9 +22,11 @@ class SceneRenderer;
 
 class DesktopWindow {
 public:
-    /// Opens the window; null with a message for the player in `error` (no display: a pointer
-    /// to --headless; missing fonts: the package to install).
-    static std::unique_ptr<DesktopWindow> open(const std::string& title, std::string& error);
+    /// Opens the window where `saved` says, put right for today's displays (or fitted to the
+    /// main display); null with a message for the player in `error` (no display: a pointer to
+    /// --headless; missing fonts: the package to install).
+    static std::unique_ptr<DesktopWindow> open(const std::string& title, const std::optional<media::WindowPlacement>& saved,
+                                               std::string& error);
     ~DesktopWindow();
     DesktopWindow(const DesktopWindow&) = delete;
     DesktopWindow& operator=(const DesktopWindow&) = delete;
@@ -38,8 +43,13 @@ public:
     void showIcon(std::string_view path);
     /// Follows minimise, restore, exposure, resizing and lost render targets.
     void handleEvent(const SDL_Event& event);
-    /// Fills the display with the window, or gives it back its own size.
+    /// Fills the display with the window, or gives it back its own size and place.
     void toggleFullscreen();
+    bool fullscreen() const;
+    /// The window's own place and size (kept while it fills the screen), and whether it does.
+    media::WindowPlacement placement() const;
+    /// The placement once it changed since the last call.
+    std::optional<media::WindowPlacement> takePlacementChange();
 
     /// The letterbox of the current output size, for mapping pointer input.
     media::ViewTransform view() const;
@@ -49,6 +59,9 @@ public:
 
 private:
     DesktopWindow() = default;
+    void setFullscreen(bool on);
+    /// Keeps the place and size the window has while it does not fill the screen.
+    void followWindowedRect();
 
     WindowPtr window_;
     RendererPtr renderer_;
@@ -57,6 +70,8 @@ private:
     bool minimized_ = false;
     bool stale_ = true;  ///< the window needs a picture whatever the scene does
     uint64_t shown_ = 0;  ///< fingerprint of the scene on screen
+    media::ScreenRect windowed_;  ///< the place and size out of fullscreen
+    bool placementChanged_ = false;
 };
 
 }  // namespace platform::sdl

@@ -131,9 +131,14 @@ TEST_F(GameDataSaveTest, EveryPropertyHasItsKeyTypeAndDefault) {
             },
             row.property);
     }
-    // The audio keys are typed too, and nothing else is declared.
+    // The audio keys and the window's (kept by the desktop front end) are typed too, and
+    // nothing else is declared.
     EXPECT_EQ(GameDataSave::declaredType("music_on"), PrefType::Int);
     EXPECT_EQ(GameDataSave::declaredType("sound_on"), PrefType::Int);
+    for (std::string_view window : {"windowX", "windowY", "windowWidth", "windowHeight", "windowFullscreen"}) {
+        EXPECT_EQ(GameDataSave::declaredType(window), PrefType::Int) << window;
+        listed.insert(window);
+    }
     EXPECT_EQ(GameDataSave::kMusicOnDefault, 1);
     EXPECT_EQ(GameDataSave::kSoundOnDefault, 1);
     for (const game::StoredKey& declared : game::kStoredKeys) EXPECT_TRUE(listed.count(declared.key)) << declared.key;

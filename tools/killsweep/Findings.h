@@ -1,0 +1,56 @@
+#pragma once
+// What a worker of the sweep or the soak counted, and the first few findings in words.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace killsweep {
+
+struct Findings {
+    long kills = 0;
+    long idleKills = 0;           ///< kills while the game waited for its next command
+    long lostWrites = 0;          ///< committed values that were not in the store after a kill
+    long unreadableStores = 0;
+    long invalidBoards = 0;
+    long ruleViolations = 0;
+    long scriptStops = 0;         ///< runs that ended on a move the game refused
+    long hangs = 0;               ///< moves that got no answer in time
+    long crashes = 0;             ///< runs that died by themselves
+    long sanitizerReports = 0;
+    long moves = 0;
+    double simulatedSeconds = 0;
+    std::vector<std::string> examples;
+
+    void note(long& counter, const std::string& what, long amount = 1) {
+        counter += amount;
+        if (examples.size() < kExamples) examples.push_back(what);
+    }
+    long failures() const {
+        return lostWrites + unreadableStores + invalidBoards + ruleViolations + hangs + crashes + sanitizerReports;
+    }
+    void add(const Findings& other);
+    void printExamples() const {
+        for (const std::string& example : examples) std::printf("  %s\n", example.c_str());
+    }
+
+    static constexpr size_t kExamples = 20;
+};
+
+inline void Findings::add(const Findings& o) {
+    kills += o.kills;
+    idleKills += o.idleKills;
+    lostWrites += o.lostWrites;
+    unreadableStores += o.unreadableStores;
+    invalidBoards += o.invalidBoards;
+    ruleViolations += o.ruleViolations;
+    scriptStops += o.scriptStops;
+    hangs += o.hangs;
+    crashes += o.crashes;
+    sanitizerReports += o.sanitizerReports;
+    moves += o.moves;
+    simulatedSeconds += o.simulatedSeconds;
+    for (const std::string& example : o.examples)
+        if (examples.size() < kExamples) examples.push_back(example);
+}
+
+}  // namespace killsweep

@@ -1,0 +1,94 @@
+#include "PlaySession.h"
+
+#include <sys/wait.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "StoreCheck.h"
+
+namespace killsweep {
+
+namespace {
+
+using game::automation::Json;
+
+/// Long enough for a restart's loading scene under the sanitizers on a busy machine.
+constexpr double kAnswerTimeoutSeconds = 120;
+
+std::string fileText(const std::string& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+/// `path`, emptied: each run's messages are its own.
+const std::string& emptied(const std::string& path) {
+    std::ofstream(path, std::ios::trunc);
+    return path;
+}
+
+bool hasSanitizerReport(const std::string& errors) {
+    return errors.find("Sanitizer") != std::string::npos || errors.find("runtime error:") != std::string::npos;
+}
+
+}  // namespace
+
+void checkRules(const Json& before, const Json& after, const std::string& when, Findings& findings) {
+    for (const std::string& violation : ruleViolations(before, after))
+        findings.note(findings.ruleViolations, when + ": " + violation);
+    if (const auto problem = boardProblem(after)) findings.note(findings.invalidBoards, when + ": " + *problem);
+}
+
+PlaySession::PlaySession(const std::string& binary, const std::string& dataDir, const std::string& errorFile,
+                         uint32_t seed, RandomBot& bot, Findings& findings)
+    : errorFile_(errorFile),
+      bot_(bot),
+      findings_(findings),
+      process_(binary, {"--seed", std::to_string(seed), "--data-dir", dataDir}, emptied(errorFile)) {}
+
+bool PlaySession::start() {
+    lastMove_ = bot_.firstMoves();
+    return process_.send(lastMove_ + "dump\n") && answer();
+}
+
+bool PlaySession::play(double maxWaitSeconds) {
+    ++findings_.moves;
+    lastMove_ = bot_.nextMove(last_, maxWaitSeconds);
+    return process_.send(lastMove_ + "dump\n") && answer();
+}
+
+void PlaySession::sendMove(double maxWaitSeconds) {
+    ++findings_.moves;
+    process_.send(bot_.nextMove(last_, maxWaitSeconds) + "dump\n");
+}
+
+bool PlaySession::answer() {
+    const std::optional<std::string> line = process_.readAnswer(kAnswerTimeoutSeconds);
+    if (!line) {
+        hung_ = !process_.outputEnded();
+        return false;
+    }
+    Json next = Json::parse(*line);
+    checkRules(last_.value("prefs", Json::object()), next.value("prefs", Json::object()), "between two answers", findings_);
+    last_ = std::move(next);
+    return true;
+}
+
+void PlaySession::end() {
+    if (hung_) {
+        process_.kill();
+        findings_.note(findings_.hangs, "no answer within " + std::to_string(static_cast<int>(kAnswerTimeoutSeconds)) +
+                                            " s to the move: " + lastMove_);
+        return;
+    }
+    const int status = process_.finish();
+    const std::string errors = fileText(errorFile_);
+    if (hasSanitizerReport(errors)) findings_.note(findings_.sanitizerReports, "sanitizer report:\n" + errors);
+    else if (WIFSIGNALED(status)) findings_.note(findings_.crashes, "the game died by signal " + std::to_string(WTERMSIG(status)));
+    else if (errors.find("script line") != std::string::npos) ++findings_.scriptStops;
+    else if (status != 0) findings_.note(findings_.crashes, "the game ended with " + std::to_string(WEXITSTATUS(status)) + ": " + errors);
+}
+
+}  // namespace killsweep
