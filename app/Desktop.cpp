@@ -21,6 +21,7 @@
 #include "platform/sdl/KeyboardInput.h"
 #include "platform/sdl/PointerInput.h"
 #include "platform/sdl/SdlAudioDevice.h"
+#include "FrameTimes.h"
 #include "StoreOpening.h"
 #include "WindowMemory.h"
 
@@ -72,6 +73,7 @@ public:
                 if (SDL_WaitEventTimeout(&event, static_cast<int>(idle * 1000))) handle(event);
                 pacer_.restart();
             }
+            const auto workStart = std::chrono::steady_clock::now();
             pumpEvents();
             const double dt = std::min(pacer_.takeElapsed(), idle > 0 ? idle + kFrameSeconds : kMaxFrameSeconds);
             game_.frame(static_cast<float>(firstFrame ? 0 : dt));
@@ -83,6 +85,7 @@ public:
                 window_.showIcon(kIconSprite);
             }
             makeOneSound();
+            recordFrame(workStart);
             if (closeRequested_ && game_.saveBeforeClosing()) running_ = false;  // the disk took it after all
             engine::World& world = game_.world();
             // Still: the picture did not change (no component animates by itself either),
@@ -92,9 +95,18 @@ public:
             stillFrames = still ? stillFrames + 1 : 0;
             if (stillFrames < kSettleFrames) pacer_.waitForNextFrame();
         }
+        if (reportStartup_) log_.info(frameTimes_.summary());
     }
 
 private:
+    /// With --verbose every frame over budget is named as it happens, for finding its cause.
+    void recordFrame(std::chrono::steady_clock::time_point workStart) {
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - workStart).count();
+        frameTimes_.add(ms);
+        if (reportStartup_ && ms > kFrameSeconds * 1000)
+            log_.info("long frame: " + std::to_string(ms) + " ms, scene " + std::to_string(game_.world().sceneIndex()));
+    }
+
     /// For tools/measure/startup.sh: the wall time lets it measure from before the process began.
     void reportFirstFrame() {
         const auto unixMs =
@@ -152,6 +164,7 @@ private:
     platform::sdl::KeyboardInput keyboard_;
     platform::sdl::FramePacer pacer_;
     std::vector<std::string> soundsToMake_;
+    FrameTimes frameTimes_;
     bool reportStartup_;
     bool running_ = true;
     bool closeRequested_ = false;

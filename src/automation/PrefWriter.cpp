@@ -11,7 +11,7 @@ namespace game::automation {
 std::optional<std::string> PrefWriter::store(platform::PreferenceStore& store, std::string_view key,
                                              const std::string& text) {
     const std::optional<PrefType> type = GameDataSave::declaredType(key);
-    const std::string quotedKey = "\"" + std::string(key) + "\"";
+    const std::string quotedKey = '"' + std::string(key) + '"';
     if (!type) return "the game stores no preference " + quotedKey;
     switch (*type) {
         case PrefType::Int: {

@@ -13,8 +13,8 @@ constexpr size_t kExamplesKept = 8;
 constexpr size_t kQuotedLength = 16;
 
 std::string quoted(std::string_view piece) {
-    if (piece.size() <= kQuotedLength) return "\"" + std::string(piece) + "\"";
-    return "\"" + std::string(piece.substr(0, kQuotedLength)) + "...\"";
+    if (piece.size() <= kQuotedLength) return '"' + std::string(piece) + '"';
+    return '"' + std::string(piece.substr(0, kQuotedLength)) + "...\"";
 }
 
 /// A whole piece of decimal digits naming a card value, or 0.

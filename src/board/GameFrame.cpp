@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "screen/AudioManagerTool.h"
 #include "screen/GameUIPanel.h"
+#include "screen/MergeSounds.h"
 #include "state/GameDataSave.h"
 #include "ui/PanelManager.h"
 
@@ -318,7 +319,7 @@ void GameFrame::land(const Landing& landing) {
     const std::vector<MergeFlights::Pass> waiting = flights_.land(landing.merge.kept);
     if (landing.chain == Chain::ColumnPass) world().log().info("移除老item，翻倍");
     if (CardMoveCard* absorbed = landing.absorbed.get()) world().destroy(absorbed->gameObject());
-    playSound("m" + std::to_string(audioIndex));
+    playSound(mergeSoundName(audioIndex));
     ++audioIndex;
     if (landing.merge.left) {
         land2048(landing);

@@ -66,7 +66,7 @@ std::string fixedPoint(float amount, int decimals) {
             --i;
         }
         if (i > 0 && digits[i - 1] != '-') ++digits[i - 1];
-        else digits.insert(i, "1");
+        else digits.insert(i, 1, '1');
     }
     // A negative amount that rounds to nothing shows no sign.
     if (digits[0] == '-' && digits.find_first_not_of("-0.") == std::string::npos) digits.erase(0, 1);

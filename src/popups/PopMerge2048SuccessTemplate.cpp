@@ -28,7 +28,7 @@ void PopMerge2048Success::buildTemplate(engine::GameObject& root) {
     layout::addImage(layout::place(prize, "icon", {-130, 0, 0}, {100, 100}), "Sprite/ui/icon_coin", false);
     engine::Text& reward = addPanelLabel(prize, "reward", {50, 0, 0}, {260, 110}, 84, true);
     reward.color = engine::Color::rgb(kGold);
-    reward.setText("+" + std::to_string(kVideoCoins));
+    reward.setText('+' + std::to_string(kVideoCoins));
     panel.reward = &reward;
     addCaptionButton(root, "GetReward", {0, -230, 0}, {560, 140}, kGreenButton, popup_texts::kClaim.current(), kVideoIcon)
         .button.addListener(whileOpen(panel, [](PopMerge2048Success& p) { p.GetReward(); }));

@@ -35,7 +35,7 @@ void PopLotteryPanel::start() {
     for (const Prize& prize : prizes)
         if (engine::Text* label = prize.label.get())
             label->setText(prize.cash ? LanguageUtil::formatRmbAmount(static_cast<float>(prize.value * multiple()), 2)
-                                      : "+" + std::to_string(prize.value));
+                                      : '+' + std::to_string(prize.value));
     startMarker();
     if (engine::Text* text = getOnlyText.get())
         text->setText(reward_captions::kLotteryGetOnly.with(

@@ -8,6 +8,7 @@
 #include "screen/AudioManagerTool.h"
 #include "screen/GameManagerTool.h"
 #include "screen/Loading.h"
+#include "screen/MergeSounds.h"
 #include "screen/ScreenContent.h"
 #include "ui/Layout.h"
 
@@ -15,13 +16,12 @@
 namespace game {
 
 namespace {
-constexpr int kMergeSoundCount = 12;  // merges count "m1", "m2", ... up from 1
 constexpr const char* kMusicClip = "bgm";
 
 /// Every effect the game plays by name.
 std::vector<std::string> effectClipNames() {
     std::vector<std::string> names = {"distribute_card_m1", "fly_money"};
-    for (int i = 1; i <= kMergeSoundCount; ++i) names.push_back("m" + std::to_string(i));
+    for (int n = 1; n <= kMergeSounds; ++n) names.push_back(mergeSoundName(n));
     return names;
 }
 

@@ -28,12 +28,20 @@ still_data_dir() {
   echo "$dir"
 }
 
+# start_program LOG PROGRAM ARGS...: starts a program in the background, logging to LOG;
+# stop_game ends it.
+start_program() {
+  local log="$1"
+  shift
+  "$@" > "$log" 2>&1 &
+  game_pid=$!
+}
+
 # start_game LOG ARGS...: starts the game in the background, logging to LOG.
 start_game() {
   local log="$1"
   shift
-  "$binary" "$@" > "$log" 2>&1 &
-  game_pid=$!
+  start_program "$log" "$binary" "$@"
 }
 
 # CPU seconds the game has used so far (user + system).

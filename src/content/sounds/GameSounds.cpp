@@ -79,7 +79,7 @@ std::vector<int16_t> backgroundMusic() {
 
 std::vector<std::string> gameSoundNames() {
     std::vector<std::string> names{"bgm", "distribute_card_m1", "fly_money"};
-    for (int n = 1; n <= kMergeSounds; ++n) names.push_back("m" + std::to_string(n));
+    for (int n = 1; n <= kMergeSounds; ++n) names.push_back(mergeSoundName(n));
     return names;
 }
 
@@ -88,7 +88,7 @@ std::vector<int16_t> synthesizeGameSound(std::string_view name) {
     if (name == "distribute_card_m1") return cardSwish();
     if (name == "fly_money") return coins();
     for (int n = 1; n <= kMergeSounds; ++n)
-        if (name == "m" + std::to_string(n)) return mergePop(n);
+        if (name == mergeSoundName(n)) return mergePop(n);
     return {};
 }
 

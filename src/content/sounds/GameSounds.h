@@ -6,10 +6,9 @@
 #include <string_view>
 #include <vector>
 
-namespace game {
+#include "screen/MergeSounds.h"
 
-/// Number of merge sounds: "m1" (lowest) to "m12" (highest), so a chain climbs.
-inline constexpr int kMergeSounds = 12;
+namespace game {
 
 /// "distribute_card_m1" (a card swish), "fly_money" (coins), "m1".."m12" (rising pops) and
 /// "bgm" (a gentle loop that repeats without a seam).

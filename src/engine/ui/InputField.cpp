@@ -139,9 +139,13 @@ void InputField::blink() {
 
 void InputField::refreshLabels() {
     if (Text* label = textComponent.get()) {
-        std::string shown = text_;
-        if (caretShown_) shown.insert(caret_, kCaret);
-        label->setText(std::move(shown));
+        if (!caretShown_) {
+            label->setText(text_);
+        } else {
+            std::string shown;
+            shown.append(text_, 0, caret_).append(kCaret).append(text_, caret_);
+            label->setText(std::move(shown));
+        }
     }
     // A focused empty field shows its caret rather than the placeholder.
     if (Text* empty = placeholder.get()) empty->setEnabled(text_.empty() && !(focused() && isActiveAndEnabled()));

@@ -51,8 +51,12 @@ std::unique_ptr<FontLibrary> FontLibrary::open(std::string& error) {
         for (bool bold : {false, true}) {
             const std::string path = dir + "/" + (bold ? file.bold : file.regular);
             FaceData& data = library->files_[slotIndex(file.face, bold)];
+            data.path = path;
             data.script = file.script;
-            if (!readFile(path, data.bytes) || !library->font(file.face, bold, kProbeSize)) {
+            // Only the first face is opened now; the others are checked to be there.
+            const bool usable = file.face == kFaceFiles[0].face && !bold ? library->font(file.face, bold, kProbeSize) != nullptr
+                                                                           : std::ifstream(path, std::ios::binary).good();
+            if (!usable) {
                 error = "Missing font " + path + ": install the Debian package " + kFontPackage + " (apt-get install " +
                         kFontPackage + ")";
                 return nullptr;
@@ -69,8 +73,8 @@ FontLibrary::~FontLibrary() {
 TTF_Font* FontLibrary::font(media::FontFace face, bool bold, int pixelSize) {
     const uint64_t key = fontKey(face, bold, pixelSize);
     if (auto it = open_.find(key); it != open_.end()) return it->second.get();
-    const FaceData& data = files_[slotIndex(face, bold)];
-    if (data.bytes.empty()) return nullptr;
+    FaceData& data = files_[slotIndex(face, bold)];
+    if (data.bytes.empty() && !readFile(data.path, data.bytes)) return nullptr;
     SDL_RWops* source = SDL_RWFromConstMem(data.bytes.data(), static_cast<int>(data.bytes.size()));
     FontPtr font(TTF_OpenFontRW(source, 1, pixelSize));
     if (!font) return nullptr;

@@ -1,7 +1,8 @@
 #pragma once
 // The Noto fonts the game draws with: Latin (also Cyrillic, ₽, ₹), Thai (with ฿) and
-// Devanagari, each regular and bold, shaped by HarfBuzz through SDL2_ttf. The files are read
-// into memory once; each pixel size gets its own font object, so glyphs stay cached across
+// Devanagari, each regular and bold, shaped by HarfBuzz through SDL2_ttf. Each file is read
+// into memory once, when its face is first drawn, so start-up pays only for the faces the first
+// picture shows; each pixel size gets its own font object, so glyphs stay cached across
 // sizes (resizing one font would flush them every time).
 #include <array>
 #include <cstdint>
@@ -41,7 +42,8 @@ public:
 
 private:
     struct FaceData {
-        std::vector<uint8_t> bytes;
+        std::string path;
+        std::vector<uint8_t> bytes;  ///< read on first use
         const char* script = nullptr;
     };
     FontLibrary() = default;

@@ -29,6 +29,14 @@ double squaredLength(const SDL_Vertex& a, const SDL_Vertex& b) {
     return dx * dx + dy * dy;
 }
 
+/// Widens [lo, hi] to at least `span` about its middle, within 0..1.
+void keepSpan(float& lo, float& hi, float span) {
+    if (hi - lo >= span) return;
+    const float middle = std::clamp((lo + hi) / 2, span / 2, 1 - span / 2);
+    lo = middle - span / 2;
+    hi = middle + span / 2;
+}
+
 bool outside(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const SDL_FRect& r) {
     const float x0 = std::min({a.position.x, b.position.x, c.position.x}), x1 = std::max({a.position.x, b.position.x, c.position.x});
     const float y0 = std::min({a.position.y, b.position.y, c.position.y}), y1 = std::max({a.position.y, b.position.y, c.position.y});
@@ -83,7 +91,7 @@ bool isUprightQuad(const std::vector<SDL_Vertex>& v, const int* indices, int ind
            sameColor(v[0].color, v[3].color);
 }
 
-bool clipUprightQuad(std::vector<SDL_Vertex>& v, const SDL_FRect& visible) {
+bool clipUprightQuad(std::vector<SDL_Vertex>& v, const SDL_FRect& visible, int textureWidth, int textureHeight) {
     const float x0 = v[0].position.x, x1 = v[1].position.x, y0 = v[0].position.y, y1 = v[3].position.y;
     const float nx0 = std::max(x0, visible.x), nx1 = std::min(x1, visible.x + visible.w);
     const float ny0 = std::max(y0, visible.y), ny1 = std::min(y1, visible.y + visible.h);
@@ -92,10 +100,17 @@ bool clipUprightQuad(std::vector<SDL_Vertex>& v, const SDL_FRect& visible) {
     const float u0 = v[0].tex_coord.x, u1 = v[1].tex_coord.x, t0 = v[0].tex_coord.y, t1 = v[3].tex_coord.y;
     const auto u = [&](float x) { return u0 + (x - x0) / (x1 - x0) * (u1 - u0); };
     const auto t = [&](float y) { return t0 + (y - y0) / (y1 - y0) * (t1 - t0); };
+    float nu0 = u(nx0), nu1 = u(nx1), nt0 = t(ny0), nt1 = t(ny1);
+    // The screen's share of a quad billions of pixels wide is narrower than float texture
+    // coordinates can tell apart; SDL draws such a collapsed quad with no texture at all, in
+    // the bare vertex colour. One texel of it is what shows.
+    keepSpan(nu0, nu1, 1.f / std::max(textureWidth, 1));
+    keepSpan(nt0, nt1, 1.f / std::max(textureHeight, 1));
     const SDL_FPoint corners[4] = {{nx0, ny0}, {nx1, ny0}, {nx1, ny1}, {nx0, ny1}};  // the order isUprightQuad wants
+    const SDL_FPoint uvs[4] = {{nu0, nt0}, {nu1, nt0}, {nu1, nt1}, {nu0, nt1}};
     for (size_t i = 0; i < 4; ++i) {
         v[i].position = corners[i];
-        v[i].tex_coord = {u(corners[i].x), t(corners[i].y)};
+        v[i].tex_coord = uvs[i];
     }
     return true;
 }

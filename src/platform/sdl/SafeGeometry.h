@@ -15,8 +15,9 @@ namespace platform::sdl {
 bool isUprightQuad(const std::vector<SDL_Vertex>& vertices, const int* indices, int indexCount);
 
 /// Cuts an upright quad (as isUprightQuad accepts) down to `visible`, texture coordinates
-/// along; false when nothing of it is visible.
-bool clipUprightQuad(std::vector<SDL_Vertex>& quad, const SDL_FRect& visible);
+/// along, keeping at least one texel of a `textureWidth` x `textureHeight` texture; false when
+/// nothing of it is visible.
+bool clipUprightQuad(std::vector<SDL_Vertex>& quad, const SDL_FRect& visible, int textureWidth, int textureHeight);
 
 /// Appends the triangles of `indices` to `outVertices`/`outIndices`, split at their longest
 /// edge until twice their area times `textureSide` stays under the safe limit. Pieces outside

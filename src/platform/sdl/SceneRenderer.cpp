@@ -193,7 +193,7 @@ void SceneRenderer::submit(const TextureEntry* texture, const Affine& toWorld, s
                                 static_cast<float>(clip.h)};
     if (!texture || isUprightQuad(vertices_, indices, indexCount)) {
         // A stretched copy is staged at its full size in software: only the visible part goes.
-        if (texture && !clipUprightQuad(vertices_, visibleArea)) return;
+        if (texture && !clipUprightQuad(vertices_, visibleArea, texture->width, texture->height)) return;
         SDL_RenderGeometry(renderer_, sdlTexture, vertices_.data(), static_cast<int>(vertices_.size()), indices, indexCount);
         return;
     }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <sstream>
 #include <string>
@@ -74,13 +75,9 @@ protected:
         return begin == std::string::npos || end == std::string::npos ? "" : dump.substr(begin, end - begin);
     }
     static std::string columnsJson(const game::CardHistory::Columns& columns) {
-        std::string json = "\"columns\":[";
-        for (size_t k = 0; k < columns.size(); ++k) {
-            json += k ? ",[" : "[";
-            for (size_t i = 0; i < columns[k].size(); ++i) json += (i ? "," : "") + std::to_string(columns[k][i]);
-            json += "]";
-        }
-        return json + "]";
+        std::string json = "\"columns\":";
+        json += nlohmann::json(columns).dump();
+        return json;
     }
     /// The board `kBoard`, restored as a saved board once the main scene is up.
     void startOnKnownBoard() {

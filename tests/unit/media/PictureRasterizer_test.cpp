@@ -84,8 +84,7 @@ TEST(PictureRasterizer, OutlinesCutOutsAndGradients) {
 TEST(PictureRasterizer, EveryShapeAtEverySizeEnds) {
     // Degenerate, tiny, rotated, clipped and oversized shapes, each painted into images from a
     // single pixel up: this must finish and stay inside the image.
-    std::vector<Picture> pictures(1);
-    Picture& all = pictures[0];
+    Picture all;
     for (float size : {0.f, 0.3f, 1.f, 2.5f, 7.f, 60.f, 5000.f}) {
         for (float radius : {0.f, 1.f, size / 2, size * 3}) {
             all.roundRect({-size / 3, size / 4, size, size / 2}, radius, Paint::solid(kRed));
@@ -112,8 +111,7 @@ TEST(PictureRasterizer, EveryShapeAtEverySizeEnds) {
     all.polygon({{nan, 0}, {1, 0}, {0, 1}}, Paint::solid(kRed));
     Picture soft = all;
     soft.detail = 0.25f;
-    pictures.push_back(soft);
-    for (const Picture& picture : pictures)
+    for (const Picture& picture : {all, soft})
         for (int w : {1, 2, 3, 17, 61})
             for (int h : {1, 5, 61}) {
                 const PixelImage image = paint(picture, w, h, {60, 60});

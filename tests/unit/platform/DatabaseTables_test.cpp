@@ -32,7 +32,10 @@ protected:
             db, sql,
             [](void* out, int columns, char** values, char**) {
                 std::string row;
-                for (int c = 0; c < columns; ++c) row += (c ? "|" : "") + std::string(values[c] ? values[c] : "NULL");
+                for (int c = 0; c < columns; ++c) {
+                    if (c) row += '|';
+                    row += values[c] ? values[c] : "NULL";
+                }
                 static_cast<std::vector<std::string>*>(out)->push_back(row);
                 return 0;
             },

@@ -64,7 +64,7 @@ TEST_F(Gifts, FlyMoneyAddsTheAmountItShowsOnceAndClosesItself) {
     ok("wait 0.6\n");
     EXPECT_FLOAT_EQ(data().MoneyAmount.get(), 0.f);
     ok("wait 0.2\n");  // 0.8 s after it opened
-    EXPECT_EQ("+" + game::LanguageUtil::formatRmbAmount(data().MoneyAmount, 2), shown);
+    EXPECT_EQ('+' + game::LanguageUtil::formatRmbAmount(data().MoneyAmount, 2), shown);
     const float paid = data().MoneyAmount;
     EXPECT_GE(paid, 14.f);  // 7.000 to 7.999 times the multiple of 2
     EXPECT_LT(paid, 16.f);

@@ -54,7 +54,7 @@ public:
 };
 
 TEST_F(AdFixture, AHostAnswerOfTheWrongTypeOrAFailingCallFallsBackAsOffTheHost) {
-    WrongHost host;
+    static WrongHost host;  // outlives the run, which holds on to it until the fixture ends
     startOn(RuntimePlatform::Android);
     g.game().services().host = &host;
     for (bool fails : {false, true}) {

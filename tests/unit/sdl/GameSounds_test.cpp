@@ -40,7 +40,7 @@ double pitch(const std::vector<int16_t>& samples) {
 
 TEST(GameSounds, EverySoundTheGamePlaysIsThere) {
     for (const char* name : {"distribute_card_m1", "fly_money", "bgm"}) EXPECT_TRUE(sounds().count(name)) << name;
-    for (int n = 1; n <= game::kMergeSounds; ++n) EXPECT_TRUE(sounds().count("m" + std::to_string(n))) << n;
+    for (int n = 1; n <= game::kMergeSounds; ++n) EXPECT_TRUE(sounds().count(game::mergeSoundName(n))) << n;
     for (const auto& [name, samples] : sounds()) EXPECT_GT(samples.size(), game::kSampleRate / 20u) << name;
     EXPECT_TRUE(game::synthesizeGameSound("m13").empty());
 }
@@ -48,7 +48,7 @@ TEST(GameSounds, EverySoundTheGamePlaysIsThere) {
 TEST(GameSounds, MergePopsClimbSoAChainSoundsLikeAChain) {
     double previous = 0;
     for (int n = 1; n <= game::kMergeSounds; ++n) {
-        const double p = pitch(sounds().at("m" + std::to_string(n)));
+        const double p = pitch(sounds().at(game::mergeSoundName(n)));
         EXPECT_GT(p, previous * 1.03) << "m" << n;  // at least about a half step higher
         previous = p;
     }

@@ -60,7 +60,7 @@ TEST(SafeGeometry, StretchedQuadsAreCutToWhatShowsWithTheirTextureAlong) {
     // A 4000 pixel whirl on a 1080 pixel screen: software would stage all of it.
     std::vector<SDL_Vertex> quad{at(-1000, -1000), at(3000, -1000), at(3000, 3000), at(-1000, 3000)};
     for (SDL_Vertex& v : quad) v.tex_coord = {(v.position.x + 1000) / 4000, (v.position.y + 1000) / 4000};
-    ASSERT_TRUE(platform::sdl::clipUprightQuad(quad, {0, 0, 1080, 1920}));
+    ASSERT_TRUE(platform::sdl::clipUprightQuad(quad, {0, 0, 1080, 1920}, 512, 512));
     EXPECT_FLOAT_EQ(quad[0].position.x, 0);
     EXPECT_FLOAT_EQ(quad[2].position.y, 1920);
     EXPECT_FLOAT_EQ(quad[0].tex_coord.x, 0.25f);
@@ -69,7 +69,14 @@ TEST(SafeGeometry, StretchedQuadsAreCutToWhatShowsWithTheirTextureAlong) {
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     EXPECT_TRUE(platform::sdl::isUprightQuad(quad, indices, 6));
     std::vector<SDL_Vertex> away{at(2000, 10), at(2100, 10), at(2100, 60), at(2000, 60)};
-    EXPECT_FALSE(platform::sdl::clipUprightQuad(away, {0, 0, 1080, 1920}));
+    EXPECT_FALSE(platform::sdl::clipUprightQuad(away, {0, 0, 1080, 1920}, 512, 512));
+    // So wide that the screen's share of it is no width in float texture coordinates: one
+    // texel of it still shows.
+    std::vector<SDL_Vertex> giant{at(-5e29f, -5e29f), at(5e29f, -5e29f), at(5e29f, 5e29f), at(-5e29f, 5e29f)};
+    for (SDL_Vertex& v : giant) v.tex_coord = {v.position.x > 0 ? 1.f : 0.f, v.position.y > 0 ? 1.f : 0.f};
+    ASSERT_TRUE(platform::sdl::clipUprightQuad(giant, {0, 0, 1080, 1920}, 512, 256));
+    EXPECT_NEAR(giant[1].tex_coord.x - giant[0].tex_coord.x, 1.f / 512, 1e-6f);
+    EXPECT_NEAR(giant[3].tex_coord.y - giant[0].tex_coord.y, 1.f / 256, 1e-6f);
 }
 
 }  // namespace

@@ -211,7 +211,16 @@ TEST_F(SceneRendererTest, BrokenNumbersDrawNothingAndDoNotFault) {
     big.setText("y");
     big.fontSize = inf;
     DRAW_OR_SKIP();
-    SUCCEED();
+    // Each draws nothing or draws in its own colour, red: no pixel anywhere turns anything else.
+    const auto near = [](Rgb got, Rgb want) {
+        return std::abs(got.r - want.r) <= 3 && std::abs(got.g - want.g) <= 3 && std::abs(got.b - want.b) <= 3;
+    };
+    int wrong = 0;
+    for (int y = 0; y < 1920; y += 40)
+        for (int x = 0; x < 1080; x += 40)
+            if (const Rgb got = atOutput(x, y); !near(got, kStage) && !near(got, {255, 0, 0}) && wrong++ < 5)
+                ADD_FAILURE() << "pixel " << x << "," << y << " is " << got.r << "," << got.g << "," << got.b;
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(SceneRendererTest, HugeRotatedSpritesDrawWithoutFaults) {
