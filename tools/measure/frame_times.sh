@@ -17,7 +17,7 @@ printf 'wait 5.5\npref guideStep 2\n' | "$binary" --headless --data-dir "$data" 
 # The pop-ups the menu lists, as the headless game reports its buttons.
 popups=$(printf 'wait 5.5\nopen Dev/DeveloperMenu\nwait 0.5\ninspect DeveloperMenu\n' |
   "$binary" --headless --data-dir "$(mktemp -d -p "$probe")" --script - 2> /dev/null |
-  grep -o '"name":"Pop[A-Za-z0-9]*"' | cut -d'"' -f4 | sort -u)
+  grep -o '"children":\[[^]]*\]' | grep -o '"Pop[A-Za-z0-9]*"' | tr -d '"')
 declare -A menu_x menu_y close_x close_y
 for popup in $popups; do
   read -r menu_x[$popup] menu_y[$popup] < <(centre_of 'open Dev/DeveloperMenu' "DeveloperMenu/$popup" || true)
