@@ -12,6 +12,7 @@
 #include "platform/core/Localization.h"
 #include "screen/AdWrap.h"
 #include "screen/AudioManagerTool.h"
+#include "screen/MainScreenTexts.h"
 #include "state/GameDataSave.h"
 #include "state/Services.h"
 #include "ui/CoinAndMoneyPoolObject.h"
@@ -31,8 +32,6 @@ constexpr int kCardItems = 1;
 constexpr int kScatter = 50;
 constexpr int kTopCard = 2048;
 constexpr int kCardSteps = 11;  // 2 .. 2048
-/// A notice is this many toasts tall.
-constexpr float kNoticeLines = 3;
 }  // namespace
 
 // --- Creation and first enabling -----------------------------------------------------------
@@ -98,6 +97,11 @@ void GameUIPanel::initUI() {
     updateUI();
     setText(Card2048Num, std::to_string(GameDataSave::instance().Count2048.get()));
     setCounters();
+    showProgressStep();
+}
+
+void GameUIPanel::showProgressStep() {
+    setText(progressLoadText, main_screen_texts::kBonus.with(std::to_string(cur) + "/" + std::to_string(kProgressSteps)));
 }
 
 void GameUIPanel::updateUI() {
@@ -136,10 +140,14 @@ void GameUIPanel::reset2048Progress() {
 void GameUIPanel::updateProgressLoad() {
     ++cur;
     tweenFill(progressLoad, static_cast<float>(cur) / kProgressSteps);
-    if (cur >= kProgressSteps) {
+    const bool slotMachine = cur >= kProgressSteps;
+    if (slotMachine) {
         world().log().info("弹出转盘");
         cur = 0;
         tweenFill(progressLoad, 0);
+    }
+    showProgressStep();
+    if (slotMachine) {
         openPanel("Pops/PopMergeSlot");
     } else if (cur % kFlyMoneyEvery != 0) {
         return;
@@ -195,13 +203,7 @@ void GameUIPanel::ShowMessage(const std::string& str) {
     world().destroy(*toast, kToastSeconds);
 }
 
-void GameUIPanel::ShowNotice(const std::string& str) {
-    engine::GameObject* notice = makeToast(str);
-    if (!notice) return;
-    // Tall enough for a few lines: the label wraps the text instead of shrinking it.
-    notice->transform().size.y *= kNoticeLines;
-    if (auto* label = notice->getComponentInChildren<engine::Text>()) label->transform().size.y *= kNoticeLines;
-}
+void GameUIPanel::ShowNotice(const std::string& str) { makeToast(str); }
 
 engine::GameObject* GameUIPanel::makeToast(const std::string& str) {
     engine::GameObject* toast = world().instantiate(ShowMessageToast::kTemplate, canvas.get());

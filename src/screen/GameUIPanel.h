@@ -67,6 +67,8 @@ public:
     engine::Weak<engine::Text> MoneyNum, CoinNum, Card2048Num;
     engine::Weak<engine::Image> progressLoad, progress2048;
     engine::Weak<engine::Text> progress2048Text;
+    /// The merge-progress bar's caption, the step of the cycle ("Bonus 4/15").
+    engine::Weak<engine::Text> progressLoadText;
     engine::Weak<engine::GameObject> money, coin;  ///< the counters the items fly to
     engine::Weak<GuideUser> guide;
 
@@ -159,6 +161,7 @@ private:
     void wireButton(const engine::Weak<engine::Button>& button, void (GameUIPanel::*handler)());
     void setCounters();
     void setText(const engine::Weak<engine::Text>& label, std::string text);
+    void showProgressStep();
     void tweenFill(const engine::Weak<engine::Image>& bar, float amount);
     void openPanel(const char* path);
     /// A fly-in routine under way: the items it has still to send.

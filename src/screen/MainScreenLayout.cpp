@@ -5,10 +5,12 @@
 
 #include "board/GuideUser.h"
 #include "engine/GameObject.h"
+#include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screen/GameUIPanel.h"
+#include "screen/MainScreenTexts.h"
 #include "screen/ScreenContent.h"
 #include "ui/CoinAndMoneyPoolObject.h"
 #include "ui/FlyCoinMoney.h"
@@ -43,6 +45,19 @@ constexpr Vec2 kIconSize{68, 68};
 constexpr Vec2 kCounterIcon{76, 76};
 constexpr Vec2 kGoButton{110, 72};
 constexpr float kCounterFont = 42;
+// Names on the counters' top edges, and the captions over the bars: outlined in the band's
+// ink, so they read over the bright fills too.
+constexpr float kNameFont = 24;
+constexpr unsigned kNameColor = 0xD6E2FF;
+constexpr Vec2 kNamePadding{14, 3};
+constexpr float kCaptionOutline = 3;
+// The merge-progress bar, the icon of the slot machine it opens at its end, marks of the cash
+// it pays every third step, and on the strip below it, what it pays.
+constexpr Vec3 kMergeBarPosition{-40, kRow3 + 10, 0};
+constexpr Vec2 kMergeBarSize{860, 52};
+constexpr Vec2 kSlotIconSize{84, 84};
+constexpr Vec2 kMarkSize{38, 38};
+constexpr float kHintFont = 26;
 
 // Fly-in pools: enough idle items for two overlapping bursts of each kind.
 constexpr int kMoneyPoolSize = 20;
@@ -53,15 +68,30 @@ engine::Button& addIconButton(GameObject& parent, const char* name, Vec3 positio
     return layout::addIconButton(parent, name, position, kRoundButton, kBlueButton, icon, kIconSize);
 }
 
+/// A caption outlined in the band's ink.
+engine::Text& addCaption(GameObject& parent, const char* name, Vec3 position, Vec2 size, float fontSize) {
+    engine::Text& text = addLabel(place(parent, name, position, size), fontSize);
+    text.outlineWidth = kCaptionOutline;
+    text.outlineColor = engine::Color::rgb(kPanelInk);
+    return text;
+}
+
 /// A counter: a rounded box with an icon on its left and the number beside it, up to
-/// `textRight`; the number's label carries the scene name the scripts look for.
+/// `textRight`, and its name on a tag over its top edge; the number's label carries the scene
+/// name the scripts look for.
 engine::Text& addCounter(GameObject& parent, const char* counterName, const char* labelName, Vec3 position, Vec2 size,
-                         const char* icon, float textRight) {
+                         const char* icon, float textRight, const LanguageTexts& name) {
     GameObject& counter = place(parent, counterName, position, size);
     addImage(counter, "Sprite/ui/counter_bg", false);
     const float left = -size.x / 2;
     addImage(place(counter, "icon", {left + 48, 0, 0}, kCounterIcon), icon, false);
     const float textLeft = left + 92;
+    const Vec3 tagAt{(textLeft + textRight) / 2, size.y / 2, 0};
+    engine::Text& tag = addLabel(place(counter, std::string(counterName) + "Name", tagAt, {textRight - textLeft, 34}), kNameFont);
+    tag.setText(std::string(name.current()));
+    tag.color = engine::Color::rgb(kNameColor);
+    tag.backing = counter.world().resources().sprite(kLabelTag);
+    tag.backingPadding = kNamePadding;
     return addLabel(place(counter, labelName, {(textLeft + textRight) / 2, 0, 0}, {textRight - textLeft, 80}), kCounterFont);
 }
 
@@ -84,6 +114,22 @@ engine::Image& addBar(GameObject& parent, const char* name, Vec3 position, Vec2 
     return bar;
 }
 
+void buildMergeBar(GameObject& top, GameUIPanel& panel) {
+    panel.progressLoad = &addBar(top, "progressLoad", kMergeBarPosition, kMergeBarSize, "Sprite/ui/bar_fill");
+    GameObject& bar = *panel.progressLoad->gameObject().parent();
+    const float left = -kMergeBarSize.x / 2;
+    for (int step = GameUIPanel::kFlyMoneyEvery; step < GameUIPanel::kProgressSteps; step += GameUIPanel::kFlyMoneyEvery) {
+        const float x = left + kMergeBarSize.x * static_cast<float>(step) / GameUIPanel::kProgressSteps;
+        addImage(place(bar, ("mark" + std::to_string(step)).c_str(), {x, kMergeBarSize.y / 2, 0}, kMarkSize), "Sprite/ui/icon_cash", false);
+    }
+    addImage(place(bar, "slotIcon", {kMergeBarSize.x / 2 + kSlotIconSize.x / 2 - 6, 0, 0}, kSlotIconSize), kSlotIcon, false);
+    panel.progressLoadText = &addCaption(bar, "progressLoadText", {}, kMergeBarSize, 30);
+    engine::Text& hint =
+        addLabel(place(top, "progressLoadHint", {0, kMergeBarPosition.y - 58, 0}, {kTopBandSize.x - 80, 40}), kHintFont, false);
+    hint.setText(std::string(main_screen_texts::kBonusHint.current()));
+    hint.color = engine::Color::rgb(kNameColor);
+}
+
 void buildTopBand(GameObject& screen, GameUIPanel& panel) {
     addImage(place(screen, "TopBg", kTopBandPosition, kTopBandSize), "Sprite/ui/panel", false).color =
         engine::Color::rgb(kTopBandTint);
@@ -95,25 +141,28 @@ void buildTopBand(GameObject& screen, GameUIPanel& panel) {
 
     const Vec2 counterSize{410, 96};
     const float textRight = counterSize.x / 2 - kGoButton.x - 12;
-    panel.MoneyNum = &addCounter(top, "money", "MoneyNum", {-200, kRow1, 0}, counterSize, "Sprite/ui/icon_cash", textRight);
+    using namespace main_screen_texts;
+    panel.MoneyNum = &addCounter(top, "money", "MoneyNum", {-200, kRow1, 0}, counterSize, "Sprite/ui/icon_cash", textRight, kCash);
     panel.money = panel.MoneyNum->gameObject().parent();
     panel.btnMoney = &addGoButton(*panel.money.get(), "btnMoney", kGreenButton);
 
-    panel.CoinNum = &addCounter(top, "coin", "CoinNum", {220, kRow1, 0}, counterSize, "Sprite/ui/icon_coin", textRight);
+    // It counts the 2048 cards the card withdrawal takes, so it shows a 2048 card.
+    panel.CoinNum =
+        &addCounter(top, "coin", "CoinNum", {220, kRow1, 0}, counterSize, "Sprite/ui/icon_card2048", textRight, kCards);
     panel.coin = panel.CoinNum->gameObject().parent();
     panel.btnCoin = &addGoButton(*panel.coin.get(), "btnCoin", kOrangeButton);
 
     const Vec2 totalSize{280, 84};
     panel.Card2048Num = &addCounter(top, "card2048", "Card2048Num", {-390, kRow2, 0}, totalSize,
-                                         "Sprite/ui/icon_card2048", totalSize.x / 2 - 16);
+                                    "Sprite/ui/icon_card2048", totalSize.x / 2 - 16, kMade);
 
     panel.progress2048 = &addBar(top, "progress2048", {85, kRow2, 0}, {560, 52}, "Sprite/ui/bar_fill_gold");
-    engine::GameObject& caption = place(*panel.progress2048->gameObject().parent(), "progress2048Text", {}, {560, 52});
-    panel.progress2048Text = &addLabel(caption, 32);
+    panel.progress2048Text = &addCaption(*panel.progress2048->gameObject().parent(), "progress2048Text", {}, {560, 52}, 32);
     panel.progress2048Text->setText("0/2048");
 
-    panel.progressLoad = &addBar(top, "progressLoad", {0, kRow3, 0}, {960, 44}, "Sprite/ui/bar_fill");
+    buildMergeBar(top, panel);
 }
+
 
 /// The panel layers, drawn above the board and the main screen.
 void buildUIRoot(GameObject& canvas) {

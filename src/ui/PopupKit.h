@@ -30,6 +30,9 @@ namespace game {
 inline constexpr std::string_view kGreenButton = "Sprite/ui/button_green";
 inline constexpr std::string_view kOrangeButton = "Sprite/ui/button_orange";
 inline constexpr std::string_view kBlueButton = "Sprite/ui/button_blue";
+/// The slot machine's icon, and the tag the main screen's names sit on.
+inline constexpr std::string_view kSlotIcon = "Sprite/ui/icon_slot";
+inline constexpr std::string_view kLabelTag = "Sprite/ui/label_tag";
 /// The kit's own pictures: the title ribbon and two icons.
 inline constexpr std::string_view kRibbonSprite = "Sprite/ui/popup_ribbon";
 inline constexpr std::string_view kVideoIcon = "Sprite/ui/icon_video";

@@ -55,6 +55,10 @@ void mixObject(const engine::GameObject& object, Fingerprint& f) {
             f.mix(text->fontSize);
             f.mix(text->bold);
             f.mix(text->align);
+            f.mix(text->outlineWidth);
+            f.mix(text->outlineColor);
+            f.mix(text->backing);
+            f.mix(text->backingPadding);
         }
     }
     f.mix(object.childCount());

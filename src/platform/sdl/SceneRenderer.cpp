@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -134,18 +136,76 @@ void SceneRenderer::drawText(const engine::Text& text, const Affine& toWorld, fl
         for (size_t k = mesh_.vertices.size() - 4; k < mesh_.vertices.size(); ++k) colors_.push_back({mesh_.vertices[k].position, color});
     }
     if (block.runs.empty()) return;
+    if (text.backing) drawBacking(text, block, toWorld, alpha);
     colorVertices(text, alpha);
+    if (text.outlineWidth > 0) drawOutline(text, block, toWorld);
     for (size_t i = 0; i < block.runs.size(); ++i) {
-        const media::PlacedRun& run = block.runs[i];
         const Tint tint = takeUniformTint(i * 4, 4);
-        const TextureEntry* glyphs = texts_.get(run.face, text.bold, block.pixelSize, run.text, tint);
-        if (!glyphs) continue;
-        const float left = -size.x / 2 + run.x / scale, top = size.y / 2 - run.top / scale;
-        const Vec2 lo{left, top - glyphs->height / scale}, hi{left + glyphs->width / scale, top};
-        const Vec2 corners[4] = {{lo.x, hi.y}, hi, {hi.x, lo.y}, lo};  // as Mesh::addQuad orders them
-        for (size_t k = 0; k < 4; ++k) colors_[i * 4 + k].position = corners[k];
-        submit(glyphs, toWorld, i * 4, 4, kQuadIndices, 6);
+        if (const TextureEntry* glyphs = placeRun(text, block, i, tint)) submit(glyphs, toWorld, i * 4, 4, kQuadIndices, 6);
     }
+}
+
+const TextureEntry* SceneRenderer::placeRun(const engine::Text& text, const media::TextBlock& block, size_t i, Tint tint,
+                                            Vec2 shift) {
+    const media::PlacedRun& run = block.runs[i];
+    const TextureEntry* glyphs = texts_.get(run.face, text.bold, block.pixelSize, run.text, tint);
+    if (!glyphs) return nullptr;
+    const float scale = view_.scale();
+    const Vec2 size = text.transform().size;
+    const float left = -size.x / 2 + run.x / scale + shift.x, top = size.y / 2 - run.top / scale + shift.y;
+    const Vec2 lo{left, top - glyphs->height / scale}, hi{left + glyphs->width / scale, top};
+    const Vec2 corners[4] = {{lo.x, hi.y}, hi, {hi.x, lo.y}, lo};  // as Mesh::addQuad orders them
+    for (size_t k = 0; k < 4; ++k) colors_[i * 4 + k].position = corners[k];
+    return glyphs;
+}
+
+// The letters drawn in the outline colour around their place, in eight directions: a ring a
+// few pixels wide costs eight copies of a texture the cache already holds.
+void SceneRenderer::drawOutline(const engine::Text& text, const media::TextBlock& block, const Affine& toWorld) {
+    const std::vector<engine::UIVertex> letters = colors_;
+    const Color ring = text.outlineColor;
+    const float w = std::max(text.outlineWidth, 1 / view_.scale());
+    const float d = w * 0.7071f;
+    const Vec2 shifts[8] = {{w, 0}, {-w, 0}, {0, w}, {0, -w}, {d, d}, {-d, d}, {d, -d}, {-d, -d}};
+    for (size_t i = 0; i < block.runs.size(); ++i) {
+        for (size_t k = i * 4; k < i * 4 + 4; ++k) colors_[k].color = {1, 1, 1, ring.a * letters[k].color.a};
+        for (const Vec2 shift : shifts)
+            if (const TextureEntry* glyphs = placeRun(text, block, i, packRgb(ring), shift))
+                submit(glyphs, toWorld, i * 4, 4, kQuadIndices, 6);
+    }
+    colors_ = letters;
+}
+
+// The backing sprite stretched over the lines' bounds and the padding around them.
+void SceneRenderer::drawBacking(const engine::Text& text, const media::TextBlock& block, const Affine& toWorld, float alpha) {
+    const float scale = view_.scale();
+    const Vec2 size = text.transform().size;
+    constexpr float kFar = std::numeric_limits<float>::max();
+    float left = kFar, right = -kFar, top = kFar, bottom = -kFar;
+    for (const media::PlacedRun& run : block.runs) {
+        left = std::min(left, run.x);
+        right = std::max(right, run.x + run.width);
+        top = std::min(top, run.top);
+        bottom = std::max(bottom, run.top + run.height);
+    }
+    const Vec2 pad = text.backingPadding;
+    const Vec2 lo{-size.x / 2 + left / scale - pad.x, size.y / 2 - bottom / scale - pad.y};
+    const Vec2 hi{-size.x / 2 + right / scale + pad.x, size.y / 2 - top / scale + pad.y};
+    const Vec2 backingSize = hi - lo;
+    const int width = media::pixelRound(backingSize.x * scale, 0, media::kPixelLimit);
+    const int height = media::pixelRound(backingSize.y * scale, 0, media::kPixelLimit);
+    if (width < 1 || height < 1) return;
+    const TextureEntry* texture = sprites_.get(text.backing->path, backingSize, width, height, kNoTint);
+    if (!texture) return;
+    const std::vector<engine::UIVertex> letters = colors_;
+    const media::Mesh letterMesh = mesh_;
+    mesh_.clear();
+    mesh_.addQuad(lo, hi, {0, 0}, {1, 1});
+    colors_.clear();
+    for (const media::MeshVertex& v : mesh_.vertices) colors_.push_back({v.position, {1, 1, 1, text.color.a * alpha}});
+    submit(texture, toWorld, 0, colors_.size(), kQuadIndices, 6);
+    mesh_ = letterMesh;
+    colors_ = letters;
 }
 
 void SceneRenderer::colorVertices(const engine::Graphic& graphic, float alpha) {

@@ -42,6 +42,14 @@ private:
     void drawImage(const engine::Image& image, const engine::Affine& toWorld, float alpha);
     void drawText(const engine::Text& text, const engine::Affine& toWorld, float alpha);
     const media::TextBlock& layout(const engine::Text& text, int pixelSize, engine::Vec2 box);
+    /// Puts run `i`'s quad where its picture goes, moved by `shift` design pixels, and returns
+    /// the picture in `tint`.
+    const TextureEntry* placeRun(const engine::Text& text, const media::TextBlock& block, size_t i, Tint tint,
+                                 engine::Vec2 shift = {});
+    /// The letters' ring in the outline colour, under the letters.
+    void drawOutline(const engine::Text& text, const media::TextBlock& block, const engine::Affine& toWorld);
+    /// The backing sprite over the lines' bounds and the padding around them, under the letters.
+    void drawBacking(const engine::Text& text, const media::TextBlock& block, const engine::Affine& toWorld, float alpha);
     /// Applies the graphic's mesh modifiers to the vertex colours, then group alpha.
     void colorVertices(const engine::Graphic& graphic, float alpha);
     /// When vertices `first`..`first + count` share one colour, moves it into a tint to bake

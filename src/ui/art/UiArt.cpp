@@ -135,14 +135,44 @@ void closeIcon(Vec2 size, Picture& p) {
     }
 }
 
+// Nearly opaque, so the board behind never shows through the letters.
 void toastBack(Vec2 size, Picture& p) {
     const float r = std::min(size.y / 2, 48.f);
-    p.roundRect({0, 0, size.x, size.y}, r, Paint::solid(hex(0x0B1030, 0.82f)));
+    p.roundRect({0, 0, size.x, size.y}, r, Paint::solid(hex(0x0B1030, 0.94f)));
     p.roundRect({0, 0, size.x, size.y}, r, Paint::solid(hex(0xFFFFFF, 0.18f))).stroke = std::max(2.f, size.y * 0.03f);
+}
+/// A slot machine: a purple cabinet with three reels showing gems, and a lever on its side.
+void slotIcon(Vec2 size, Picture& p) {
+    const float k = shortSide(size);
+    const Box cabinet{size.x / 2 - k * 0.42f, size.y / 2 - k * 0.34f, k * 0.74f, k * 0.68f};
+    softShadow(p, cabinet, k * 0.1f, 0.35f, k * 0.05f);
+    p.roundRect(cabinet, k * 0.1f, Paint::vertical(hex(0x9C6BFF), hex(0x5A32C0)));
+    p.roundRect(cabinet, k * 0.1f, Paint::solid(hex(0xFFD54A))).stroke = std::max(1.5f, k * 0.04f);
+    const float reel = cabinet.w * 0.26f;
+    const unsigned gems[3] = {0xE8453C, 0x3B8FE8, 0x2DB84C};
+    for (int i = 0; i < 3; ++i) {
+        const Box window{cabinet.x + cabinet.w * 0.08f + static_cast<float>(i) * reel * 1.08f, cabinet.y + cabinet.h * 0.24f,
+                         reel, cabinet.h * 0.52f};
+        p.roundRect(window, k * 0.04f, Paint::vertical(hex(0xFFFFFF), hex(0xDDE3F5)));
+        p.circle(window.centre(), reel * 0.3f, Paint::solid(hex(gems[i])));
+    }
+    const float leverX = cabinet.x + cabinet.w + k * 0.06f;
+    p.roundRect({leverX - k * 0.025f, cabinet.y + cabinet.h * 0.2f, k * 0.05f, cabinet.h * 0.5f}, k * 0.025f,
+                Paint::solid(hex(0xC9D2EA)));
+    p.circle({leverX, cabinet.y + cabinet.h * 0.16f}, k * 0.07f, Paint::vertical(hex(0xFF7A6B), hex(0xE8453C)));
+}
+
+/// The small tag a counter's or bar's name sits on.
+void labelTag(Vec2 size, Picture& p) {
+    const float r = size.y / 2;
+    p.roundRect({0, 0, size.x, size.y}, r, Paint::solid(hex(0x1B2460, 0.95f)));
+    p.roundRect({0, 0, size.x, size.y}, r, Paint::solid(hex(0xFFFFFF, 0.35f))).stroke = std::max(1.5f, size.y * 0.06f);
 }
 }  // namespace
 
 void addUiArt(ArtCatalog& catalog) {
+    catalog.add(std::string(kSlotIcon), slotIcon);
+    catalog.add(std::string(kLabelTag), labelTag);
     catalog.add("Sprite/ui/panel", panel);
     catalog.add("Sprite/ui/button_green", [](Vec2 s, Picture& p) { pillButton(s, p, 0x34B556); });
     catalog.add("Sprite/ui/button_orange", [](Vec2 s, Picture& p) { pillButton(s, p, 0xF28C1E); });

@@ -35,10 +35,12 @@ TEST_F(MergeProgress, FifteenStepsOpenFlyMoneyEveryThirdAndTheSlotMachineLast) {
         if (call == 7) {
             g.run(1.1);
             EXPECT_FLOAT_EQ(fill(ui().progressLoad), 7.f / 15);
+            EXPECT_EQ(ui().progressLoadText->text(), "बोनस 7/15");  // the caption, in the host's language
         }
     }
     EXPECT_TRUE(g.logged("弹出转盘"));
     EXPECT_EQ(ui().progressStep(), 0);
+    EXPECT_EQ(ui().progressLoadText->text(), "बोनस 0/15");
     g.run(1.1);
     EXPECT_EQ(fill(ui().progressLoad), 0);
     EXPECT_EQ(step(), "");  // a new cycle

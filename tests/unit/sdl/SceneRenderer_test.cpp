@@ -189,6 +189,55 @@ TEST_F(SceneRendererTest, TextIsDrawnInsideItsBoxEvenWhenTooLong) {
     EXPECT_GT(lit, 200);
 }
 
+TEST_F(SceneRendererTest, AnOutlineRingsTheLettersOverABrightFill) {
+    box("fill", {540, 960}, {400, 80}, {0, 1, 0, 1});
+    GameObject& label = world.createObject("caption");
+    label.transform().localPosition = {540, 960, 0};
+    label.transform().size = {400, 80};
+    auto& text = label.addComponent<engine::Text>();
+    text.setText("512/2048");
+    text.fontSize = 40;
+    text.outlineWidth = 3;
+    text.outlineColor = {1, 0, 0, 1};
+    DRAW_OR_SKIP();
+    int ring = 0, letters = 0;
+    for (int x = 340; x < 740; ++x)
+        for (int y = 920; y < 1000; ++y) {
+            const Rgb p = atOutput(x, y);
+            ring += p.r > 200 && p.g < 60 && p.b < 60;
+            letters += p.r > 200 && p.g > 200 && p.b > 200;
+        }
+    EXPECT_GT(letters, 300);
+    EXPECT_GT(ring, letters / 2);  // every letter has its ring around it
+}
+
+TEST_F(SceneRendererTest, ABackingFitsTheLinesItsLabelTakes) {
+    const auto label = [&](const char* name, float x, const char* words) {
+        GameObject& o = world.createObject(name);
+        o.transform().localPosition = {x, 960, 0};
+        o.transform().size = {500, 200};  // room for three lines of 40 pixels
+        auto& text = o.addComponent<engine::Text>();
+        text.setText(words);
+        text.fontSize = 40;
+        text.color = {0, 0, 0, 1};
+        text.backing = &whiteSprite;
+        text.backingPadding = {20, 10};
+    };
+    label("short", 270, "Saved");
+    label("long", 810, "A message long enough that it takes three lines in its box");
+    DRAW_OR_SKIP();
+    const auto backingRows = [&](int x) {
+        int rows = 0;
+        for (int y = 800; y < 1120; ++y) rows += atOutput(x, y).r > 128 || atOutput(x + 1, y).g > 128;
+        return rows;
+    };
+    const int one = backingRows(270), three = backingRows(810);
+    EXPECT_GT(one, 55);
+    EXPECT_LT(one, 90);
+    EXPECT_GT(three, 2 * one);  // three lines at the label's own size, not one line shrunk
+    expectColor(at(50, 960), kStage);  // the short one's backing is no wider than its word
+}
+
 TEST_F(SceneRendererTest, SoftPicturesPaintedWithLessDetailStillFillTheirRectangle) {
     engine::Sprite soft{"Sprite/test/soft", {10, 10}};
     box("soft", {540, 960}, {400, 300}, {1, 1, 1, 1}).sprite = &soft;
