@@ -1,8 +1,8 @@
 // The automation driver's answers must stay cheap, so a script can dump after every move: goal
 // a `dump` of the full board (24 cards, every stored key, the main screen's labels) within
-// twice the time of the hand-written JSON writer it replaced (14.5 µs here; through
-// nlohmann/json 18 µs), and an `inspect` of a column a small part of that (1.8 µs before,
-// 4.5 µs now).
+// twice the time of the hand-written JSON writer it replaced (on the same 614-byte dump,
+// 14.5 µs before and 18 µs through nlohmann/json), and an `inspect` of a column a small part
+// of that (1.8 µs before, 4.5 µs now). The counter `bytes` tells how large the dump has grown.
 #include <benchmark/benchmark.h>
 
 #include <string>
