@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 #include "platform/core/SettingsFile.h"
@@ -63,31 +64,24 @@ void describeOptions(CLI::App& cli, AppOptions& options) {
     cli.set_help_flag("-h,--help", "show this text and exit");
     cli.set_version_flag("--version", "cardmerge " CARDMERGE_VERSION, "show the version and exit");
 
+    const auto withValue = [&cli](const char* name, const char* valueName, const char* help,
+                                  std::function<void(const std::string&)> read) {
+        cli.add_option_function<std::string>(name, std::move(read), help)->type_name(valueName);
+    };
     cli.add_flag("--headless", options.headless, "run without a window, on a virtual clock, driven by a script");
-    cli.add_option_function<std::string>(
-           "--script", [&](const std::string& value) { options.script = requireValue("--script", value); },
-           "the automation script (- reads standard input)")
-        ->type_name("FILE");
-    cli.add_option_function<std::string>(
-           "--data-dir", [&](const std::string& value) { options.dataDir = requireFolder(value); },
-           "where the saved state lives (default $XDG_DATA_HOME/cardmerge or ~/.local/share/cardmerge)")
-        ->type_name("DIR");
-    cli.add_option_function<std::string>(
-           "--language", [&](const std::string& value) { options.language = requireValue("--language", value); },
-           "the language the host would report")
-        ->type_name("NAME");
-    cli.add_option_function<std::string>(
-           "--platform", [&](const std::string& value) { options.platform = parsePlatform(value); },
-           "the host to behave as; android: the simulated host and test-ad network; ios: ads never call back")
-        ->type_name("desktop|android|ios");
-    cli.add_option_function<std::string>(
-           "--settings", [&](const std::string& value) { options.settingsFile = requireValue("--settings", value); },
-           "the deployment settings file (TOML; the README lists its keys)")
-        ->type_name("FILE");
-    cli.add_option_function<std::string>(
-           "--seed", [&](const std::string& value) { options.seed = parseSeed(value); },
-           "seed of the run's random source, so a run can be repeated")
-        ->type_name("N");
+    withValue("--script", "FILE", "the automation script (- reads standard input)",
+              [&](const std::string& value) { options.script = requireValue("--script", value); });
+    withValue("--data-dir", "DIR", "where the saved state lives (default $XDG_DATA_HOME/cardmerge or ~/.local/share/cardmerge)",
+              [&](const std::string& value) { options.dataDir = requireFolder(value); });
+    withValue("--language", "NAME", "the language the host would report",
+              [&](const std::string& value) { options.language = requireValue("--language", value); });
+    withValue("--platform", "desktop|android|ios",
+              "the host to behave as; android: the simulated host and test-ad network; ios: ads never call back",
+              [&](const std::string& value) { options.platform = parsePlatform(value); });
+    withValue("--settings", "FILE", "the deployment settings file (TOML; the README lists its keys)",
+              [&](const std::string& value) { options.settingsFile = requireValue("--settings", value); });
+    withValue("--seed", "N", "seed of the run's random source, so a run can be repeated",
+              [&](const std::string& value) { options.seed = parseSeed(value); });
     cli.add_flag("--verbose", options.verbose, "keep the diagnostic log on after start-up");
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Lays a label out in pixels: rich-text colour spans, font runs per script, explicit line
-// breaks, word wrap in boxes tall enough for more than one line, and shrinking until the text
-// fits its box. Measuring is behind an interface, so the rules are testable without fonts.
+// breaks, wrapping by Unicode's line breaking rules in boxes tall enough for more than one
+// line, and shrinking until the text fits its box; text that does not fit even at the
+// smallest size is cut short, so nothing lies outside the box. Measuring is behind an
+// interface, so the rules are testable without fonts.
 #include <optional>
 #include <string>
 #include <string_view>

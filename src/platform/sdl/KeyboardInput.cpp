@@ -17,7 +17,7 @@ std::string nameOf(const SDL_Keysym& key) {
         return std::string(1, static_cast<char>('1' + (code - SDL_SCANCODE_KP_1)));
     const SDL_Keycode sym = key.sym;
     if (sym >= SDLK_a && sym <= SDLK_z) return std::string(1, static_cast<char>(sym));
-    if (sym >= SDLK_F1 && sym <= SDLK_F12) return "f" + std::to_string(sym - SDLK_F1 + 1);
+    if (sym >= SDLK_F1 && sym <= SDLK_F12) return 'f' + std::to_string(sym - SDLK_F1 + 1);
     switch (sym) {
         case SDLK_ESCAPE: return "escape";
         case SDLK_RETURN:

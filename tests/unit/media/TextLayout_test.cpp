@@ -117,10 +117,53 @@ TEST(TextLayout, HugeSizesAreCapped) {
     EXPECT_EQ(layout("ab", 100000, {1e7f, 1e7f}).pixelSize, platform::media::kMaxTextPixels);
 }
 
-TEST(TextLayout, TextThatCannotFitStopsAtTheSmallestSize) {
+TEST(TextLayout, TextThatCannotFitStopsAtTheSmallestSizeCutShort) {
     const TextBlock block = layout(std::string(500, 'x'), 40, {50, 20});
     EXPECT_EQ(block.pixelSize, platform::media::kMinTextPixels);
-    EXPECT_EQ(block.runs.size(), 1u);
+    ASSERT_EQ(block.runs.size(), 1u);
+    EXPECT_EQ(block.runs[0].text, std::string(16, 'x'));  // 3 pixels each at 6
+}
+
+TEST(TextLayout, ThaiWrapsBetweenItsWordsThoughItHasNoSpaces) {
+    // Six words, 21 letters: 210 pixels at 20, so they wrap in a 100-pixel box.
+    const TextBlock block = layout("ภาษาไทยเป็น"
+                                   "ภาษาที่สวย",
+                                   20, {100, 200});
+    EXPECT_EQ(block.pixelSize, 20);
+    EXPECT_GT(block.runs.size(), 1u);
+}
+
+TEST(TextLayout, BlankLinesBetweenParagraphsAreKept) {
+    const TextBlock block = layout("one\n\nsix", 20, {300, 200});
+    ASSERT_EQ(block.runs.size(), 2u);
+    EXPECT_FLOAT_EQ(block.runs[1].top - block.runs[0].top, 40);  // two line heights lower
+}
+
+std::string repeated(std::string_view piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
+TEST(TextLayout, AnyTextInAnyBoxStaysInsideIt) {
+    const std::string texts[] = {
+        repeated("ภาษาไทยสวยงาม", 80),  // Thai, no spaces
+        repeated("हिंदी भाषा ", 80),                        // Hindi
+        std::string(3000, 'x'),                                                                           // one word
+        repeated("\xff\xc3(\xe0\xa4 <color=#zz>", 200),                                                // broken bytes and tags
+        repeated("a\n", 300),
+    };
+    for (const std::string& text : texts)
+        for (const engine::Vec2 box : {engine::Vec2{50, 20}, {60, 400}, {1, 1}, {1000, 8}, {7, 7}})
+            for (int size : {6, 40, 300}) {
+                const TextBlock block = layout(text, size, box);
+                for (const PlacedRun& run : block.runs) {
+                    EXPECT_GE(run.x, -0.5f) << size << " in " << box.x << "x" << box.y;
+                    EXPECT_LE(right(run), box.x + 1) << size << " in " << box.x << "x" << box.y;
+                    EXPECT_GE(run.top, -0.5f) << size << " in " << box.x << "x" << box.y;
+                    EXPECT_LE(run.top + run.height, box.y + 1) << size << " in " << box.x << "x" << box.y;
+                }
+            }
 }
 
 }  // namespace

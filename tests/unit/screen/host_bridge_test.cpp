@@ -53,8 +53,12 @@ public:
     }
 };
 
-TEST_F(AdFixture, AHostAnswerOfTheWrongTypeOrAFailingCallFallsBackAsOffTheHost) {
-    static WrongHost host;  // outlives the run, which holds on to it until the fixture ends
+class WrongHostFixture : public AdFixture {
+protected:
+    WrongHost host;
+};
+
+TEST_F(WrongHostFixture, AHostAnswerOfTheWrongTypeOrAFailingCallFallsBackAsOffTheHost) {
     startOn(RuntimePlatform::Android);
     g.game().services().host = &host;
     for (bool fails : {false, true}) {
