@@ -133,25 +133,30 @@ TEST(Keyboard, WhileAPopUpIsOpenOnlyThePopUpHearsKeys) {
     EXPECT_EQ(run.field("panels"), "\"panels\":[]");
 }
 
-TEST(Keyboard, APopUpOpeningOverPickedUpCardsPutsThemBack) {
-    KeyboardRun run;
-    const std::string before = run.field("columns");
-    run.play("key shift+3\nkey shift+3\nopen Pops/PopSettingPanel\nwait 0.5\nkey escape\nwait 0.5");
-    EXPECT_EQ(run.keyboard().picked().column, -1);
-    EXPECT_EQ(run.field("columns"), before);
-    expectBoardIntact(run);
-}
+struct TakeOver {
+    const char* name;
+    const char* script;  ///< picks cards up, then something else takes over
+};
 
-TEST(Keyboard, AMousePressTakesThePointerFromPickedUpCards) {
+class PickedUpCards : public ::testing::TestWithParam<TakeOver> {};
+
+TEST_P(PickedUpCards, GoBackWhenSomethingElseTakesOverAndTheKeyboardPlaysOn) {
     KeyboardRun run;
     const std::string before = run.field("columns");
-    run.play("key shift+1\npointer down 540 1000\npointer up 540 1000\nwait 0.5");
+    run.play(GetParam().script);
     EXPECT_EQ(run.keyboard().picked().column, -1);
     EXPECT_EQ(run.field("columns"), before);
     expectBoardIntact(run);
-    run.play("key 1\nwait 1");  // the keyboard plays on
+    run.play("key 1\nwait 1");
     EXPECT_NE(run.field("columns"), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Keyboard, PickedUpCards,
+    ::testing::Values(
+        TakeOver{"APopUpOpens", "key shift+3\nkey shift+3\nopen Pops/PopSettingPanel\nwait 0.5\nkey escape\nwait 0.5"},
+        TakeOver{"TheMousePresses", "key shift+1\npointer down 540 1000\npointer up 540 1000\nwait 0.5"}),
+    [](const ::testing::TestParamInfo<TakeOver>& info) { return std::string(info.param.name); });
 
 TEST(Keyboard, KeysFasterThanTheGesturesWaitTheirTurnAndTheRestAreRefused) {
     std::string columns;
