@@ -92,7 +92,8 @@ void PopMoneyPanel::selectCashOut(int type) {
     if (GameUIPanel* screen = GameUIPanel::instance()) screen->updateUI();
     CashOutType = type;
     beginRequest(mPayType);
-    trackRequest(Services::current().settings.cashOutEventToken);
+    const Services& services = Services::current();
+    services.trackEvent(services.settings.cashOutEventToken);
 }
 
 // --- Steps ----------------------------------------------------------------------------------

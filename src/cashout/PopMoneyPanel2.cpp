@@ -71,7 +71,8 @@ void PopMoneyPanel2::selectCashOut(int type) {
     setText(moneyAmount, balanceText());
     if (GameUIPanel* screen = GameUIPanel::instance()) screen->updateUI();
     beginRequest(mPayType);
-    trackRequest(Services::current().settings.coinOutEventToken);
+    const Services& services = Services::current();
+    services.trackEvent(services.settings.coinOutEventToken);
 }
 
 // --- Steps ----------------------------------------------------------------------------------

@@ -16,7 +16,6 @@
 #include "screen/AdWrap.h"
 #include "screen/GameUIPanel.h"
 #include "screen/ImageUtils.h"
-#include "platform/services/AttributionService.h"
 #include "state/GameDataSave.h"
 #include "state/Services.h"
 
@@ -183,10 +182,6 @@ bool WithdrawalPanel::refuseRequest(int type) const {
     if (type == 0 && storedStep() <= 0) return false;
     toast("Please complete the previous withdrawal first");
     return true;
-}
-
-void WithdrawalPanel::trackRequest(const std::string& token) const {
-    if (platform::AttributionService* attribution = Services::current().attribution) attribution->trackEvent(token);
 }
 
 void WithdrawalPanel::beginRequest(int payType) {

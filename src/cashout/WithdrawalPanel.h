@@ -116,8 +116,6 @@ protected:
     bool refuseRequest(int type) const;
     /// A paid request: step 1, the account entry shown, and the method it goes to.
     void beginRequest(int payType);
-    /// Reports the request to the attribution service with the event `token`.
-    void trackRequest(const std::string& token) const;
     /// The row of tier 0 to 2 ("CashOut1".."CashOut3"), or null.
     engine::GameObject* tierRow(int tier) const;
     /// A tier row's progress bar: its fill (held to 0..1) and its caption.
