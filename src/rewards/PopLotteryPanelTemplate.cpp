@@ -29,9 +29,8 @@ constexpr const char* kLabelNames[PopLotteryPanel::kSlots] = {"money5Text1", "co
                                                               "money10Text4", "coin50Text5", "coin20Text6"};
 
 void addPrize(GameObject& wheel, PopLotteryPanel& panel, int slot) {
-    constexpr float kPi = 3.14159265358979f;
     const float degrees = PopLotteryPanel::kSlotDegrees * static_cast<float>(slot);
-    const float a = degrees * kPi / 180;
+    const float a = engine::radians(degrees);
     GameObject& prize = place(wheel, "prize" + std::to_string(slot),
                               {-kPrizeRadius * std::sin(a), kPrizeRadius * std::cos(a), 0}, {200, 210});
     prize.transform().rotationZ = degrees;  // upright when it passes the pointer
