@@ -44,7 +44,6 @@ void addPrize(GameObject& wheel, PopLotteryPanel& panel, int slot) {
 void buildPopLotteryPanel(GameObject& root) {
     PopLotteryPanel& panel = root.addComponent<PopLotteryPanel>();
     const PopupFrame frame = addPopupFrame(root, kFrame, reward_captions::kLotteryTitle.current());
-    panel.btnClose = &frame.close;
 
     GameObject& wheel = place(root, "rotate", {0, kWheelY, 0}, kWheel);
     layout::addImage(wheel, art::kWheel, false);
@@ -53,17 +52,7 @@ void buildPopLotteryPanel(GameObject& root) {
     panel.rotate = &wheel;
 
     rewards_layout::addLampBar(root, {0, -215, 0}, panel.lights);
-    const rewards_layout::ClaimParts claim = rewards_layout::addClaimButton(root, {0, -400, 0}, reward_captions::kSpin.current());
-    panel.btnClaim = claim.button;
-    panel.VideoImage = claim.video;
-    panel.ClaimImage = claim.claim;
-    engine::Text* caption = nullptr;
-    panel.btnOnly = &rewards_layout::addPlainButton(root, {0, -570, 0}, caption);
-    panel.getOnlyText = caption;
-
-    rewards_layout::bindControls(panel, {{claim.button, &PopLotteryPanel::GetReward},
-                                         {panel.btnOnly.get(), &PopLotteryPanel::GetOnly},
-                                         {&frame.close, &PopLotteryPanel::close}});
+    rewards_layout::addClaimControls(root, panel, frame.close, {0, -400, 0}, reward_captions::kSpin.current());
 }
 
 }  // namespace game
