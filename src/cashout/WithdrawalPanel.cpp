@@ -184,12 +184,15 @@ bool WithdrawalPanel::refuseRequest(int type) const {
     return true;
 }
 
-void WithdrawalPanel::beginRequest(int payType) {
+void WithdrawalPanel::beginRequest(const std::string& eventToken) {
+    setText(moneyAmount, balanceText());
+    if (GameUIPanel* screen = GameUIPanel::instance()) screen->updateUI();
     addToStep(1);
     setActive(BottomObject, false);
     setActive(StepObject, true);
     updateStep();
-    updateImage(cashOutPayType, PayMethods::payingTo(methodName(payType == 0 ? 0 : 1)));
+    updateImage(cashOutPayType, PayMethods::payingTo(methodName(mPayType == 0 ? 0 : 1)));
+    Services::current().trackEvent(eventToken);
 }
 
 // --- Account entry --------------------------------------------------------------------------
