@@ -88,10 +88,10 @@ TEST_F(OnePlayer, ReportMatchesTheGamesStoredStateAndItsCashAddsUp) {
     EXPECT_EQ(value(total, Metric::CashWithdrawn), kStartCash);
     EXPECT_EQ(store.getInt("cash1000Step", -1), 7) << "the cash request reaches its queue";
     EXPECT_GE(store.getInt("coin6800Step", -1), 3) << "the card request waits for its streak";
-    for (const Milestone& m : milestones()) {
-        if (m.kind == Milestone::Kind::Step)
+    for (const Milestone& m : milestones())
+        if (m.kind == Milestone::Kind::Step) {
             EXPECT_EQ(reports(result, m.name()), storedStep(store, m.panel) >= m.value) << m.name();
-    }
+        }
     EXPECT_TRUE(reports(result, "cash_tier_1000"));
     EXPECT_TRUE(reports(result, "cards_tier_10"));
     EXPECT_GE(store.getString("money1000Email", "").size(), 8u);
