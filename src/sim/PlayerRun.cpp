@@ -131,21 +131,20 @@ void PlayerRun::playSession(double sessionEnd) {
 }
 
 void PlayerRun::step() {
-    observe();
+    const std::string panel = observe();
     platform::SimulatedAdNetwork* network = run_->driver->game().platformServices().simulatedNetwork();
     if (network && network->showing()) {
         execute(command(CommandKind::AdComplete));  // the ad card takes every touch until it is over
         return;
     }
-    const std::string panel = topPanel();
     if (!panel.empty()) answerPanel(panel);
     else if (const std::optional<std::string> button = withdrawals_.buttonToOpen(setup_.store)) execute(click(*button));
     else makeMove();
     wait(kThinkSeconds);
 }
 
-void PlayerRun::observe() {
-    const std::string panel = topPanel();
+std::string PlayerRun::observe() {
+    std::string panel = topPanel();
     ledger_.observe(setup_.store, panel);
     for (const std::string& sound : run_->audio.takePlayed())
         if (sound.size() > 1 && sound[0] == 'm' && std::isdigit(static_cast<unsigned char>(sound[1])))
@@ -157,6 +156,7 @@ void PlayerRun::observe() {
     for (size_t m = 0; m < milestones().size(); ++m)
         if (!result_.reached[m] && reached(milestones()[m], setup_.store))
             result_.reached[m] = Reached{playSeconds() / 3600, calendarDays()};
+    return panel;
 }
 
 bool PlayerRun::watchesVideo() {

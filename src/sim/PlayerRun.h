@@ -48,7 +48,8 @@ public:
 private:
     void playSession(double sessionEnd);
     void step();
-    void observe();
+    /// Books what changed since the last look; the pop-up on top, empty for none.
+    std::string observe();
     void answerPanel(const std::string& panel);
     void makeMove();
     void openCheckIn();
