@@ -41,13 +41,14 @@ void writeScript(std::ostream& gp, const std::filesystem::path& folder) {
        << "set title 'Ads shown per hour of play (median player)'\n"
           "set xlabel 'hour of play'\nset ylabel 'ads in that hour'\n"
           "set datafile separator whitespace\nset style data histogram\nset style fill solid 0.8\nset boxwidth 0.8\n"
+          "set yrange [0:*]\nset key below\n"
        << "plot " << quoted(folder / "ads-per-hour.dat")
        << " using 2:xtic(1) title 'rewarded' lc rgb '#2a9d3a', '' using 3 title 'interstitial' lc rgb '#d08020'\n";
     // Two graphs, one above the other: hours of play and calendar days to each milestone. A
     // milestone nobody reached has empty fields in tiers.csv and leaves its place empty.
     gp << "set terminal pngcairo size 1100,900 font 'Noto Sans,10'\n"
        << "set output " << quoted(folder / "tiers.png") << "\n"
-       << "unset title\nset datafile separator ','\nset key top left\nset style fill solid 0.8\nset boxwidth 0.6\n"
+       << "unset title\nset datafile separator ','\nset key inside top left\nset style fill solid 0.8\nset boxwidth 0.6\n"
           "set yrange [0:*]\nset xtics rotate by -40 left noenhanced\n"
        << "set xrange [-0.7:" << static_cast<double>(milestones().size()) - 0.3 << "]\n"
           "set multiplot layout 2,1 title 'Time to each withdrawal tier, step and queue end (players who reached it)'\n";
