@@ -7,7 +7,6 @@
 #include "engine/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "screen/GameUIPanel.h"
 #include "screen/ImageUtils.h"
 #include "state/GameDataSave.h"
 #include "state/Services.h"
@@ -68,10 +67,7 @@ void PopMoneyPanel2::selectCashOut(int type) {
     }
     CoinOutType = type;
     data.CardAmount = data.CardAmount - kCardsPerRequest;
-    setText(moneyAmount, balanceText());
-    if (GameUIPanel* screen = GameUIPanel::instance()) screen->updateUI();
-    beginRequest(mPayType);
-    trackRequest(Services::current().settings.coinOutEventToken);
+    beginRequest(Services::current().settings.coinOutEventToken);
 }
 
 // --- Steps ----------------------------------------------------------------------------------

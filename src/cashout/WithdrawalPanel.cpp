@@ -16,7 +16,6 @@
 #include "screen/AdWrap.h"
 #include "screen/GameUIPanel.h"
 #include "screen/ImageUtils.h"
-#include "platform/services/AttributionService.h"
 #include "state/GameDataSave.h"
 #include "state/Services.h"
 
@@ -185,16 +184,15 @@ bool WithdrawalPanel::refuseRequest(int type) const {
     return true;
 }
 
-void WithdrawalPanel::trackRequest(const std::string& token) const {
-    if (platform::AttributionService* attribution = Services::current().attribution) attribution->trackEvent(token);
-}
-
-void WithdrawalPanel::beginRequest(int payType) {
+void WithdrawalPanel::beginRequest(const std::string& eventToken) {
+    setText(moneyAmount, balanceText());
+    if (GameUIPanel* screen = GameUIPanel::instance()) screen->updateUI();
     addToStep(1);
     setActive(BottomObject, false);
     setActive(StepObject, true);
     updateStep();
-    updateImage(cashOutPayType, PayMethods::payingTo(methodName(payType == 0 ? 0 : 1)));
+    updateImage(cashOutPayType, PayMethods::payingTo(methodName(mPayType == 0 ? 0 : 1)));
+    Services::current().trackEvent(eventToken);
 }
 
 // --- Account entry --------------------------------------------------------------------------
