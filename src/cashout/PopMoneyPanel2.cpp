@@ -15,7 +15,6 @@ namespace game {
 
 namespace {
 constexpr int kCardsPerRequest = 10;
-constexpr int kRowGoals[PopMoneyPanel2::kTiers] = {10, 30, 50};
 constexpr int kTierCoins[PopMoneyPanel2::kTiers] = {6800, 12800, 17800};
 constexpr int kConvertCoins[] = {50000, 100000, 150000, 200000, 300000, 400000};
 constexpr int kConvertCoinsAbove = 500000;

@@ -18,6 +18,7 @@
 #include "screen/ImageUtils.h"
 #include "state/GameDataSave.h"
 #include "state/Services.h"
+#include "ui/OnClick.h"
 
 namespace game {
 
@@ -201,9 +202,7 @@ void WithdrawalPanel::bindAccountSubmit(AccountSubmit kind) {
     engine::Button* button = pageChild<engine::Button>(kAccountPage, "Button");
     if (!button) return;
     button->removeAllListeners();
-    button->addListener([self = engine::Weak<WithdrawalPanel>(this), kind] {
-        if (WithdrawalPanel* panel = self.get()) panel->submitAccount(kind);
-    });
+    onClick(*button, *this, [kind](WithdrawalPanel& panel) { panel.submitAccount(kind); });
 }
 
 void WithdrawalPanel::submitAccount(AccountSubmit kind) {

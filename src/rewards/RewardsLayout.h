@@ -11,6 +11,7 @@
 #include "engine/Lifetime.h"
 #include "engine/Math.h"
 #include "engine/ui/Button.h"
+#include "ui/OnClick.h"
 
 namespace engine {
 class Image;
@@ -47,10 +48,7 @@ void showVideoIcon(engine::Image* video, engine::Image* claim, bool needsVideo, 
 template <class Panel>
 void bindControls(Panel& panel, std::initializer_list<std::pair<engine::Button*, void (Panel::*)()>> controls) {
     for (const auto& [button, operation] : controls)
-        if (button)
-            button->addListener([self = engine::Weak<Panel>(panel), operation = operation] {
-                if (Panel* p = self.get()) (p->*operation)();
-            });
+        if (button) onClick(*button, panel, operation);
 }
 
 /// Adds the claim parts to a reward pop-up, fills its template references and wires the claim,
