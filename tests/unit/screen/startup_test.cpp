@@ -13,11 +13,11 @@
 #include "screen/GameManagerTool.h"
 #include "screen/ImageUtils.h"
 #include "screen/Loading.h"
-#include "unit/support/TestGame.h"
+#include "support/TestGame.h"
 
 namespace {
 
-using testing_support::TestGame;
+using test_support::TestGame;
 
 template <class T>
 size_t countInWorld(engine::World& world) {

@@ -12,14 +12,15 @@
 #include "engine/Log.h"
 #include "platform/core/MemoryStore.h"
 #include "screen/AndroidUtil.h"
+#include "support/SceneReading.h"
 
-namespace testing_support {
+namespace test_support {
 
 /// The ad requests the running game keeps, oldest first, as "interstitial:intad".
 inline std::vector<std::string> adRequests() {
     std::vector<std::string> names;
     for (const game::AdRequestRecord& ad : game::AndroidUtil::Instance().requests().records())
-        names.push_back((ad.format == platform::AdFormat::Rewarded ? "rewarded:" : "interstitial:") + ad.tag);
+        names.push_back(adRequestName(ad));
     return names;
 }
 /// Reads the settled requests away, as the driver's dump does.
@@ -85,4 +86,4 @@ private:
     std::unique_ptr<game::Game> game_;
 };
 
-}  // namespace testing_support
+}  // namespace test_support
