@@ -21,6 +21,17 @@ Picture placeholder(engine::Vec2 size) {
 }
 
 std::string tintSuffix(Tint tint) { return tint == kNoTint ? std::string() : '#' + std::to_string(tint); }
+
+/// `image` smoothly stretched to `width` x `height`, as SDL would stretch it where it is drawn,
+/// but once: a texture shown pixel for pixel is copied many times faster than one stretched.
+media::PixelImage stretched(media::PixelImage image, int width, int height) {
+    media::PixelImage out{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4)};
+    SurfacePtr from(SDL_CreateRGBSurfaceWithFormatFrom(image.rgba.data(), image.width, image.height, 32, image.width * 4,
+                                                       SDL_PIXELFORMAT_ABGR8888));
+    SurfacePtr to(SDL_CreateRGBSurfaceWithFormatFrom(out.rgba.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_ABGR8888));
+    if (!from || !to || SDL_SoftStretchLinear(from.get(), nullptr, to.get(), nullptr) != 0) return image;
+    return out;
+}
 }  // namespace
 
 SDL_Rect findSolidInterior(const media::PixelImage& image) {
@@ -80,12 +91,16 @@ const TextureEntry* SpriteTextures::get(std::string_view path, engine::Vec2 desi
     Picture picture;
     if (const Artwork* artwork = installedArtwork()) artwork->paint(path, designSize, picture);
     else picture = placeholder(designSize);
-    // A soft picture is painted with fewer pixels and stretched smoothly where it is drawn.
+    // A soft picture is painted with fewer pixels, then stretched smoothly to its full size.
+    media::PixelImage image;
     if (picture.detail > 0 && picture.detail < 1) {
-        width = std::max(1, static_cast<int>(std::ceil(width * picture.detail)));
-        height = std::max(1, static_cast<int>(std::ceil(height * picture.detail)));
+        const int paintedWidth = std::max(1, static_cast<int>(std::ceil(width * picture.detail)));
+        const int paintedHeight = std::max(1, static_cast<int>(std::ceil(height * picture.detail)));
+        image = stretched(media::rasterizePicture(picture, designSize, paintedWidth, paintedHeight, fonts_), width, height);
+    } else {
+        image = media::rasterizePicture(picture, designSize, width, height, fonts_);
     }
-    const TextureEntry& made = cache_.put(key, makeTexture(renderer_, media::rasterizePicture(picture, designSize, width, height, fonts_), tint));
+    const TextureEntry& made = cache_.put(key, makeTexture(renderer_, std::move(image), tint));
     return made.texture ? &made : nullptr;
 }
 
