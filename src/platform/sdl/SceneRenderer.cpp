@@ -66,6 +66,15 @@ void SceneRenderer::draw(engine::World& world, int outputWidth, int outputHeight
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     for (engine::GameObject* root : world.roots()) drawObject(*root, Affine{}, 1);
     SDL_RenderSetClipRect(renderer_, nullptr);
+    // A new scene seldom shows what the last one did (the loading screen's full-screen art):
+    // what it does not show is let go now rather than kept for many frames beside its own.
+    if (world.sceneIndex() != drawnScene_) {
+        drawnScene_ = world.sceneIndex();
+        sprites_.keepOnlyThisFrame();
+        texts_.keepOnlyThisFrame();
+        shades_.keepOnlyThisFrame();
+        layouts_.keepOnlyThisFrame();
+    }
     sprites_.endFrame();
     texts_.endFrame();
     shades_.endFrame();

@@ -74,6 +74,7 @@ private:
     ShadeTiles shades_;
     media::FrameCache<media::TextBlock> layouts_;
     media::ViewTransform view_;
+    int drawnScene_ = -1;  ///< the world's scene index at the last frame
     // Scratch buffers, reused from graphic to graphic.
     media::Mesh mesh_;
     std::vector<engine::UIVertex> colors_;

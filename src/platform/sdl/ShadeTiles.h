@@ -20,6 +20,7 @@ public:
     /// is there; false when no tile could be made, so the caller fills it its own way.
     bool fill(const SDL_Rect& area, SDL_Color color);
     void endFrame() { tiles_.endFrame(); }
+    void keepOnlyThisFrame() { tiles_.keepOnlyThisFrame(); }
     void clear() { tiles_.clear(); }
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -62,23 +63,25 @@ TextureEntry makeTexture(SDL_Renderer* renderer, media::PixelImage image, Tint t
     TextureEntry entry;
     if (image.width <= 0 || image.height <= 0) return entry;
     const uint32_t tr = (tint >> 16) & 0xff, tg = (tint >> 8) & 0xff, tb = tint & 0xff;
-    // ARGB words: the software renderer's own format, so blits need no conversion.
-    std::vector<uint32_t> argb(static_cast<size_t>(image.width) * image.height);
+    // ARGB words: the software renderer's own format, so blits need no conversion. They are
+    // written over the RGBA bytes, so a big picture is not held twice.
+    const size_t count = static_cast<size_t>(image.width) * image.height;
     bool opaque = true;
-    for (size_t i = 0; i < argb.size(); ++i) {
-        const uint8_t* px = &image.rgba[i * 4];
-        argb[i] = static_cast<uint32_t>(px[3]) << 24 | (px[0] * tr / 255) << 16 | (px[1] * tg / 255) << 8 | (px[2] * tb / 255);
-        opaque = opaque && px[3] == 255;
+    for (size_t i = 0; i < count && opaque; ++i) opaque = image.rgba[i * 4 + 3] == 255;
+    entry.solid = opaque ? SDL_Rect{0, 0, image.width, image.height} : findSolidInterior(image);
+    for (size_t i = 0; i < count; ++i) {
+        uint8_t* px = &image.rgba[i * 4];
+        const uint32_t argb = static_cast<uint32_t>(px[3]) << 24 | (px[0] * tr / 255) << 16 | (px[1] * tg / 255) << 8 | (px[2] * tb / 255);
+        std::memcpy(px, &argb, sizeof argb);
     }
     entry.texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height));
     if (!entry.texture) return entry;
-    SDL_UpdateTexture(entry.texture.get(), nullptr, argb.data(), image.width * 4);
+    SDL_UpdateTexture(entry.texture.get(), nullptr, image.rgba.data(), image.width * 4);
     SDL_SetTextureBlendMode(entry.texture.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
     entry.width = image.width;
     entry.height = image.height;
     entry.opaque = opaque;
-    entry.solid = opaque ? SDL_Rect{0, 0, image.width, image.height} : findSolidInterior(image);
     return entry;
 }
 
