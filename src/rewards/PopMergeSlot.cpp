@@ -10,7 +10,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "rewards/RewardCaptions.h"
-#include "rewards/RewardsLayout.h"
 #include "rewards/SlotMove.h"
 #include "screen/ImageUtils.h"
 #include "state/GameDataSave.h"
@@ -32,8 +31,7 @@ void PopMergeSlot::start() {
     if (engine::Text* text = rewardText.get()) text->setText(LanguageUtil::formatRmbAmount(reward, 2));
     if (engine::Text* text = getOnlyText.get())
         text->setText(reward_captions::kCashGetOnly.with(LanguageUtil::formatRmbAmount(reward, 2)));
-    rewards_layout::showVideoIcon(VideoImage.get(), ClaimImage.get(), claimNeedsAd(GameDataSave::instance().FirstMoneyReward),
-                                  kClaimLabelWithVideo, kClaimLabelAlone);
+    showVideoIcon(claimNeedsAd(GameDataSave::instance().FirstMoneyReward), kClaimLabelWithVideo, kClaimLabelAlone);
     const Services& services = Services::current();
     services.trackEvent(services.settings.eventTokenSlotShown);
     for (const Reel& reel : reels) fadeOutsideWindow(reel);

@@ -1,7 +1,6 @@
 #pragma once
 // Buttons that call an operation of the object they belong to: the button holds a weak handle,
 // so a press after the owner is gone does nothing.
-#include <functional>
 #include <utility>
 
 #include "engine/Lifetime.h"
@@ -13,9 +12,7 @@ namespace game {
 /// while the owner lives.
 template <class Owner, class Operation>
 void onClick(engine::Button& button, Owner& owner, Operation operation) {
-    button.addListener([self = engine::Weak<Owner>(owner), operation = std::move(operation)] {
-        if (Owner* o = self.get()) std::invoke(operation, *o);
-    });
+    button.addListener(engine::whileAlive(owner, std::move(operation)));
 }
 
 }  // namespace game
