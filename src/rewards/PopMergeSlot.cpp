@@ -48,9 +48,9 @@ void PopMergeSlot::fadeOutsideWindow(const Reel& reel) {
     // The reel's window shows three places; a symbol leaving them fades out before it would
     // stick out of the window.
     constexpr float kClear = SlotMove::kSpacing, kGone = SlotMove::kSpacing + 15;
-    for (const auto& each : reel.symbols)
-        if (SlotMove* symbol = each.get())
-            if (auto* image = symbol->gameObject().getComponent<engine::Image>()) {
+    for (size_t i = 0; i < reel.symbols.size() && i < reel.pictures.size(); ++i)
+        if (SlotMove* symbol = reel.symbols[i].get())
+            if (engine::Image* image = reel.pictures[i].get()) {
                 const float distance = std::fabs(symbol->transform().localPosition.y);
                 image->color.a = std::clamp((kGone - distance) / (kGone - kClear), 0.f, 1.f);
             }

@@ -33,6 +33,8 @@ public:
     /// symbol it stopped on (1 until it stops).
     struct Reel {
         std::vector<engine::Weak<SlotMove>> symbols;
+        /// Each symbol's picture, by the same index: its fade runs every frame.
+        std::vector<engine::Weak<engine::Image>> pictures;
         bool readyStop = false;
         int multis = 1;
     };

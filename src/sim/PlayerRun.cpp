@@ -9,7 +9,6 @@
 #include "automation/ScriptDriver.h"
 #include "board/CardDrag.h"
 #include "board/GameFrame.h"
-#include "cashout/LanguageUtil.h"
 #include "engine/Audio.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -63,6 +62,7 @@ GameOptions gameOptions(const SimOptions& options, uint64_t seed) {
     game.platform = options.platform;
     game.settings.adnetwork.loadFailureRate = options.loadFailureRate;
     game.settings.adnetwork.displayFailureRate = options.displayFailureRate;
+    if (options.fromAdNetwork) game.settings.attribution.network = "Simulated ad network";
     return game;
 }
 
@@ -83,7 +83,10 @@ struct PlayerRun::Run {
 };
 
 PlayerRun::PlayerRun(PlayerSetup setup)
-    : setup_(std::move(setup)), random_(setup_.seed ^ 0x5eed5eed5eedULL), bot_(setup_.greedy) {}
+    : setup_(std::move(setup)),
+      random_(setup_.seed ^ 0x5eed5eed5eedULL),
+      bot_(setup_.greedy),
+      withdrawals_(setup_.seed, [this] { return watchesVideo(); }) {}
 
 PlayerRun::~PlayerRun() = default;
 
@@ -91,6 +94,7 @@ PlayerResult PlayerRun::play() {
     result_ = {};
     result_.seed = setup_.seed;
     result_.greedy = setup_.greedy;
+    result_.reached.assign(milestones().size(), std::nullopt);
     run_ = std::make_unique<Run>(setup_);
     ledger_.start(setup_.store);
     result_.startCash = ledger_.cash();
@@ -106,6 +110,7 @@ PlayerResult PlayerRun::play() {
             if (!execute(command(CommandKind::Restart))) throw std::runtime_error("the game could not restart");
         }
         wait(kLoadingSeconds);
+        withdrawals_.newSession();
         openCheckIn();
         playSession(std::min(total, playSeconds() + options.sessionMinutes * 60));
     }
@@ -126,20 +131,20 @@ void PlayerRun::playSession(double sessionEnd) {
 }
 
 void PlayerRun::step() {
-    observe();
+    const std::string panel = observe();
     platform::SimulatedAdNetwork* network = run_->driver->game().platformServices().simulatedNetwork();
     if (network && network->showing()) {
         execute(command(CommandKind::AdComplete));  // the ad card takes every touch until it is over
         return;
     }
-    const std::string panel = topPanel();
     if (!panel.empty()) answerPanel(panel);
+    else if (const std::optional<std::string> button = withdrawals_.buttonToOpen(setup_.store)) execute(click(*button));
     else makeMove();
     wait(kThinkSeconds);
 }
 
-void PlayerRun::observe() {
-    const std::string panel = topPanel();
+std::string PlayerRun::observe() {
+    std::string panel = topPanel();
     ledger_.observe(setup_.store, panel);
     for (const std::string& sound : run_->audio.takePlayed())
         if (sound.size() > 1 && sound[0] == 'm' && std::isdigit(static_cast<unsigned char>(sound[1])))
@@ -148,10 +153,10 @@ void PlayerRun::observe() {
         if (ad.outcome == AdOutcome::Completed)
             ++counted_[static_cast<size_t>(ad.format == platform::AdFormat::Rewarded ? Metric::RewardedAds
                                                                                      : Metric::InterstitialAds)];
-    const double multiple = LanguageUtil::getRmbMultiple();
-    for (size_t tier = 0; tier < kCashTiers.size(); ++tier)
-        if (!result_.tiers[tier] && ledger_.cash() >= kCashTiers[tier] * multiple)
-            result_.tiers[tier] = TierReached{playSeconds() / 3600, calendarDays()};
+    for (size_t m = 0; m < milestones().size(); ++m)
+        if (!result_.reached[m] && reached(milestones()[m], setup_.store))
+            result_.reached[m] = Reached{playSeconds() / 3600, calendarDays()};
+    return panel;
 }
 
 bool PlayerRun::watchesVideo() {
@@ -163,6 +168,10 @@ void PlayerRun::answerPanel(const std::string& panel) {
     stuckTries_ = panel == stuckOn_ ? stuckTries_ + 1 : 0;
     stuckOn_ = panel;
     if (stuckTries_ > 2 * kTriesBeforeClose) return;  // a pop-up that cannot be closed: play on under it
+    if (stuckTries_ <= kTriesBeforeClose && WithdrawalPlayer::handles(panel)) {
+        execute(withdrawals_.answer(panel, setup_.store));
+        return;
+    }
     if (stuckTries_ > kTriesBeforeClose || EconomyLedger::sourceOf(panel) == Source::Other) {
         execute(click(panel + "/close"));
         return;

@@ -7,10 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/Audio.h"
-#include "engine/Clock.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
 #include "engine/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -18,6 +14,7 @@
 #include "platform/media/Artwork.h"
 #include "platform/sdl/OffscreenCanvas.h"
 #include "platform/sdl/SceneRenderer.h"
+#include "support/BareWorld.h"
 
 namespace {
 using engine::Color;
@@ -44,7 +41,7 @@ struct Rgb {
     int r, g, b;
 };
 
-class SceneRendererTest : public ::testing::Test {
+class SceneRendererTest : public ::testing::Test, protected test_support::BareWorld {
 protected:
     SceneRendererTest() {
         log.setSink([](engine::LogLevel, std::string_view) {});
@@ -82,11 +79,6 @@ protected:
 
     WhiteArtwork artwork;
     engine::Sprite whiteSprite{"Sprite/test/white", {10, 10}};
-    engine::VirtualClock clock{0};
-    engine::Random random{1};
-    engine::Log log;
-    engine::RecordingAudioDevice audio;
-    engine::World world{clock, random, log, audio};
     std::unique_ptr<platform::sdl::OffscreenCanvas> canvas;
     std::vector<uint8_t> pixels;
 };
