@@ -159,6 +159,22 @@ TEST_F(SceneRendererTest, TheDesignIsLetterboxedIntoAnyOutput) {
     expectColor(atOutput(1080, 960), kStage);
 }
 
+// A pop-up's dimmed screen is blended from tiles: it must cover its rectangle to the last
+// row and column, however the tiles fall, and stop at the design's edge.
+TEST_F(SceneRendererTest, ATranslucentShadeCoversItsRectangleAndStaysOffTheBars) {
+    box("white", {540, 960}, {1080, 1920}, {1, 1, 1, 1});
+    box("shade", {540, 1000}, {3000, 1001}, {0, 0, 0, 0.5f});
+    DRAW_OR_SKIP(1280, 1920);  // bars of 100 pixels left and right
+    constexpr uint32_t bar = platform::sdl::SceneRenderer::kLetterboxColor;
+    const Rgb letterbox{(bar >> 16) & 0xff, (bar >> 8) & 0xff, bar & 0xff};
+    const int top = 1920 - 1500, bottom = 1920 - 500;  // output rows of the shade's edges
+    for (const auto& [x, y] : {std::pair{100, top + 1}, std::pair{1179, top + 1}, std::pair{640, bottom - 1}, std::pair{1179, bottom - 1}})
+        expectColor(atOutput(x, y), {128, 128, 128});
+    for (const auto& [x, y] : {std::pair{640, top - 2}, std::pair{640, bottom + 1}})
+        expectColor(atOutput(x, y), {255, 255, 255});
+    for (const int x : {50, 1230}) expectColor(atOutput(x, 960), letterbox);
+}
+
 TEST_F(SceneRendererTest, TextIsDrawnInsideItsBoxEvenWhenTooLong) {
     box("backing", {540, 960}, {400, 80}, {0, 0, 0, 1});
     GameObject& label = world.createObject("label");
