@@ -13,6 +13,7 @@
 #include "platform/core/MemoryStore.h"
 #include "screen/AndroidUtil.h"
 #include "support/SceneReading.h"
+#include "support/StartDay.h"
 
 namespace test_support {
 
@@ -29,8 +30,6 @@ inline void forgetAdRequests() { game::AndroidUtil::Instance().requests().takeCh
 class TestGame {
 public:
     static constexpr float kFrame = 1.f / 60;
-    /// 2026-06-10 12:00 UTC: a fixed day, so day rules are repeatable.
-    static constexpr double kStartUtc = 1781092800.0;
 
     explicit TestGame(uint64_t seed = 1) : seed_(seed) {
         log.setForced(true);  // keep lines after the main screen switches the log off

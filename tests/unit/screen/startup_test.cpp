@@ -155,7 +155,7 @@ private:
 };
 
 TEST(SoundPlayerChannel, TwoEffectsInOneFrameLeaveOnlyTheSecondPlaying) {
-    engine::VirtualClock clock(TestGame::kStartUtc);
+    engine::VirtualClock clock(test_support::kStartUtc);
     ChannelAudioDevice device;
     engine::Log log;
     log.setSink([](engine::LogLevel, std::string_view) {});
