@@ -18,6 +18,7 @@
 #include "screen/AndroidUtil.h"
 #include "ui/ClassName.h"
 #include "ui/PanelBase.h"
+#include "ui/PanelManager.h"
 
 namespace game::sim {
 
@@ -253,15 +254,16 @@ double PlayerRun::playSeconds() const { return run_->clock.steadySeconds(); }
 double PlayerRun::calendarDays() const { return std::floor((run_->clock.utcSeconds() - kSimStartUtc) / kDay) + 1; }
 
 std::string PlayerRun::topPanel() const {
-    std::string top;
-    for (engine::GameObject* root : run_->driver->game().world().roots()) {
-        if (!root->activeSelf()) continue;
-        std::vector<PanelBase*> panels;
-        root->getComponentsInChildren(panels);
-        for (PanelBase* panel : panels)
-            if (!panel->gameObject().destroyPending()) top = className(typeid(*panel));
-    }
-    return top;
+    // Panels open only in the UI root's layers, so the search stays out of the board and the
+    // main screen, which hold most of the objects.
+    const PanelManager* manager = PanelManager::existing();
+    const engine::GameObject* uiRoot = manager ? manager->layerRoot(UIType::None) : nullptr;
+    if (!uiRoot || !uiRoot->activeInHierarchy()) return {};
+    std::vector<PanelBase*> panels;
+    uiRoot->getComponentsInChildren(panels);
+    for (auto panel = panels.rbegin(); panel != panels.rend(); ++panel)
+        if (!(*panel)->gameObject().destroyPending()) return className(typeid(**panel));
+    return {};
 }
 
 }  // namespace game::sim

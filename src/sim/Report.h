@@ -34,7 +34,6 @@ public:
     int hourRows() const { return static_cast<int>(hours_.size()); }
     const Spread& at(int hourRow, int metric) const { return hours_[static_cast<size_t>(hourRow)][static_cast<size_t>(metric)]; }
     const Spread& total(int metric) const { return total_[static_cast<size_t>(metric)]; }
-    const std::vector<MilestoneSpread>& milestones() const { return milestones_; }
 
     void writeTable(std::ostream& out) const;
     void writeCsv(std::ostream& out) const;

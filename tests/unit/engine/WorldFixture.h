@@ -10,16 +10,14 @@
 
 #include "engine/World.h"
 #include "support/BareWorld.h"
+#include "support/StartDay.h"
 
 namespace engine_test {
 
 class WorldFixture : public ::testing::Test, protected test_support::BareWorld {
 protected:
     static constexpr float kFrame = 1.f / 60;
-    /// 2026-06-10 12:00 UTC.
-    static constexpr double kStartUtc = 1781092800.0;
-
-    WorldFixture() : BareWorld(kStartUtc, 7) {
+    WorldFixture() : BareWorld(test_support::kStartUtc, 7) {
         log.setSink([this](engine::LogLevel level, std::string_view line) {
             if (level == engine::LogLevel::Error) errors.emplace_back(line);
         });

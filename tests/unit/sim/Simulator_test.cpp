@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -140,7 +140,8 @@ TEST(SimulatorRun, TheSameSeedGivesTheSameCsvAndAnotherSeedAnother) {
 
 PlayerResult crashingSecondPlayer(const SimOptions& options, uint64_t seed, bool greedy,
                                   const std::function<void(double)>& progress) {
-    if (seed == playerSeed(options.seed, 1)) std::raise(SIGSEGV);
+    // An abort, not a fault: the sanitizer build turns a fault into its own report and exit code.
+    if (seed == playerSeed(options.seed, 1)) std::abort();
     return playOne(options, seed, greedy, progress);
 }
 
