@@ -45,6 +45,30 @@ void SceneRenderer::forgetTextures() {
     shades_.clear();
 }
 
+bool SceneRenderer::prepare(engine::World& world, double budgetMs) {
+    if (!canPrepare()) return false;
+    prepareUntil_ = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                           std::chrono::duration<double, std::milli>(budgetMs));
+    prepareCut_ = false;
+    holdWhatIsMade(true);
+    for (engine::GameObject* root : world.roots()) drawObject(*root, Affine{}, 1);
+    holdWhatIsMade(false);
+    prepareUntil_.reset();
+    return !prepareCut_;
+}
+
+bool SceneRenderer::outOfTime() {
+    if (!prepareUntil_) return false;
+    prepareCut_ = prepareCut_ || std::chrono::steady_clock::now() >= *prepareUntil_;
+    return prepareCut_;
+}
+
+void SceneRenderer::holdWhatIsMade(bool on) {
+    sprites_.hold(on);
+    texts_.hold(on);
+    layouts_.hold(on);
+}
+
 void SceneRenderer::draw(engine::World& world, int outputWidth, int outputHeight) {
     view_ = media::ViewTransform(outputWidth, outputHeight);
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -90,7 +114,8 @@ void SceneRenderer::drawObject(engine::GameObject& object, const Affine& parentT
     for (size_t i = 0; i < object.componentCount(); ++i)
         if (auto* group = dynamic_cast<const engine::CanvasGroup*>(&object.component(i)); group && group->enabled())
             alpha *= group->alpha;
-    if (alpha <= 0) return;
+    // Prepared too while faded out: a pop-up fades in from nothing on its first opening.
+    if (alpha <= 0 && !prepareUntil_) return;
     for (size_t i = 0; i < object.componentCount(); ++i) {
         engine::Component& c = object.component(i);
         if (!c.enabled()) continue;
@@ -101,6 +126,7 @@ void SceneRenderer::drawObject(engine::GameObject& object, const Affine& parentT
 }
 
 void SceneRenderer::drawImage(const engine::Image& image, const Affine& toWorld, float alpha) {
+    if (outOfTime()) return;
     const Vec2 size = image.transform().size;
     if (!std::isfinite(size.x) || !std::isfinite(size.y)) return;
     media::buildImageMesh(image.type, image.fillMethod, image.fillAmount, size, mesh_);
@@ -129,7 +155,7 @@ const media::TextBlock& SceneRenderer::layout(const engine::Text& text, int pixe
 }
 
 void SceneRenderer::drawText(const engine::Text& text, const Affine& toWorld, float alpha) {
-    if (text.text().empty()) return;
+    if (text.text().empty() || outOfTime()) return;
     const float scale = view_.scale();
     const Vec2 size = text.transform().size;
     if (!std::isfinite(size.x) || !std::isfinite(size.y) || !std::isfinite(text.fontSize)) return;
@@ -242,6 +268,7 @@ Tint SceneRenderer::takeUniformTint(size_t first, size_t count) {
 
 void SceneRenderer::submit(const TextureEntry* texture, const Affine& toWorld, size_t firstVertex, size_t vertexCount,
                            const int* indices, int indexCount) {
+    if (prepareUntil_) return;  // preparing: the texture is made, nothing is drawn
     vertices_.clear();
     bool visible = false, translucent = false;
     for (size_t i = firstVertex; i < firstVertex + vertexCount; ++i) {
