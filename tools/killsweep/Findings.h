@@ -1,5 +1,6 @@
 #pragma once
 // What a worker of the sweep or the soak counted, and the first few findings in words.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ struct Findings {
     long sanitizerReports = 0;
     long moves = 0;
     double simulatedSeconds = 0;
+    double slowestAnswerSeconds = 0;  ///< wall time of the slowest move that got its answer
     std::vector<std::string> examples;
 
     void note(long& counter, const std::string& what, long amount = 1) {
@@ -49,6 +51,7 @@ inline void Findings::add(const Findings& o) {
     sanitizerReports += o.sanitizerReports;
     moves += o.moves;
     simulatedSeconds += o.simulatedSeconds;
+    slowestAnswerSeconds = std::max(slowestAnswerSeconds, o.slowestAnswerSeconds);
     for (const std::string& example : o.examples)
         if (examples.size() < kExamples) examples.push_back(example);
 }

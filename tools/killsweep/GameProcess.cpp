@@ -9,7 +9,10 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <fstream>
 #include <mutex>
+#include <sstream>
 #include <stdexcept>
 
 #include "SpawnGuard.h"
@@ -90,6 +93,46 @@ void GameProcess::kill() {
     if (!running()) return;
     ::kill(pid_, SIGKILL);
     reap();
+}
+
+std::string GameProcess::describeStuck(const std::string& stackFile) const {
+    if (!running()) return "not running";
+    // /proc/PID/stat: "pid (name) state ... utime stime" with utime and stime fields 14 and 15.
+    std::ifstream statFile("/proc/" + std::to_string(pid_) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(statFile)), std::istreambuf_iterator<char>());
+    const size_t afterName = stat.rfind(')');
+    if (afterName == std::string::npos) return "no /proc entry";
+    std::istringstream fields(stat.substr(afterName + 2));
+    std::string state;
+    std::string skipped;
+    fields >> state;
+    for (int field = 4; field < 14; ++field) fields >> skipped;
+    double userTicks = 0;
+    double systemTicks = 0;
+    fields >> userTicks >> systemTicks;
+    char cpu[64];
+    std::snprintf(cpu, sizeof cpu, "%.1f", (userTicks + systemTicks) / static_cast<double>(sysconf(_SC_CLK_TCK)));
+
+    const std::string pid = std::to_string(pid_);
+    std::vector<std::string> words{"gdb", "-batch", "-p", pid, "-ex", "thread apply all bt"};
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, stackFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    pid_t debugger = -1;
+    std::unique_lock exclusive(spawnGuard());
+    const int spawned = posix_spawnp(&debugger, "gdb", &actions, nullptr, argv.data(), environ);
+    exclusive.unlock();
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    if (spawned == 0)
+        while (waitpid(debugger, &status, 0) < 0 && errno == EINTR) {
+        }
+    return "state " + state + ", " + cpu + " s of processor time" +
+           (spawned == 0 ? ", stacks in " + stackFile : ", no gdb for its stacks");
 }
 
 int GameProcess::finish() {

@@ -2,6 +2,8 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <sstream>
 
@@ -27,6 +29,13 @@ std::string fileText(const std::string& path) {
 const std::string& emptied(const std::string& path) {
     std::ofstream(path, std::ios::trunc);
     return path;
+}
+
+std::string loadAverage() {
+    std::ifstream file("/proc/loadavg");
+    double lastMinute = 0;
+    file >> lastMinute;
+    return std::to_string(static_cast<int>(lastMinute + 0.5));
 }
 
 bool hasSanitizerReport(const std::string& errors) {
@@ -65,11 +74,14 @@ void PlaySession::sendMove(double maxWaitSeconds) {
 }
 
 bool PlaySession::answer() {
+    const auto asked = std::chrono::steady_clock::now();
     const std::optional<std::string> line = process_.readAnswer(kAnswerTimeoutSeconds);
     if (!line) {
         hung_ = !process_.outputEnded();
         return false;
     }
+    findings_.slowestAnswerSeconds = std::max(
+        findings_.slowestAnswerSeconds, std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count());
     Json next = Json::parse(*line);
     checkRules(last_.value("prefs", Json::object()), next.value("prefs", Json::object()), "between two answers", findings_);
     last_ = std::move(next);
@@ -78,9 +90,11 @@ bool PlaySession::answer() {
 
 void PlaySession::end() {
     if (hung_) {
+        const std::string stuck = process_.describeStuck(errorFile_ + ".stacks-" + std::to_string(findings_.hangs + 1));
         process_.kill();
         findings_.note(findings_.hangs, "no answer within " + std::to_string(static_cast<int>(kAnswerTimeoutSeconds)) +
-                                            " s to the move: " + lastMove_);
+                                            " s (load average " + loadAverage() + "; the game: " + stuck +
+                                            ") to the move: " + lastMove_);
         return;
     }
     const int status = process_.finish();

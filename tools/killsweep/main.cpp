@@ -24,6 +24,7 @@ void printSweep(const killsweep::Findings& f) {
                 f.lostWrites, f.unreadableStores, f.invalidBoards, f.ruleViolations);
     std::printf("moves: %ld, runs ended by a refused move: %ld, hangs: %ld, crashes: %ld\n", f.moves, f.scriptStops,
                 f.hangs, f.crashes);
+    std::printf("slowest answer: %.1f s\n", f.slowestAnswerSeconds);
 }
 
 void printSoak(const killsweep::Findings& f) {
