@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -38,6 +39,27 @@ std::string loadAverage() {
     return std::to_string(static_cast<int>(lastMinute + 0.5));
 }
 
+std::vector<std::string> runArguments(uint32_t seed, const std::string& dataDir, RandomBot& bot) {
+    std::vector<std::string> args{"--seed", std::to_string(seed), "--data-dir", dataDir};
+    for (std::string& option : bot.runOptions(dataDir)) args.push_back(std::move(option));
+    return args;
+}
+
+/// "script line 12: no object at PopMoneyPanel/Step3/CashOut" without its line number, and with
+/// every other number as N, so refusals of one kind count together.
+std::string refusalReason(const std::string& message) {
+    const size_t reason = message.find(": ");
+    const std::string text = message.substr(reason == std::string::npos ? 0 : reason + 2);
+    std::string general;
+    for (size_t i = 0; i < text.size() && text[i] != '\n'; ++i) {
+        const bool digit = std::isdigit(static_cast<unsigned char>(text[i]));
+        if (!digit) general += text[i];
+        else if (general.empty() || general.back() != 'N') general += 'N';
+        if (digit) while (i + 1 < text.size() && (std::isdigit(static_cast<unsigned char>(text[i + 1])) || text[i + 1] == '.')) ++i;
+    }
+    return general;
+}
+
 bool hasSanitizerReport(const std::string& errors) {
     return errors.find("Sanitizer") != std::string::npos || errors.find("runtime error:") != std::string::npos;
 }
@@ -55,7 +77,7 @@ PlaySession::PlaySession(const std::string& binary, const std::string& dataDir, 
     : errorFile_(errorFile),
       bot_(bot),
       findings_(findings),
-      process_(binary, {"--seed", std::to_string(seed), "--data-dir", dataDir}, emptied(errorFile)) {}
+      process_(binary, runArguments(seed, dataDir, bot), emptied(errorFile)) {}
 
 bool PlaySession::start() {
     lastMove_ = bot_.firstMoves();
@@ -83,7 +105,15 @@ bool PlaySession::answer() {
     findings_.slowestAnswerSeconds = std::max(
         findings_.slowestAnswerSeconds, std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count());
     Json next = Json::parse(*line);
-    checkRules(last_.value("prefs", Json::object()), next.value("prefs", Json::object()), "between two answers", findings_);
+    if (const Json& panels = next["panels"]; !panels.empty()) ++findings_.panelsOnTop[panels.back().get<std::string>()];
+    for (const Json& ad : next["ads"]) ++findings_.adsSettled[ad.value("kind", "") + " " + ad.value("settled", "")];
+    for (const WithdrawalStepKey& step : kWithdrawalStepKeys) {
+        long& highest = findings_.highestSteps[step.key];
+        highest = std::max(highest, next["prefs"].value(step.key, 0L));
+    }
+    // The first answer of a run has none before it here; the sweep holds it to the store it read.
+    if (last_.contains("prefs"))
+        checkRules(last_["prefs"], next.value("prefs", Json::object()), "between two answers", findings_);
     last_ = std::move(next);
     return true;
 }
@@ -101,7 +131,10 @@ void PlaySession::end() {
     const std::string errors = fileText(errorFile_);
     if (hasSanitizerReport(errors)) findings_.note(findings_.sanitizerReports, "sanitizer report:\n" + errors);
     else if (WIFSIGNALED(status)) findings_.note(findings_.crashes, "the game died by signal " + std::to_string(WTERMSIG(status)));
-    else if (errors.find("script line") != std::string::npos) ++findings_.scriptStops;
+    else if (const size_t refusal = errors.find("script line"); refusal != std::string::npos) {
+        ++findings_.scriptStops;
+        ++findings_.refusals[refusalReason(errors.substr(refusal))];
+    }
     else if (status != 0) findings_.note(findings_.crashes, "the game ended with " + std::to_string(WEXITSTATUS(status)) + ": " + errors);
 }
 

@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
         findings = killsweep::runKillSweep({binary, workDir, kills, jobs, seed});
         printSweep(findings);
     }
+    findings.printCoverage();
     findings.printExamples();
     if (findings.failures() > 0) {
         std::printf("data folders kept in %s\n", workDir.c_str());
