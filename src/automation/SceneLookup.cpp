@@ -11,12 +11,8 @@ namespace {
 /// The top-most open panel of the class: the one a player sees when it is open twice.
 engine::GameObject* openPanelOfClass(engine::World& world, std::string_view name) {
     engine::GameObject* top = nullptr;
-    for (engine::GameObject* root : world.roots()) {
-        std::vector<PanelBase*> panels;
-        root->getComponentsInChildren(panels);
-        for (PanelBase* panel : panels)
-            if (!panel->gameObject().destroyPending() && className(typeid(*panel)) == name) top = &panel->gameObject();
-    }
+    for (PanelBase* panel : PanelBase::openIn(world))
+        if (className(typeid(*panel)) == name) top = &panel->gameObject();
     return top;
 }
 

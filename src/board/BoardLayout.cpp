@@ -20,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "ui/Layout.h"
+#include "ui/OnClick.h"
 
 namespace game {
 
@@ -116,9 +117,7 @@ GameFrame& buildFrame(GameObject& canvas) {
 
 template <class Handler>
 void addButton(GameObject& bar, const char* name, Vec3 position, const char* sprite, BottomBg& owner, Handler handler) {
-    layout::addButton(bar, name, position, kButtonSize, boardSprite(sprite)).addListener([bottom = engine::Weak(&owner), handler] {
-        if (BottomBg* b = bottom.get()) (b->*handler)();
-    });
+    onClick(layout::addButton(bar, name, position, kButtonSize, boardSprite(sprite)), owner, handler);
 }
 
 void buildBar(GameObject& canvas, GameFrame& frame) {

@@ -29,9 +29,9 @@ void Merge2048Celebration::flyHere(std::function<void()> done) {
     engine::GameObject* card = Merge2048.get();
     if (!card) return done();
     card->setParent(&gameObject(), true);
-    world().tweens().moveLocal(*card, {0, 0, 0}, kFlySeconds).onComplete([self = engine::Weak(this), done] {
-        if (self) self->bounce(done);
-    });
+    world().tweens().moveLocal(*card, {0, 0, 0}, kFlySeconds).onComplete(engine::whileAlive(*this, [done](Merge2048Celebration& celebration) {
+        celebration.bounce(done);
+    }));
 }
 
 void Merge2048Celebration::bounce(std::function<void()> done) {

@@ -30,15 +30,11 @@ void ShuffleWhirl::play() {
     tweens.rotateZ(*line, -360, kTurnSeconds, engine::RotateMode::FullTurn)
         .setEase(engine::Ease::Linear)
         .setLoops(kTurns, engine::LoopType::Restart)
-        .onComplete([self = engine::Weak(this)] {
-            if (self) self->blowUp();
-        });
+        .onComplete(engine::whileAlive(*this, &ShuffleWhirl::blowUp));
 }
 
 void ShuffleWhirl::blowUp() {
-    world().tweens().scaleTo(gameObject(), {kBlowUpScale, kBlowUpScale, 1}, kBlowUpSeconds).onComplete([self = engine::Weak(this)] {
-        if (self) self->fadeOut();
-    });
+    world().tweens().scaleTo(gameObject(), {kBlowUpScale, kBlowUpScale, 1}, kBlowUpSeconds).onComplete(engine::whileAlive(*this, &ShuffleWhirl::fadeOut));
 }
 
 void ShuffleWhirl::fadeOut() {

@@ -5,7 +5,6 @@
 #include "engine/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "screen/GameUIPanel.h"
 #include "screen/ImageUtils.h"
 #include "state/GameDataSave.h"
 #include "state/Services.h"
@@ -88,11 +87,8 @@ void PopMoneyPanel::selectCashOut(int type) {
     }
     hasWithdraw = true;
     data.MoneyAmount = data.MoneyAmount - cost;
-    setText(moneyAmount, balanceText());
-    if (GameUIPanel* screen = GameUIPanel::instance()) screen->updateUI();
     CashOutType = type;
-    beginRequest(mPayType);
-    trackRequest(Services::current().settings.cashOutEventToken);
+    beginRequest(Services::current().settings.cashOutEventToken);
 }
 
 // --- Steps ----------------------------------------------------------------------------------

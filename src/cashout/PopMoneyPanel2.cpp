@@ -7,7 +7,6 @@
 #include "engine/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "screen/GameUIPanel.h"
 #include "screen/ImageUtils.h"
 #include "state/GameDataSave.h"
 #include "state/Services.h"
@@ -16,7 +15,6 @@ namespace game {
 
 namespace {
 constexpr int kCardsPerRequest = 10;
-constexpr int kRowGoals[PopMoneyPanel2::kTiers] = {10, 30, 50};
 constexpr int kTierCoins[PopMoneyPanel2::kTiers] = {6800, 12800, 17800};
 constexpr int kConvertCoins[] = {50000, 100000, 150000, 200000, 300000, 400000};
 constexpr int kConvertCoinsAbove = 500000;
@@ -68,10 +66,7 @@ void PopMoneyPanel2::selectCashOut(int type) {
     }
     CoinOutType = type;
     data.CardAmount = data.CardAmount - kCardsPerRequest;
-    setText(moneyAmount, balanceText());
-    if (GameUIPanel* screen = GameUIPanel::instance()) screen->updateUI();
-    beginRequest(mPayType);
-    trackRequest(Services::current().settings.coinOutEventToken);
+    beginRequest(Services::current().settings.coinOutEventToken);
 }
 
 // --- Steps ----------------------------------------------------------------------------------

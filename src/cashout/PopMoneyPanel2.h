@@ -13,6 +13,8 @@ namespace game {
 class PopMoneyPanel2 final : public WithdrawalPanel {
 public:
     static constexpr const char* kPath = "Pops/PopMoneyPanel2";
+    /// The 2048 cards each tier's row asks for and fills toward.
+    static constexpr int kRowGoals[kTiers] = {10, 30, 50};
 
     // Template references of this panel only.
     engine::Weak<engine::GameObject> payTypeTag, payType2Tag;  ///< marks the chosen one of the two buttons

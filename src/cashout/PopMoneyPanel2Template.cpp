@@ -35,7 +35,6 @@ constexpr PageParts kPages[] = {
     {kStreak, true, true},
     {kQueue, true, false, false, true},
 };
-constexpr int kRowGoals[PopMoneyPanel2::kTiers] = {10, 30, 50};
 constexpr float kButtonsY = 470;
 
 void addPayButtons(GameObject& frame, PopMoneyPanel2& panel) {
@@ -61,7 +60,7 @@ void build(GameObject& root) {
     const std::string tag = PayMethods::smallLogo(PayMethods::name(0, LanguageUtil::currentLanguage()));
     for (int tier = 0; tier < PopMoneyPanel2::kTiers; ++tier) {
         GameObject& row = *shell.rows[tier];
-        if (auto* goal = row.find("Text")) goal->getComponent<engine::Text>()->setText(std::to_string(kRowGoals[tier]) + " \u00D7 2048");
+        if (auto* goal = row.find("Text")) goal->getComponent<engine::Text>()->setText(std::to_string(PopMoneyPanel2::kRowGoals[tier]) + " \u00D7 2048");
         layout::addImage(layout::place(row, "PayTag", {-300, -50, 0}, cashout_sprites::kSmallLogoSize), tag, false);
     }
     Expanded expanded = addExpandedRequest(*panel.BottomObject.get(), panel);

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/Layout.h"
+#include "ui/OnClick.h"
 #include "ui/PopupKit.h"
 
 namespace game {
@@ -76,7 +77,7 @@ void build(GameObject& root) {
     addPages(panel, kPages);
     if (GameObject* entryClose = panel.moneySteps[1]->find("Close"))
         if (auto* button = entryClose->getComponent<engine::Button>())
-            bind<PopMoneyPanel>(*button, panel, [](PopMoneyPanel& p) { p.closeEmail(); });
+            onClick(*button, panel, [](PopMoneyPanel& p) { p.closeEmail(); });
 }
 }  // namespace
 

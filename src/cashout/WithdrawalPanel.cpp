@@ -16,9 +16,9 @@
 #include "screen/AdWrap.h"
 #include "screen/GameUIPanel.h"
 #include "screen/ImageUtils.h"
-#include "platform/services/AttributionService.h"
 #include "state/GameDataSave.h"
 #include "state/Services.h"
+#include "ui/OnClick.h"
 
 namespace game {
 
@@ -185,16 +185,15 @@ bool WithdrawalPanel::refuseRequest(int type) const {
     return true;
 }
 
-void WithdrawalPanel::trackRequest(const std::string& token) const {
-    if (platform::AttributionService* attribution = Services::current().attribution) attribution->trackEvent(token);
-}
-
-void WithdrawalPanel::beginRequest(int payType) {
+void WithdrawalPanel::beginRequest(const std::string& eventToken) {
+    setText(moneyAmount, balanceText());
+    if (GameUIPanel* screen = GameUIPanel::instance()) screen->updateUI();
     addToStep(1);
     setActive(BottomObject, false);
     setActive(StepObject, true);
     updateStep();
-    updateImage(cashOutPayType, PayMethods::payingTo(methodName(payType == 0 ? 0 : 1)));
+    updateImage(cashOutPayType, PayMethods::payingTo(methodName(mPayType == 0 ? 0 : 1)));
+    Services::current().trackEvent(eventToken);
 }
 
 // --- Account entry --------------------------------------------------------------------------
@@ -203,9 +202,7 @@ void WithdrawalPanel::bindAccountSubmit(AccountSubmit kind) {
     engine::Button* button = pageChild<engine::Button>(kAccountPage, "Button");
     if (!button) return;
     button->removeAllListeners();
-    button->addListener([self = engine::Weak<WithdrawalPanel>(this), kind] {
-        if (WithdrawalPanel* panel = self.get()) panel->submitAccount(kind);
-    });
+    onClick(*button, *this, [kind](WithdrawalPanel& panel) { panel.submitAccount(kind); });
 }
 
 void WithdrawalPanel::submitAccount(AccountSubmit kind) {

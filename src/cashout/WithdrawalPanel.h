@@ -114,10 +114,9 @@ protected:
     /// Refuses a request for any tier but 0, and for tier 0 while a request is under way (so
     /// it is never paid for twice); says so in a toast.
     bool refuseRequest(int type) const;
-    /// A paid request: step 1, the account entry shown, and the method it goes to.
-    void beginRequest(int payType);
-    /// Reports the request to the attribution service with the event `token`.
-    void trackRequest(const std::string& token) const;
+    /// A paid request: the balance shown anew here and on the main screen, step 1, the account
+    /// entry shown with the method chosen, and the request reported with the event `eventToken`.
+    void beginRequest(const std::string& eventToken);
     /// The row of tier 0 to 2 ("CashOut1".."CashOut3"), or null.
     engine::GameObject* tierRow(int tier) const;
     /// A tier row's progress bar: its fill (held to 0..1) and its caption.

@@ -13,6 +13,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "ui/Layout.h"
+#include "ui/OnClick.h"
 #include "ui/PopupKit.h"
 
 namespace game::withdrawal_template {
@@ -103,7 +104,7 @@ void addStepPage(GameObject& page, WithdrawalPanel& panel, const PageParts& part
     if (parts.video) {
         CaptionButton video = addCaptionButton(page, "CashOut", {0, -105, 0}, {460, 90}, kGreenButton,
                                                kWatchVideo.current(), kVideoIcon);
-        bind<WithdrawalPanel>(video.button, panel, [](WithdrawalPanel& p) { p.CashOut(); });
+        onClick(video.button, panel, [](WithdrawalPanel& p) { p.CashOut(); });
     }
 }
 }  // namespace
@@ -122,7 +123,7 @@ Shell addShell(GameObject& root, WithdrawalPanel& panel, const LanguageTexts& ti
     panel.spPayBgSelect = resources.sprite(kPayBgSelect);
     PopupFrame popup = addPopupFrame(root, kFrameSize, title.current());
     popup.close.gameObject().setName("close");
-    bind<WithdrawalPanel>(popup.close, panel, [](WithdrawalPanel& p) { p.close(); });
+    onClick(popup.close, panel, [](WithdrawalPanel& p) { p.close(); });
     GameObject& frame = popup.frame;
 
     GameObject& balance = place(frame, "Balance", {0, kBalanceY, 0}, {560, 100});
@@ -159,7 +160,7 @@ GameObject& addTierRow(GameObject& bottom, WithdrawalPanel& panel, int tier) {
     addPanelLabel(progress, "Text", {0, 44, 0}, {340, 44}, 30);
     CaptionButton request = addCaptionButton(row, "selectCashOut" + std::to_string(tier), {330, 0, 0}, {230, 100},
                                              tier == 0 ? kGreenButton : kOrangeButton, kRequest.current());
-    bind<WithdrawalPanel>(request.button, panel, [tier](WithdrawalPanel& p) { p.selectCashOut(tier); });
+    onClick(request.button, panel, [tier](WithdrawalPanel& p) { p.selectCashOut(tier); });
     return row;
 }
 }  // namespace
@@ -176,14 +177,14 @@ Expanded addExpandedRequest(GameObject& bottom, WithdrawalPanel& panel) {
     CaptionButton modify = addCaptionButton(expand, "modifyEmail", {360, 190, 0}, {180, 76}, kBlueButton, kChange.current());
     panel.cashOutPayType = &layout::addImage(place(expand, "cashOutPayType", {220, 100, 0}, kPayingToSize),
                                              PayMethods::payingTo(firstMethod()), false);
-    bind<WithdrawalPanel>(modify.button, panel, [](WithdrawalPanel& p) { p.modifyEmail(); });
+    onClick(modify.button, panel, [](WithdrawalPanel& p) { p.modifyEmail(); });
     return {expand, modify.button};
 }
 
 PayButton addPayButton(GameObject& parent, WithdrawalPanel& panel, int index, Vec3 position, std::string_view method) {
     engine::Button& button = layout::addButton(parent, "selectPayType" + std::to_string(index), position, kPayButtonSize, kPayBgNormal);
     engine::Image& logo = layout::addImage(place(button.gameObject(), "Image", {}, kLargeLogoSize), PayMethods::largeLogo(method), false);
-    bind<WithdrawalPanel>(button, panel, [index](WithdrawalPanel& p) { p.selectPayType(index); });
+    onClick(button, panel, [index](WithdrawalPanel& p) { p.selectPayType(index); });
     return {*button.gameObject().getComponent<engine::Image>(), logo};
 }
 

@@ -4,13 +4,11 @@
 // the step pages with the children the panels look for. Each returns what it made, so the
 // panel templates set their references from it.
 #include <array>
-#include <functional>
 #include <span>
 #include <string_view>
 
 #include "ui/LanguageTexts.h"
 #include "engine/GameObject.h"
-#include "engine/Lifetime.h"
 #include "engine/Math.h"
 #include "engine/ui/Button.h"
 
@@ -24,14 +22,6 @@ namespace game {
 class WithdrawalPanel;
 
 namespace withdrawal_template {
-
-/// Makes the button call `op` on the panel while the panel lives.
-template <class Panel>
-void bind(engine::Button& button, Panel& panel, std::function<void(Panel&)> op) {
-    button.addListener([self = engine::Weak<Panel>(panel), op = std::move(op)] {
-        if (Panel* p = self.get()) op(*p);
-    });
-}
 
 struct Shell {
     engine::GameObject& frame;

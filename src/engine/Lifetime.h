@@ -1,7 +1,9 @@
 #pragma once
 // Weak handles: anything that can outlive its target (tweens, timers, delayed calls, service
 // callbacks) holds a Weak<T>, which reads as null once the target is destroyed.
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace engine {
 
@@ -42,5 +44,14 @@ private:
     T* ptr_ = nullptr;
     std::weak_ptr<const void> token_;
 };
+
+/// A callback that calls `operation` (a member function, or a callable taking `T&` first) on
+/// `target` with the callback's arguments, and does nothing once the target is gone.
+template <class T, class Operation>
+auto whileAlive(T& target, Operation operation) {
+    return [self = Weak<T>(target), operation = std::move(operation)](const auto&... args) {
+        if (T* alive = self.get()) std::invoke(operation, *alive, args...);
+    };
+}
 
 }  // namespace engine

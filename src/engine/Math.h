@@ -21,6 +21,10 @@ struct Vec3 {
     friend bool operator==(Vec3 a, Vec3 b) = default;
 };
 
+inline constexpr float kPi = 3.14159265358979f;
+inline float radians(float degrees) { return degrees * kPi / 180; }
+inline float degrees(float radians) { return radians * 180 / kPi; }
+
 inline Vec3 lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
 inline float lerp(float a, float b, float t) { return a + (b - a) * t; }
 
@@ -38,7 +42,7 @@ struct Affine {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
     static Affine trs(Vec2 t, float rotationDeg, Vec2 s) {
-        const float r = rotationDeg * 3.14159265358979f / 180.f;
+        const float r = radians(rotationDeg);
         const float cs = std::cos(r), sn = std::sin(r);
         return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
     }

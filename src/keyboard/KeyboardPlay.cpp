@@ -21,14 +21,8 @@ namespace game {
 namespace {
 /// The top-most open pop-up, as drawn; a panel on its way out is closed already.
 PanelBase* topPanel(engine::World& world) {
-    PanelBase* top = nullptr;
-    for (engine::GameObject* root : world.roots()) {
-        std::vector<PanelBase*> panels;
-        root->getComponentsInChildren(panels);
-        for (PanelBase* panel : panels)
-            if (!panel->gameObject().destroyPending()) top = panel;
-    }
-    return top;
+    const std::vector<PanelBase*> open = PanelBase::openIn(world);
+    return open.empty() ? nullptr : open.back();
 }
 
 /// The first of `spots` where a press reaches `target` as a `Handler`.

@@ -23,6 +23,7 @@ public:
     engine::Weak<engine::Image> titleImage;
     engine::Weak<engine::Text> rewardText, getOnlyText;
     engine::Weak<engine::Image> VideoImage, ClaimImage;
+    engine::Weak<engine::Button> btnClaim, btnOnly, btnClose;
 
     /// Stops the marker for good and claims the multiplied reward.
     void GetReward();

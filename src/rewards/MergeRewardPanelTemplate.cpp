@@ -29,16 +29,7 @@ void buildMergeReward(GameObject& root, MergeRewardPanel& panel, const LanguageT
     panel.rewardText->color = rewards_layout::kRewardColor;
     rewards_layout::addLampBar(root, {0, 60, 0}, panel.lights);
 
-    const rewards_layout::ClaimParts claim = rewards_layout::addClaimButton(root, {0, -150, 0}, reward_captions::kClaim.current());
-    panel.VideoImage = claim.video;
-    panel.ClaimImage = claim.claim;
-    engine::Text* caption = nullptr;
-    engine::Button& only = rewards_layout::addPlainButton(root, {0, -320, 0}, caption);
-    panel.getOnlyText = caption;
-
-    rewards_layout::bindControls<MergeRewardPanel>(panel, {{claim.button, &MergeRewardPanel::GetReward},
-                                                           {&only, &MergeRewardPanel::GetOnly},
-                                                           {&frame.close, &MergeRewardPanel::close}});
+    rewards_layout::addClaimControls(root, panel, frame.close, {0, -150, 0}, reward_captions::kClaim.current());
 }
 }  // namespace
 

@@ -68,9 +68,7 @@ void PopLotteryPanel::startLottery() {
     world().tweens()
         .rotateZ(*wheel, endAngle(drawnSlot_), kSpinSeconds, engine::RotateMode::FullTurn)
         .setEase(engine::Ease::OutQuad)
-        .onComplete([self = engine::Weak<PopLotteryPanel>(this)] {
-            if (PopLotteryPanel* panel = self.get()) panel->finishSpin();
-        });
+        .onComplete(engine::whileAlive(*this, &PopLotteryPanel::finishSpin));
 }
 
 void PopLotteryPanel::finishSpin() {

@@ -29,9 +29,8 @@ constexpr const char* kLabelNames[PopLotteryPanel::kSlots] = {"money5Text1", "co
                                                               "money10Text4", "coin50Text5", "coin20Text6"};
 
 void addPrize(GameObject& wheel, PopLotteryPanel& panel, int slot) {
-    constexpr float kPi = 3.14159265358979f;
     const float degrees = PopLotteryPanel::kSlotDegrees * static_cast<float>(slot);
-    const float a = degrees * kPi / 180;
+    const float a = engine::radians(degrees);
     GameObject& prize = place(wheel, "prize" + std::to_string(slot),
                               {-kPrizeRadius * std::sin(a), kPrizeRadius * std::cos(a), 0}, {200, 210});
     prize.transform().rotationZ = degrees;  // upright when it passes the pointer
@@ -45,7 +44,6 @@ void addPrize(GameObject& wheel, PopLotteryPanel& panel, int slot) {
 void buildPopLotteryPanel(GameObject& root) {
     PopLotteryPanel& panel = root.addComponent<PopLotteryPanel>();
     const PopupFrame frame = addPopupFrame(root, kFrame, reward_captions::kLotteryTitle.current());
-    panel.btnClose = &frame.close;
 
     GameObject& wheel = place(root, "rotate", {0, kWheelY, 0}, kWheel);
     layout::addImage(wheel, art::kWheel, false);
@@ -54,17 +52,7 @@ void buildPopLotteryPanel(GameObject& root) {
     panel.rotate = &wheel;
 
     rewards_layout::addLampBar(root, {0, -215, 0}, panel.lights);
-    const rewards_layout::ClaimParts claim = rewards_layout::addClaimButton(root, {0, -400, 0}, reward_captions::kSpin.current());
-    panel.btnClaim = claim.button;
-    panel.VideoImage = claim.video;
-    panel.ClaimImage = claim.claim;
-    engine::Text* caption = nullptr;
-    panel.btnOnly = &rewards_layout::addPlainButton(root, {0, -570, 0}, caption);
-    panel.getOnlyText = caption;
-
-    rewards_layout::bindControls(panel, {{claim.button, &PopLotteryPanel::GetReward},
-                                         {panel.btnOnly.get(), &PopLotteryPanel::GetOnly},
-                                         {&frame.close, &PopLotteryPanel::close}});
+    rewards_layout::addClaimControls(root, panel, frame.close, {0, -400, 0}, reward_captions::kSpin.current());
 }
 
 }  // namespace game

@@ -9,7 +9,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "platform/services/AttributionService.h"
 #include "rewards/RewardCaptions.h"
 #include "rewards/RewardsLayout.h"
 #include "rewards/SlotMove.h"
@@ -35,7 +34,8 @@ void PopMergeSlot::start() {
         text->setText(reward_captions::kCashGetOnly.with(LanguageUtil::formatRmbAmount(reward, 2)));
     rewards_layout::showVideoIcon(VideoImage.get(), ClaimImage.get(), claimNeedsAd(GameDataSave::instance().FirstMoneyReward),
                                   kClaimLabelWithVideo, kClaimLabelAlone);
-    trackEvent(Services::current().settings.eventTokenSlotShown);
+    const Services& services = Services::current();
+    services.trackEvent(services.settings.eventTokenSlotShown);
     for (const Reel& reel : reels) fadeOutsideWindow(reel);
 }
 
@@ -124,12 +124,9 @@ void PopMergeSlot::stopAllAndPay() {
 void PopMergeSlot::payout() {
     // The first reel's multiplier as it stands now: 1 if it has not come to rest yet.
     RewardPayout::payCash(reward * static_cast<float>(getMulti()));
-    trackEvent(Services::current().settings.eventTokenSlotReward);
+    const Services& services = Services::current();
+    services.trackEvent(services.settings.eventTokenSlotReward);
     Hide();
-}
-
-void PopMergeSlot::trackEvent(const std::string& token) {
-    if (platform::AttributionService* attribution = Services::current().attribution) attribution->trackEvent(token);
 }
 
 void PopMergeSlot::payPlain() {

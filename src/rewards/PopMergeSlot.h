@@ -76,8 +76,6 @@ private:
     void stopAllAndPay();
     void payout();
     void payPlain();
-    /// Reports an event of the slot machine to the attribution service.
-    static void trackEvent(const std::string& token);
     /// Marks the claim as under way and locks the buttons, so nothing pays twice and the panel
     /// cannot close before the payout.
     bool beginClaim();

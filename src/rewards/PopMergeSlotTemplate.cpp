@@ -57,7 +57,6 @@ void buildPopMergeSlot(GameObject& root) {
     const PopupFrame frame = addPopupFrame(root, kFrame, reward_captions::kSlotTitle.current());
     PopMergeSlot& panel = root.addComponent<PopMergeSlot>();
     panel.titleImage = frame.title.gameObject().parent()->getComponent<engine::Image>();
-    panel.btnClose = &frame.close;
 
     GameObject& row = place(root, "reward", {0, 420, 0}, {600, 130});
     addImage(place(row, "icon", {-210, 0, 0}, {110, 110}), "Sprite/ui/icon_cash", false);
@@ -73,17 +72,7 @@ void buildPopMergeSlot(GameObject& root) {
         arrow.transform().rotationZ = -side * 90;
     }
 
-    const rewards_layout::ClaimParts claim = rewards_layout::addClaimButton(root, {0, -300, 0}, reward_captions::kClaim.current());
-    panel.btnClaim = claim.button;
-    panel.VideoImage = claim.video;
-    panel.ClaimImage = claim.claim;
-    engine::Text* caption = nullptr;
-    panel.btnOnly = &rewards_layout::addPlainButton(root, {0, -470, 0}, caption);
-    panel.getOnlyText = caption;
-
-    rewards_layout::bindControls(panel, {{claim.button, &PopMergeSlot::GetReward},
-                                         {panel.btnOnly.get(), &PopMergeSlot::GetOnly},
-                                         {&frame.close, &PopMergeSlot::close}});
+    rewards_layout::addClaimControls(root, panel, frame.close, {0, -300, 0}, reward_captions::kClaim.current());
 }
 
 }  // namespace game

@@ -11,15 +11,10 @@
 namespace game::art {
 
 namespace {
-constexpr float kPi = 3.14159265358979f;
-
-float shortSide(Vec2 size) { return std::min(size.x, size.y); }
-
 /// The dark window a reel spins in, shaded at top and bottom so symbols seem to curve away.
 void reelWindow(Vec2 size, Picture& p) {
     const float r = std::min(28.f, shortSide(size) * 0.12f);
-    p.roundRect({0, 0, size.x, size.y}, r, Paint::vertical(hex(0x2A1B5E), hex(0x120C33)));
-    p.roundRect({0, 0, size.x, size.y}, r, Paint::solid(hex(0xFFD54A))).stroke = std::max(4.f, size.x * 0.03f);
+    outlinedBox(p, {0, 0, size.x, size.y}, r, Paint::vertical(hex(0x2A1B5E), hex(0x120C33)), hex(0xFFD54A), std::max(4.f, size.x * 0.03f));
     const Box inner = Box{0, 0, size.x, size.y}.inset(std::max(8.f, size.x * 0.05f));
     p.roundRect(inner, r * 0.7f, Paint::vertical(hex(0xFFFFFF), hex(0xE6E9F6)));
 }
@@ -28,8 +23,7 @@ void reelWindow(Vec2 size, Picture& p) {
 void slotHousing(Vec2 size, Picture& p) {
     const float r = std::min(40.f, shortSide(size) * 0.1f);
     softShadow(p, {0, 0, size.x, size.y}, r, 0.4f, 12);
-    p.roundRect({0, 0, size.x, size.y}, r, Paint::vertical(hex(0x8E5CF0), hex(0x4B2AA8)));
-    p.roundRect({0, 0, size.x, size.y}, r, Paint::solid(hex(0xFFD54A))).stroke = std::max(6.f, size.y * 0.02f);
+    outlinedBox(p, {0, 0, size.x, size.y}, r, Paint::vertical(hex(0x8E5CF0), hex(0x4B2AA8)), hex(0xFFD54A), std::max(6.f, size.y * 0.02f));
     const int across = 12;
     for (int k = 0; k < across; ++k) {
         const float x = size.x * (0.5f + static_cast<float>(k)) / across;
@@ -71,14 +65,13 @@ void lamp(Vec2 size, Picture& p, bool lit) {
 /// The track the lamps sit on.
 void lampTrack(Vec2 size, Picture& p) {
     const float r = size.y / 2;
-    p.roundRect({0, 0, size.x, size.y}, r, Paint::vertical(hex(0x2A1B5E), hex(0x3E2C86)));
-    p.roundRect({0, 0, size.x, size.y}, r, Paint::solid(hex(0xFFD54A, 0.8f))).stroke = std::max(3.f, size.y * 0.05f);
+    outlinedBox(p, {0, 0, size.x, size.y}, r, Paint::vertical(hex(0x2A1B5E), hex(0x3E2C86)), hex(0xFFD54A, 0.8f), std::max(3.f, size.y * 0.05f));
 }
 
 /// A point on the wheel `radius` from its centre, `degrees` counter-clockwise from the top,
 /// in picture units (y down).
 Vec2 onWheel(Vec2 centre, float radius, float degrees) {
-    const float a = degrees * kPi / 180;
+    const float a = engine::radians(degrees);
     return {centre.x - radius * std::sin(a), centre.y - radius * std::cos(a)};
 }
 
@@ -128,18 +121,18 @@ void claimPlate(Vec2 size, Picture& p) {
 }  // namespace
 
 void addRewardsArt(ArtCatalog& catalog) {
-    catalog.add(std::string(kReelWindow), reelWindow);
-    catalog.add(std::string(kReelShade), reelShade);
-    catalog.add(std::string(kSlotHousing), slotHousing);
-    catalog.add(std::string(kSymbol3), [](Vec2 s, Picture& p) { symbol(s, p, 3, 0x3B8FE8); });
-    catalog.add(std::string(kSymbol4), [](Vec2 s, Picture& p) { symbol(s, p, 4, 0x7E57E0); });
-    catalog.add(std::string(kSymbol5), [](Vec2 s, Picture& p) { symbol(s, p, 5, 0xE8453C); });
-    catalog.add(std::string(kLampOff), [](Vec2 s, Picture& p) { lamp(s, p, false); });
-    catalog.add(std::string(kLampOn), [](Vec2 s, Picture& p) { lamp(s, p, true); });
-    catalog.add(std::string(kLampTrack), lampTrack);
-    catalog.add(std::string(kWheel), wheel);
-    catalog.add(std::string(kWheelPointer), wheelPointer);
-    catalog.add(std::string(kClaimPlate), claimPlate);
+    catalog.add(kReelWindow, reelWindow);
+    catalog.add(kReelShade, reelShade);
+    catalog.add(kSlotHousing, slotHousing);
+    catalog.add(kSymbol3, [](Vec2 s, Picture& p) { symbol(s, p, 3, 0x3B8FE8); });
+    catalog.add(kSymbol4, [](Vec2 s, Picture& p) { symbol(s, p, 4, 0x7E57E0); });
+    catalog.add(kSymbol5, [](Vec2 s, Picture& p) { symbol(s, p, 5, 0xE8453C); });
+    catalog.add(kLampOff, [](Vec2 s, Picture& p) { lamp(s, p, false); });
+    catalog.add(kLampOn, [](Vec2 s, Picture& p) { lamp(s, p, true); });
+    catalog.add(kLampTrack, lampTrack);
+    catalog.add(kWheel, wheel);
+    catalog.add(kWheelPointer, wheelPointer);
+    catalog.add(kClaimPlate, claimPlate);
 }
 
 }  // namespace game::art

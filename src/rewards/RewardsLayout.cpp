@@ -20,30 +20,28 @@ namespace {
 constexpr Vec2 kClaimButton{460, 140};
 constexpr Vec2 kClaimPlate{280, 90};
 constexpr Vec2 kPlainButton{460, 96};
+/// The plain button sits this far below the claim.
+constexpr Vec3 kPlainBelowClaim{0, 170, 0};
 constexpr float kPlainFont = 36;
 constexpr float kLampPitch = 140;
 constexpr Vec2 kLamp{118, 118};
 }  // namespace
 
-ClaimParts addClaimButton(GameObject& root, Vec3 position, std::string_view label) {
-    const CaptionButton button = addCaptionButton(root, "GetReward", position, kClaimButton, kGreenButton, label);
-    engine::Image& video = addVideoIcon(button);
+ClaimParts addClaimParts(GameObject& root, Vec3 claimPosition, std::string_view claimLabel) {
+    const CaptionButton claim = addCaptionButton(root, "GetReward", claimPosition, kClaimButton, kGreenButton, claimLabel);
+    engine::Image& video = addVideoIcon(claim);
     video.gameObject().setName("ImageVideo");
     // The label rides on a plate of its own, so it moves (and greys) as one picture.
-    GameObject& plate = layout::place(button.button.gameObject(), "ImageClaim", {0, 3, 0}, kClaimPlate);
-    engine::Image& claim = layout::addImage(plate, art::kClaimPlate, false);
-    GameObject& caption = button.caption.gameObject();
+    GameObject& plate = layout::place(claim.button.gameObject(), "ImageClaim", {0, 3, 0}, kClaimPlate);
+    engine::Image& plateImage = layout::addImage(plate, art::kClaimPlate, false);
+    GameObject& caption = claim.caption.gameObject();
     caption.setParent(&plate, false);
     caption.transform().localPosition = {};
     caption.transform().size = kClaimPlate;
-    return {&button.button, &video, &claim};
-}
 
-engine::Button& addPlainButton(GameObject& root, Vec3 position, engine::Text*& caption) {
-    const CaptionButton button = addCaptionButton(root, "GetOnly", position, kPlainButton, kBlueButton, "");
-    button.caption.fontSize = kPlainFont;
-    caption = &button.caption;
-    return button.button;
+    const CaptionButton only = addCaptionButton(root, "GetOnly", claimPosition - kPlainBelowClaim, kPlainButton, kBlueButton, "");
+    only.caption.fontSize = kPlainFont;
+    return {&claim.button, &video, &plateImage, &only.button, &only.caption};
 }
 
 void addLampBar(GameObject& parent, Vec3 position, std::vector<engine::Weak<GameObject>>& lights) {

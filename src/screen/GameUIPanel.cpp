@@ -18,6 +18,7 @@
 #include "ui/CoinAndMoneyPoolObject.h"
 #include "ui/FlyCoinMoney.h"
 #include "ui/ObjectPools.h"
+#include "ui/OnClick.h"
 #include "ui/PanelBase.h"
 #include "ui/PanelManager.h"
 #include "ui/ShowMessageToast.h"
@@ -68,10 +69,7 @@ void GameUIPanel::start() {
 }
 
 void GameUIPanel::wireButton(const engine::Weak<engine::Button>& button, void (GameUIPanel::*handler)()) {
-    if (engine::Button* b = button.get())
-        b->addListener([self = engine::Weak<GameUIPanel>(this), handler] {
-            if (GameUIPanel* panel = self.get()) (panel->*handler)();
-        });
+    if (engine::Button* b = button.get()) onClick(*b, *this, handler);
 }
 
 void GameUIPanel::setFlyInTargets() {

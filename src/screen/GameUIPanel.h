@@ -189,8 +189,6 @@ private:
     std::optional<std::string> attributionNetwork() const;
     /// Reports the attribution event of a 2048 card made.
     void track2048Made();
-    /// Reports the event `token` to the attribution service.
-    void trackEvent(const std::string& token);
     /// Evaluates one value event against the host's three thresholds.
     struct ValueThresholds;
     void judgeValueEvent(const ValueThresholds& thresholds);

@@ -23,9 +23,7 @@ GameUIPanel::GameUIPanel()
 
 template <class... Args>
 std::function<void(const Args&...)> GameUIPanel::handler(void (GameUIPanel::*method)(const Args&...)) {
-    return [self = engine::Weak<GameUIPanel>(this), method](const Args&... args) {
-        if (GameUIPanel* screen = self.get()) (screen->*method)(args...);
-    };
+    return engine::whileAlive(*this, method);
 }
 
 float GameUIPanel::retryDelay(int failures) {

@@ -74,24 +74,24 @@ bool GameUIPanel::lessThan24() {
     return passed < kFirstDaySeconds;
 }
 
-void GameUIPanel::trackEvent(const std::string& token) {
-    if (platform::AttributionService* attribution = service()) attribution->trackEvent(token);
+void GameUIPanel::track2048Made() {
+    const Services& services = Services::current();
+    services.trackEvent(services.settings.eventToken2048Made);
 }
-
-void GameUIPanel::track2048Made() { trackEvent(Services::current().settings.eventToken2048Made); }
 
 void GameUIPanel::adViewAccounting(platform::AdFormat format, double revenue) {
     GameDataSave& data = GameDataSave::instance();
-    const platform::DeploymentSettings& settings = Services::current().settings;
+    const Services& services = Services::current();
+    const platform::DeploymentSettings& settings = services.settings;
     if (data.HasInitDavuda == 0) initDavuda();
     if (lessThan24()) {
         const int views = data.VideoCount;
-        if (views == 15) trackEvent(settings.eventTokenAdViews15);
-        if (views == 20) trackEvent(settings.eventTokenAdViews20);
-        if (views == 25) trackEvent(settings.eventTokenAdViews25);
+        if (views == 15) services.trackEvent(settings.eventTokenAdViews15);
+        if (views == 20) services.trackEvent(settings.eventTokenAdViews20);
+        if (views == 25) services.trackEvent(settings.eventTokenAdViews25);
     }
-    trackEvent(settings.eventTokenAdViewA);
-    trackEvent(settings.eventTokenAdViewB);
+    services.trackEvent(settings.eventTokenAdViewA);
+    services.trackEvent(settings.eventTokenAdViewB);
 
     engine::Log& log = world().log();
     const bool interstitial = format == platform::AdFormat::Interstitial;
@@ -139,7 +139,7 @@ void GameUIPanel::judgeValueEvent(const ValueThresholds& thresholds) {
     if (thresholds.ltv > ltv) return;
     if (views < thresholds.ipu) return;
     if (thresholds.ecpm > perThousand) return;
-    trackEvent(thresholds.token);
+    Services::current().trackEvent(thresholds.token);
 }
 
 void GameUIPanel::AttributionChangedCallback(const platform::Attribution& attribution) {

@@ -21,9 +21,7 @@ void Loading::start() {
         .tweens()
         .fill(*bar, 1, kFillSeconds)
         .setEase(engine::Ease::Linear)
-        .onComplete([self = engine::Weak<Loading>(this)] {
-            if (Loading* loading = self.get()) loading->loadMainScene();
-        });
+        .onComplete(engine::whileAlive(*this, &Loading::loadMainScene));
 }
 
 void Loading::loadMainScene() { world().loadScene(Game::kMainScene); }

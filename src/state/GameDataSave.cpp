@@ -8,7 +8,7 @@ namespace game {
 
 GameDataSave::GameDataSave(platform::PreferenceStore& store, const engine::Clock& clock, engine::Random& random,
                            engine::Log& log)
-    : store_(store), random_(random), log_(log), today(clock.localNow()) {
+    : access_{store, random}, log_(log), today(clock.localNow()) {
     current_ = this;
 }
 

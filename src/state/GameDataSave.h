@@ -17,8 +17,7 @@ namespace game {
 
 class GameDataSave {
     // Declared before the properties, which bind to them.
-    platform::PreferenceStore& store_;
-    engine::Random& random_;
+    const StoreAccess access_;
     engine::Log& log_;
 
 public:
@@ -72,40 +71,40 @@ public:
     engine::DateTime dateOf(const StoredValue<std::string>& dateKey) const;
 
     // Balances and the board.
-    StoredValue<float> MoneyAmount{store_, random_, storedKey<float>("paypal_amount")};
-    StoredValue<int32_t> CoinAmount{store_, random_, storedKey<int32_t>("money_amount")};
-    StoredValue<int32_t> CardAmount{store_, random_, storedKey<int32_t>("card_amount")};
+    StoredValue<float> MoneyAmount{access_, storedKey<float>("paypal_amount")};
+    StoredValue<int32_t> CoinAmount{access_, storedKey<int32_t>("money_amount")};
+    StoredValue<int32_t> CardAmount{access_, storedKey<int32_t>("card_amount")};
     /// 2048 cards counted in Count2048 whose celebration has not yet added them to CardAmount.
-    StoredValue<int32_t> PendingCardAmount{store_, random_, storedKey<int32_t>("pending_card_amount")};
-    StoredValue<int32_t> Count2048{store_, random_, storedKey<int32_t>("count2048")};
-    StoredValue<int32_t> LastMaxCard{store_, random_, storedKey<int32_t>("lastMaxCard")};
-    StoredValue<std::string> cardHistory{store_, random_, storedKey<std::string>("cardHistory")};
-    StoredValue<int32_t> initCard{store_, random_, storedKey<int32_t>("initCard")};
-    StoredValue<int32_t> guideStep{store_, random_, storedKey<int32_t>("guideStep")};
+    StoredValue<int32_t> PendingCardAmount{access_, storedKey<int32_t>("pending_card_amount")};
+    StoredValue<int32_t> Count2048{access_, storedKey<int32_t>("count2048")};
+    StoredValue<int32_t> LastMaxCard{access_, storedKey<int32_t>("lastMaxCard")};
+    StoredValue<std::string> cardHistory{access_, storedKey<std::string>("cardHistory")};
+    StoredValue<int32_t> initCard{access_, storedKey<int32_t>("initCard")};
+    StoredValue<int32_t> guideStep{access_, storedKey<int32_t>("guideStep")};
 
     // First-claim flags of the reward pop-ups and the first interstitial.
-    StoredValue<int32_t> FirstInterstitial{store_, random_, storedKey<int32_t>("FirstInterstitial")};
-    StoredValue<int32_t> FirstMoneyReward{store_, random_, storedKey<int32_t>("firstMoneyReward")};
-    StoredValue<int32_t> FirstCoinReward{store_, random_, storedKey<int32_t>("firstCoinReward")};
-    StoredValue<int32_t> FirstLotteryReward{store_, random_, storedKey<int32_t>("firstLotteryReward")};
+    StoredValue<int32_t> FirstInterstitial{access_, storedKey<int32_t>("FirstInterstitial")};
+    StoredValue<int32_t> FirstMoneyReward{access_, storedKey<int32_t>("firstMoneyReward")};
+    StoredValue<int32_t> FirstCoinReward{access_, storedKey<int32_t>("firstCoinReward")};
+    StoredValue<int32_t> FirstLotteryReward{access_, storedKey<int32_t>("firstLotteryReward")};
 
     // Daily check-in and the streak of qualifying days (date keys hold date texts).
-    StoredValue<int32_t> SiginTimes{store_, random_, storedKey<int32_t>("siginTimes")};
-    StoredValue<std::string> SiginDataTime{store_, random_, storedKey<std::string>("SiginDataTime")};
-    StoredValue<int32_t> ContinuousEntryDays{store_, random_, storedKey<int32_t>("ContinuousEntryDays")};
-    StoredValue<int32_t> Today2048Num{store_, random_, storedKey<int32_t>("Today2048Num")};
-    StoredValue<int32_t> ContinuousNewDay{store_, random_, storedKey<int32_t>("ContinuousNewDay")};
-    StoredValue<std::string> ContinuousEntryTime{store_, random_, storedKey<std::string>("ContinuousEntryTime")};
-    StoredValue<std::string> ContinuousSaveToday{store_, random_, storedKey<std::string>("ContinuousSaveToday")};
+    StoredValue<int32_t> SiginTimes{access_, storedKey<int32_t>("siginTimes")};
+    StoredValue<std::string> SiginDataTime{access_, storedKey<std::string>("SiginDataTime")};
+    StoredValue<int32_t> ContinuousEntryDays{access_, storedKey<int32_t>("ContinuousEntryDays")};
+    StoredValue<int32_t> Today2048Num{access_, storedKey<int32_t>("Today2048Num")};
+    StoredValue<int32_t> ContinuousNewDay{access_, storedKey<int32_t>("ContinuousNewDay")};
+    StoredValue<std::string> ContinuousEntryTime{access_, storedKey<std::string>("ContinuousEntryTime")};
+    StoredValue<std::string> ContinuousSaveToday{access_, storedKey<std::string>("ContinuousSaveToday")};
 
     // Launch, ads and attribution.
-    StoredValue<int32_t> startTime{store_, random_, storedKey<int32_t>("startTime")};
-    StoredValue<int32_t> HasInitDavuda{store_, random_, storedKey<int32_t>("hasInitDavuda")};
-    StoredValue<int32_t> VideoCount{store_, random_, storedKey<int32_t>("videoCount")};
-    StoredValue<float> LTV{store_, random_, storedKey<float>("LTV")};
-    StoredValue<int32_t> NumType{store_, random_, storedKey<int32_t>("NumType")};
-    StoredValue<int32_t> IsNature{store_, random_, storedKey<int32_t>("isNature")};
-    StoredValue<int32_t> StepVideos{store_, random_, storedKey<int32_t>("stepVideos")};
+    StoredValue<int32_t> startTime{access_, storedKey<int32_t>("startTime")};
+    StoredValue<int32_t> HasInitDavuda{access_, storedKey<int32_t>("hasInitDavuda")};
+    StoredValue<int32_t> VideoCount{access_, storedKey<int32_t>("videoCount")};
+    StoredValue<float> LTV{access_, storedKey<float>("LTV")};
+    StoredValue<int32_t> NumType{access_, storedKey<int32_t>("NumType")};
+    StoredValue<int32_t> IsNature{access_, storedKey<int32_t>("isNature")};
+    StoredValue<int32_t> StepVideos{access_, storedKey<int32_t>("stepVideos")};
 
     // Withdrawals: one record per tier, tier 0 first (cash tiers 1000, 1500 and 2000; coin
     // tiers 6800, 12800 and 17800), so code that works per tier indexes a record.
@@ -118,18 +117,18 @@ public:
     };
 
     // Cash withdrawal.
-    StoredValue<int32_t> MoneyPayType{store_, random_, storedKey<int32_t>("moneyPayType")};
+    StoredValue<int32_t> MoneyPayType{access_, storedKey<int32_t>("moneyPayType")};
     /// "cash1000Step", "money1000Email", "money1000ts" and so on.
     WithdrawalTier CashTiers[kWithdrawalTiers] = {
         tier(storedKey<int32_t>("cash1000Step"), storedKey<std::string>("money1000Email"), storedKey<int32_t>("money1000ts")),
         tier(storedKey<int32_t>("cash1500Step"), storedKey<std::string>("money1500Email"), storedKey<int32_t>("money1500ts")),
         tier(storedKey<int32_t>("cash2000Step"), storedKey<std::string>("money2000Email"), storedKey<int32_t>("money2000ts")),
     };
-    StoredValue<int32_t> money1000Remain{store_, random_, storedKey<int32_t>("money1000Remain")};
+    StoredValue<int32_t> money1000Remain{access_, storedKey<int32_t>("money1000Remain")};
 
     // Coin withdrawal.
-    StoredValue<int32_t> coin1000Remain{store_, random_, storedKey<int32_t>("coin1000Remain")};
-    StoredValue<int32_t> ConvertIndex{store_, random_, storedKey<int32_t>("convertIndex")};
+    StoredValue<int32_t> coin1000Remain{access_, storedKey<int32_t>("coin1000Remain")};
+    StoredValue<int32_t> ConvertIndex{access_, storedKey<int32_t>("convertIndex")};
     /// "coin6800Step", "coin6800Email", "coin6800ts" and so on.
     WithdrawalTier CoinTiers[kWithdrawalTiers] = {
         tier(storedKey<int32_t>("coin6800Step"), storedKey<std::string>("coin6800Email"), storedKey<int32_t>("coin6800ts")),
@@ -139,7 +138,7 @@ public:
 
 private:
     WithdrawalTier tier(const StoredKey& step, const StoredKey& email, const StoredKey& timestamp) {
-        return {{store_, random_, step}, {store_, random_, email}, {store_, random_, timestamp}};
+        return {{access_, step}, {access_, email}, {access_, timestamp}};
     }
 
     static inline GameDataSave* current_ = nullptr;

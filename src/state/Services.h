@@ -43,6 +43,9 @@ struct Services {
     /// The run's Singleton<T> instances.
     SingletonRegistry singletons;
 
+    /// Reports the event `token` to the attribution service, where the run has one.
+    void trackEvent(const std::string& token) const;
+
     /// The services of the running game.
     static Services& current() {
         assert(bound_ && "no run is bound");

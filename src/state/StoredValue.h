@@ -13,11 +13,17 @@
 
 namespace game {
 
+/// What stored values read and write through: the store, and the random source that draws the
+/// default of a key with a random span.
+struct StoreAccess {
+    platform::PreferenceStore& store;
+    engine::Random& random;
+};
+
 template <class T>
 class StoredValue {
 public:
-    StoredValue(platform::PreferenceStore& store, engine::Random& random, const StoredKey& key)
-        : store_(store), random_(random), key_(key) {}
+    StoredValue(const StoreAccess& access, const StoredKey& key) : store_(access.store), random_(access.random), key_(key) {}
     StoredValue(const StoredValue&) = delete;
 
     /// The stored value, or the key's default when it is absent.

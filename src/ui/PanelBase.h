@@ -1,6 +1,8 @@
 #pragma once
 // Base of every pop-up panel: a component on the root of a panel template. Hiding a panel
 // destroys it; opening it again builds a fresh instance.
+#include <vector>
+
 #include "engine/Component.h"
 #include "engine/Lifetime.h"
 #include "engine/ui/CanvasGroup.h"
@@ -18,6 +20,9 @@ public:
     virtual void Refresh() {}
     /// Removes the panel with all its children.
     virtual void Hide();
+
+    /// The panels open in `world`, bottom to top as drawn; one on its way out is closed already.
+    static std::vector<PanelBase*> openIn(engine::World& world);
 
 protected:
     void awake() override;

@@ -17,7 +17,7 @@ scratch_folders
 suppress_system_leaks "$probe"
 
 # The drop merges three times, and the third merge's cash pop-up takes the keys until it goes.
-expected=$(printf 'wait 5.5\nkey 2\nwait 2.5\nkey shift+3\nkey 4\nwait 1\n' |
+expected=$(printf 'wait 5.5\nkey 2\nwait 4\nkey shift+3\nkey 4\nwait 1\n' |
   "$binary" --headless --seed "$seed" --data-dir "$probe" --script - 2> /dev/null > /dev/null
   printf 'dump\n' | "$binary" --headless --data-dir "$probe" --script - 2> /dev/null | grep -o '"cardHistory":"[^"]*"')
 
@@ -26,7 +26,7 @@ press() { xdotool key --window "$window" "$1"; sleep "${2:-1}"; }
 start_game --seed "$seed" --data-dir "$data"
 sleep 6.5  # the loading scene fills its bar for 5 s, then the main scene comes
 xdotool windowfocus --sync "$window"
-press 2 2.5
+press 2 4  # room for the merges and the cash pop-up on a busy machine
 press shift+3 0.5
 import -window root "$artifacts/window_keys_picked_up.png"
 press 4

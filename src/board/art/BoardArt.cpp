@@ -13,22 +13,19 @@
 namespace game::art {
 
 namespace {
-constexpr float kPi = 3.14159265358979f;
+using engine::kPi;
 
 void frameBackground(Vec2 size, Picture& p) {
     p.roundRect({0, 0, size.x, size.y}, 0, Paint::solid(hex(kScreen)));
     const Box panel{16, 8, size.x - 32, size.y - 16};
     softShadow(p, panel, 44, 0.45f, 18);
-    p.roundRect(panel, 44, Paint::vertical(hex(0x33448C), hex(0x26326B)));
-    p.roundRect(panel, 44, Paint::solid(hex(0xFFFFFF, 0.14f))).stroke = 4;
+    outlinedBox(p, panel, 44, Paint::vertical(hex(0x33448C), hex(0x26326B)), hex(0xFFFFFF, 0.14f), 4);
     for (float x : kLaneCentres) {
         const Box lane{size.x / 2 + x - kLaneWidth / 2, kLaneTop, kLaneWidth, size.y - kLaneTop - kLaneBottomGap};
-        p.roundRect(lane, 30, Paint::vertical(hex(0x141B42, 0.55f), hex(0x141B42, 0.35f)));
-        p.roundRect(lane, 30, Paint::solid(hex(0xFFFFFF, 0.07f))).stroke = 3;
+        outlinedBox(p, lane, 30, Paint::vertical(hex(0x141B42, 0.55f), hex(0x141B42, 0.35f)), hex(0xFFFFFF, 0.07f), 3);
         // Where the first card of the lane lands.
         const Box slot{size.x / 2 + x - 115, size.y / 2 - 240 - 95, 230, 190};
-        p.roundRect(slot.inset(6), 22, Paint::solid(hex(0xFFFFFF, 0.05f)));
-        p.roundRect(slot.inset(6), 22, Paint::solid(hex(0xFFFFFF, 0.16f))).stroke = 3;
+        outlinedBox(p, slot.inset(6), 22, Paint::solid(hex(0xFFFFFF, 0.05f)), hex(0xFFFFFF, 0.16f), 3);
         p.roundRect({slot.centre().x - 22, slot.centre().y - 4, 44, 8}, 4, Paint::solid(hex(0xFFFFFF, 0.16f)));
         p.roundRect({slot.centre().x - 4, slot.centre().y - 22, 8, 44}, 4, Paint::solid(hex(0xFFFFFF, 0.16f)));
     }
@@ -44,8 +41,7 @@ void barBackground(Vec2 size, Picture& p) {
     const Box well{size.x / 2 - kDrawSlotSize.x / 2, size.y / 2 - kDrawCardOffsetY - kDrawSlotSize.y / 2, kDrawSlotSize.x,
                    kDrawSlotSize.y};
     p.circle(well.centre(), 190, Paint::radial(hex(0x6FB7FF, 0.28f), hex(0x6FB7FF, 0)));
-    p.roundRect(well, 30, Paint::solid(hex(0x0B1030, 0.45f)));
-    p.roundRect(well, 30, Paint::solid(hex(0x9CCBFF, 0.45f))).stroke = 4;
+    outlinedBox(p, well, 30, Paint::solid(hex(0x0B1030, 0.45f)), hex(0x9CCBFF, 0.45f), 4);
 }
 
 /// Three fanned cards and a plus badge: more cards.
@@ -70,7 +66,7 @@ void dealIcon(Picture& p, Vec2 c, float k) {
 void shuffleIcon(Picture& p, Vec2 c, float k) {
     for (int dir : {-1, 1}) {
         const float angle = 28.f * dir;  // clockwise on screen: +28 points down-right
-        const float a = angle * kPi / 180;
+        const float a = engine::radians(angle);
         const Vec2 along{std::cos(a), std::sin(a)};
         const Vec2 side{-along.y, along.x};
         const float half = 36 * k;
@@ -119,7 +115,7 @@ void hand(Vec2 size, Picture& p) {
 
 void whirlGlow(Vec2 size, Picture& p) {
     const Vec2 c{size.x / 2, size.y / 2};
-    const float r = std::min(size.x, size.y) / 2;
+    const float r = shortSide(size) / 2;
     p.circle(c, r, Paint::radial(hex(0xB78CFF, 0.85f), hex(0x5B3CC4, 0)));
     p.circle(c, r * 0.7f, Paint::radial(hex(0x7FE3FF, 0.6f), hex(0x7FE3FF, 0)));
 }
@@ -129,7 +125,7 @@ void whirlGlow(Vec2 size, Picture& p) {
 /// whirl blows up.
 void whirlLines(Vec2 size, Picture& p) {
     const Vec2 c{size.x / 2, size.y / 2};
-    const float reach = std::min(size.x, size.y) / 2;
+    const float reach = shortSide(size) / 2;
     constexpr int kArms = 4, kDots = 96;
     for (int arm = 0; arm < kArms; ++arm)
         for (int d = 0; d < kDots; ++d) {
@@ -143,13 +139,12 @@ void whirlLines(Vec2 size, Picture& p) {
 }
 
 void whirlWhite(Vec2 size, Picture& p) {
-    p.circle({size.x / 2, size.y / 2}, std::min(size.x, size.y) * 0.3f, Paint::radial(hex(0xFFFFFF, 1), hex(0xFFFFFF, 0)));
+    p.circle({size.x / 2, size.y / 2}, shortSide(size) * 0.3f, Paint::radial(hex(0xFFFFFF, 1), hex(0xFFFFFF, 0)));
 }
 
 void dropHighlight(Vec2 size, Picture& p) {
     const Box lane{4, 4, size.x - 8, size.y - 8};
-    p.roundRect(lane, 32, Paint::vertical(hex(0xFFFFFF, 0.30f), hex(0xFFFFFF, 0.12f)));
-    p.roundRect(lane, 32, Paint::solid(hex(0xFFFFFF, 0.95f))).stroke = 7;
+    outlinedBox(p, lane, 32, Paint::vertical(hex(0xFFFFFF, 0.30f), hex(0xFFFFFF, 0.12f)), hex(0xFFFFFF, 0.95f), 7);
     p.roundRect(lane.inset(7), 26, Paint::solid(hex(0xFFFFFF, 0.35f))).stroke = 10;
 }
 }  // namespace

@@ -64,6 +64,13 @@ void paintCard(int value, Vec2 size, Picture& p) {
                colors.number, shadow);
 }
 
+void paintCardCentred(int value, Vec2 size, float fill, Picture& out) {
+    const float k = std::min(size.x / kDesign.x, size.y / kDesign.y) * fill;
+    Picture card;
+    paintCard(value, kDesign * k, card);
+    appendPicture(out, card, {(size.x - kDesign.x * k) / 2, (size.y - kDesign.y * k) / 2});
+}
+
 void addCardArt(ArtCatalog& catalog) {
     for (int value = 2; value <= 2048; value *= 2)
         catalog.add("Sprite/game/kp" + std::to_string(value) + "_img", [value](Vec2 size, Picture& out) { paintCard(value, size, out); });

@@ -14,6 +14,9 @@ struct CardColors {
 /// The colours of the card of `value` (2..2048; other values get the 2's colours).
 CardColors cardColors(int value);
 void paintCard(int value, Vec2 size, Picture& out);
+/// The card of `value` in its own proportions, centred in `size` and `fill` of the size that
+/// would just fit.
+void paintCardCentred(int value, Vec2 size, float fill, Picture& out);
 
 class ArtCatalog;
 /// The painters of "Sprite/game/kp<value>_img".

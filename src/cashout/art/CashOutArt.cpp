@@ -43,7 +43,7 @@ void payingTo(Vec2 size, Picture& p, std::string_view name, std::string_view lab
 }
 
 void payButton(Vec2 size, Picture& p, bool selected) {
-    const float r = std::min(size.x, size.y) * 0.16f;
+    const float r = shortSide(size) * 0.16f;
     const Box body{4, 4, size.x - 8, size.y - 8};
     softShadow(p, body, r, 0.25f, 6);
     p.roundRect(body, r, selected ? Paint::vertical(hex(0xF1FFF3), hex(0xD5F5DC)) : Paint::vertical(hex(0xFFFFFF), hex(0xE9EEF8)));
@@ -52,7 +52,7 @@ void payButton(Vec2 size, Picture& p, bool selected) {
 
 void payTag(Vec2 size, Picture& p) {
     const Vec2 c{size.x / 2, size.y / 2};
-    const float k = std::min(size.x, size.y);
+    const float k = shortSide(size);
     p.circle(c, k * 0.46f, Paint::solid(hex(0x2DB84C)));
     p.roundRect({c.x - k * 0.24f, c.y - k * 0.02f, k * 0.2f, k * 0.1f}, k * 0.05f, Paint::solid(hex(0xFFFFFF))).rotation = 45;
     p.roundRect({c.x - k * 0.1f, c.y - k * 0.07f, k * 0.36f, k * 0.1f}, k * 0.05f, Paint::solid(hex(0xFFFFFF))).rotation = -50;
@@ -60,20 +60,17 @@ void payTag(Vec2 size, Picture& p) {
 
 void rowBack(Vec2 size, Picture& p) {
     const float r = std::min(28.f, size.y * 0.2f);
-    p.roundRect({0, 0, size.x, size.y}, r, Paint::vertical(hex(0xF4F7FF), hex(0xE3EAF9)));
-    p.roundRect({0, 0, size.x, size.y}, r, Paint::solid(hex(0x5B7BD6, 0.25f))).stroke = 3;
+    outlinedBox(p, {0, 0, size.x, size.y}, r, Paint::vertical(hex(0xF4F7FF), hex(0xE3EAF9)), hex(0x5B7BD6, 0.25f), 3);
 }
 
 void plateBack(Vec2 size, Picture& p) {
     const float r = std::min(32.f, size.y * 0.1f);
-    p.roundRect({0, 0, size.x, size.y}, r, Paint::vertical(hex(0x2B3A86), hex(0x1E2A66)));
-    p.roundRect({0, 0, size.x, size.y}, r, Paint::solid(hex(0xFFFFFF, 0.25f))).stroke = 3;
+    outlinedBox(p, {0, 0, size.x, size.y}, r, Paint::vertical(hex(0x2B3A86), hex(0x1E2A66)), hex(0xFFFFFF, 0.25f), 3);
 }
 
 void inputBack(Vec2 size, Picture& p) {
     const float r = std::min(24.f, size.y * 0.25f);
-    p.roundRect({0, 0, size.x, size.y}, r, Paint::solid(hex(0xFFFFFF)));
-    p.roundRect({0, 0, size.x, size.y}, r, Paint::solid(hex(0x5B7BD6, 0.6f))).stroke = 4;
+    outlinedBox(p, {0, 0, size.x, size.y}, r, Paint::solid(hex(0xFFFFFF)), hex(0x5B7BD6, 0.6f), 4);
 }
 }  // namespace
 
@@ -85,12 +82,12 @@ void addCashOutArt(ArtCatalog& catalog) {
         catalog.add(PayMethods::payingTo(name), [name, label](Vec2 s, Picture& p) { payingTo(s, p, name, label); });
         catalog.add(PayMethods::smallLogo(name), [name, label](Vec2 s, Picture& p) { badge(s, p, name, label, 0.5f); });
     }
-    catalog.add(std::string(kPayBgNormal), [](Vec2 s, Picture& p) { payButton(s, p, false); });
-    catalog.add(std::string(kPayBgSelect), [](Vec2 s, Picture& p) { payButton(s, p, true); });
-    catalog.add(std::string(kPayTag), payTag);
-    catalog.add(std::string(kRowBg), rowBack);
-    catalog.add(std::string(kPlateBg), plateBack);
-    catalog.add(std::string(kInputBg), inputBack);
+    catalog.add(kPayBgNormal, [](Vec2 s, Picture& p) { payButton(s, p, false); });
+    catalog.add(kPayBgSelect, [](Vec2 s, Picture& p) { payButton(s, p, true); });
+    catalog.add(kPayTag, payTag);
+    catalog.add(kRowBg, rowBack);
+    catalog.add(kPlateBg, plateBack);
+    catalog.add(kInputBg, inputBack);
 }
 
 }  // namespace game::art

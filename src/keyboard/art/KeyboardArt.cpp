@@ -19,6 +19,6 @@ void keyCap(Vec2 size, Picture& p) {
 }
 }  // namespace
 
-void addKeyboardArt(ArtCatalog& catalog) { catalog.add(std::string(KeyHelpPanel::kKeyCapSprite), keyCap); }
+void addKeyboardArt(ArtCatalog& catalog) { catalog.add(KeyHelpPanel::kKeyCapSprite, keyCap); }
 
 }  // namespace game::art

@@ -7,14 +7,13 @@ namespace platform::media {
 
 namespace {
 using engine::Vec2;
-constexpr float kPi = 3.14159265358979f;
 constexpr float kRadialStepDegrees = 7.5f;
 
 Vec2 uvOf(Vec2 local, Vec2 size) { return {local.x / size.x + 0.5f, 0.5f - local.y / size.y}; }
 
 /// Where the ray from the centre at `degrees` leaves the rectangle.
 Vec2 rimPoint(float degrees, Vec2 half) {
-    const float a = degrees * kPi / 180;
+    const float a = engine::radians(degrees);
     const float c = std::cos(a), s = std::sin(a);
     const float t = std::min(std::fabs(c) > 1e-6f ? half.x / std::fabs(c) : 1e9f, std::fabs(s) > 1e-6f ? half.y / std::fabs(s) : 1e9f);
     return {c * t, s * t};
@@ -25,7 +24,7 @@ void buildRadial(float fill, Vec2 size, Mesh& out) {
     const float start = -90, sweep = 360 * fill;  // from the bottom, clockwise: angles decrease
     std::vector<float> steps;
     for (float s = 0; s < sweep; s += kRadialStepDegrees) steps.push_back(s);
-    const float cornerAngle = std::atan2(half.y, half.x) * 180 / kPi;
+    const float cornerAngle = engine::degrees(std::atan2(half.y, half.x));
     for (float corner : {cornerAngle, 180 - cornerAngle, 180 + cornerAngle, 360 - cornerAngle}) {
         float s = std::fmod(start - corner + 720, 360.f);  // sweep at which this corner is passed
         if (s > 0 && s < sweep) steps.push_back(s);

@@ -13,7 +13,6 @@ namespace {
 using engine::Color;
 using engine::Vec2;
 
-constexpr float kPi = 3.14159265358979f;
 
 float length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
@@ -109,7 +108,7 @@ bool mapShape(const Shape& shape, float sx, float sy, int width, int height, Pix
         out.half = {shape.box.w * sx / 2, shape.box.h * sy / 2};
         if (out.half.x <= 0 || out.half.y <= 0) return false;
         out.radius = std::clamp(shape.radius * k, 0.f, std::min(out.half.x, out.half.y));
-        const float angle = shape.rotation * kPi / 180;
+        const float angle = engine::radians(shape.rotation);
         out.cosR = std::cos(angle);
         out.sinR = std::sin(angle);
         reach = shape.rotation == 0 ? 0 : length(out.half);

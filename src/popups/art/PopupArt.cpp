@@ -8,8 +8,6 @@
 namespace game::art {
 
 namespace {
-float shortSide(Vec2 size) { return std::min(size.x, size.y); }
-
 void starPicture(Vec2 size, Picture& p, bool full) {
     const Vec2 c{size.x / 2, size.y * 0.53f};
     const float r = shortSide(size) * 0.47f;
@@ -29,8 +27,8 @@ void switchPicture(Vec2 size, Picture& p, bool on) {
     const float h = size.y * 0.86f, r = h / 2;
     const Box track{size.x * 0.03f, (size.y - h) / 2, size.x * 0.94f, h};
     softShadow(p, track, r, 0.3f, size.y * 0.08f);
-    p.roundRect(track, r, on ? Paint::vertical(hex(0x5FD97A), hex(0x2DB84C)) : Paint::vertical(hex(0xB7C0D6), hex(0x8E9BBE)));
-    p.roundRect(track, r, Paint::solid(hex(0xFFFFFF, 0.5f))).stroke = std::max(2.f, h * 0.05f);
+    outlinedBox(p, track, r, on ? Paint::vertical(hex(0x5FD97A), hex(0x2DB84C)) : Paint::vertical(hex(0xB7C0D6), hex(0x8E9BBE)),
+                hex(0xFFFFFF, 0.5f), std::max(2.f, h * 0.05f));
     const float knob = r * 0.82f;
     const Vec2 at{on ? track.x + track.w - r : track.x + r, track.y + r};
     p.circle(at + Vec2{0, knob * 0.1f}, knob, Paint::solid(hex(kInk, 0.3f))).feather = knob * 0.2f;
@@ -77,8 +75,7 @@ void dayTile(Vec2 size, Picture& p, unsigned top, unsigned bottom) {
     const float r = shortSide(size) * 0.14f;
     const Box body{6, 4, size.x - 12, size.y - 12};
     softShadow(p, body, r, 0.3f, 8);
-    p.roundRect(body, r, Paint::vertical(hex(top), hex(bottom)));
-    p.roundRect(body, r, Paint::solid(hex(0xFFFFFF, 0.8f))).stroke = 4;
+    outlinedBox(p, body, r, Paint::vertical(hex(top), hex(bottom)), hex(0xFFFFFF, 0.8f), 4);
     p.roundRect({body.x, body.y, body.w, std::min(56.f, body.h * 0.28f)}, r, Paint::solid(hex(0x3B4EA8, 0.9f)));
 }
 
@@ -114,10 +111,7 @@ void coinPile(Vec2 size, Picture& p) {
 /// The 2048 card in a burst of light.
 void card2048Burst(Vec2 size, Picture& p) {
     p.circle({size.x / 2, size.y / 2}, shortSide(size) * 0.5f, Paint::radial(hex(0xFFF3B0, 0.9f), hex(0xFFF3B0, 0)));
-    const float k = std::min(size.x / 230, size.y / 190) * 0.72f;
-    Picture card;
-    paintCard(2048, {230 * k, 190 * k}, card);
-    appendPicture(p, card, {(size.x - 230 * k) / 2, (size.y - 190 * k) / 2});
+    paintCardCentred(2048, size, 0.72f, p);
     star(p, {size.x * 0.16f, size.y * 0.22f}, shortSide(size) * 0.07f, shortSide(size) * 0.03f, hex(0xFFFFFF));
     star(p, {size.x * 0.86f, size.y * 0.3f}, shortSide(size) * 0.05f, shortSide(size) * 0.02f, hex(0xFFFFFF));
     star(p, {size.x * 0.8f, size.y * 0.84f}, shortSide(size) * 0.06f, shortSide(size) * 0.025f, hex(0xFFFFFF));

@@ -39,7 +39,7 @@ void background(Vec2 size, Picture& p) {
 }
 
 void logo(Vec2 size, Picture& p) {
-    const float k = std::min(size.x, size.y) / 640;  // the glow behind it is the sky's
+    const float k = shortSide(size) / 640;  // the glow behind it is the sky's
     // A column of cards as the board shows them, each overlapping the one above, climbing to
     // the gold 2048.
     constexpr std::array<int, 3> kValues{256, 1024, 2048};

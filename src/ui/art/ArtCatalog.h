@@ -15,7 +15,7 @@ using Painter = std::function<void(engine::Vec2 size, platform::Picture& out)>;
 
 class ArtCatalog {
 public:
-    void add(std::string path, Painter painter) { painters_[std::move(path)] = std::move(painter); }
+    void add(std::string_view path, Painter painter) { painters_[std::string(path)] = std::move(painter); }
     const Painter* find(std::string_view path) const {
         auto it = painters_.find(path);
         return it == painters_.end() ? nullptr : &it->second;

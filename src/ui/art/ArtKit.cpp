@@ -5,14 +5,17 @@
 
 namespace game::art {
 
-namespace {
-constexpr float kPi = 3.14159265358979f;
-}
+using engine::kPi;
 
 Color hex(unsigned rgb, float alpha) { return Color::rgb(rgb, alpha); }
 
 Color mix(Color a, Color b, float t) {
     return {engine::lerp(a.r, b.r, t), engine::lerp(a.g, b.g, t), engine::lerp(a.b, b.b, t), engine::lerp(a.a, b.a, t)};
+}
+
+void outlinedBox(Picture& p, Box box, float radius, Paint fill, Color edge, float width) {
+    p.roundRect(box, radius, fill);
+    p.roundRect(box, radius, Paint::solid(edge)).stroke = width;
 }
 
 void softShadow(Picture& p, Box box, float radius, float alpha, float blur) {
@@ -23,8 +26,7 @@ void glossyPill(Picture& p, Box box, Color base, float radius) {
     const float lip = std::max(3.f, box.h * 0.08f);
     p.roundRect({box.x, box.y + lip, box.w, box.h - lip}, radius, Paint::solid(darken(base, 0.35f)));
     const Box face{box.x, box.y, box.w, box.h - lip};
-    p.roundRect(face, radius, Paint::vertical(lighten(base, 0.25f), base));
-    p.roundRect(face, radius, Paint::solid(hex(0xFFFFFF, 0.55f))).stroke = std::max(2.f, box.h * 0.035f);
+    outlinedBox(p, face, radius, Paint::vertical(lighten(base, 0.25f), base), hex(0xFFFFFF, 0.55f), std::max(2.f, box.h * 0.035f));
     const Box shine{face.x + radius * 0.5f, face.y + face.h * 0.08f, face.w - radius, face.h * 0.38f};
     p.roundRect(shine, shine.h / 2, Paint::vertical(hex(0xFFFFFF, 0.45f), hex(0xFFFFFF, 0.05f)));
 }
@@ -72,8 +74,7 @@ void banknote(Picture& p, Box box, float rotation) {
 
 void progressTrack(Vec2 size, Picture& p) {
     const float r = size.y / 2;
-    p.roundRect({0, 0, size.x, size.y}, r, Paint::vertical(hex(0x0E1433, 0.85f), hex(0x222C5E, 0.85f)));
-    p.roundRect({0, 0, size.x, size.y}, r, Paint::solid(hex(0xFFFFFF, 0.25f))).stroke = std::max(2.f, size.y * 0.07f);
+    outlinedBox(p, {0, 0, size.x, size.y}, r, Paint::vertical(hex(0x0E1433, 0.85f), hex(0x222C5E, 0.85f)), hex(0xFFFFFF, 0.25f), std::max(2.f, size.y * 0.07f));
 }
 
 void progressFill(Vec2 size, Picture& p, unsigned light, unsigned deep) {

@@ -12,10 +12,6 @@
 namespace game::art {
 
 namespace {
-constexpr float kPi = 3.14159265358979f;
-
-float shortSide(Vec2 size) { return std::min(size.x, size.y); }
-
 void panel(Vec2 size, Picture& p) {
     const float r = std::min(44.f, shortSide(size) * 0.2f);
     const float m = std::min(12.f, shortSide(size) * 0.05f);
@@ -34,8 +30,7 @@ void pillButton(Vec2 size, Picture& p, unsigned color) {
 
 void counterBack(Vec2 size, Picture& p) {
     const float r = size.y / 2;
-    p.roundRect({0, 0, size.x, size.y}, r, Paint::vertical(hex(0x27306E, 0.92f), hex(0x3A4A9A, 0.92f)));
-    p.roundRect({0, 0, size.x, size.y}, r, Paint::solid(hex(0xFFFFFF, 0.3f))).stroke = std::max(2.f, size.y * 0.05f);
+    outlinedBox(p, {0, 0, size.x, size.y}, r, Paint::vertical(hex(0x27306E, 0.92f), hex(0x3A4A9A, 0.92f)), hex(0xFFFFFF, 0.3f), std::max(2.f, size.y * 0.05f));
 }
 
 void coinIcon(Vec2 size, Picture& p) { coin(p, {size.x / 2, size.y * 0.48f}, shortSide(size) * 0.44f); }
@@ -46,12 +41,7 @@ void cashIcon(Vec2 size, Picture& p) {
     banknote(p, {size.x / 2 - w / 2, size.y * 0.52f - h / 2 + size.y * 0.05f, w, h}, 6);
 }
 
-void card2048Icon(Vec2 size, Picture& p) {
-    const float k = std::min(size.x / 230, size.y / 190) * 0.9f;
-    Picture card;
-    paintCard(2048, {230 * k, 190 * k}, card);
-    appendPicture(p, card, {(size.x - 230 * k) / 2, (size.y - 190 * k) / 2});
-}
+void card2048Icon(Vec2 size, Picture& p) { paintCardCentred(2048, size, 0.9f, p); }
 
 void settingsIcon(Vec2 size, Picture& p) {
     const Vec2 c{size.x / 2, size.y / 2};
@@ -60,7 +50,7 @@ void settingsIcon(Vec2 size, Picture& p) {
     p.circle(c + Vec2{0, r * 0.08f}, r * 1.28f, Paint::solid(hex(kInk, 0.35f))).feather = r * 0.2f;
     for (int i = 0; i < 8; ++i) {  // teeth
         const float angle = i * 45.f;
-        const float a = angle * kPi / 180;
+        const float a = engine::radians(angle);
         const Vec2 at = c + Vec2{std::sin(a), -std::cos(a)} * (r * 1.0f);
         p.roundRect({at.x - r * 0.22f, at.y - r * 0.26f, r * 0.44f, r * 0.52f}, r * 0.1f, Paint::solid(metal)).rotation = angle;
     }
@@ -138,16 +128,14 @@ void closeIcon(Vec2 size, Picture& p) {
 // Nearly opaque, so the board behind never shows through the letters.
 void toastBack(Vec2 size, Picture& p) {
     const float r = std::min(size.y / 2, 48.f);
-    p.roundRect({0, 0, size.x, size.y}, r, Paint::solid(hex(0x0B1030, 0.94f)));
-    p.roundRect({0, 0, size.x, size.y}, r, Paint::solid(hex(0xFFFFFF, 0.18f))).stroke = std::max(2.f, size.y * 0.03f);
+    outlinedBox(p, {0, 0, size.x, size.y}, r, Paint::solid(hex(0x0B1030, 0.94f)), hex(0xFFFFFF, 0.18f), std::max(2.f, size.y * 0.03f));
 }
 /// A slot machine: a purple cabinet with three reels showing gems, and a lever on its side.
 void slotIcon(Vec2 size, Picture& p) {
     const float k = shortSide(size);
     const Box cabinet{size.x / 2 - k * 0.42f, size.y / 2 - k * 0.34f, k * 0.74f, k * 0.68f};
     softShadow(p, cabinet, k * 0.1f, 0.35f, k * 0.05f);
-    p.roundRect(cabinet, k * 0.1f, Paint::vertical(hex(0x9C6BFF), hex(0x5A32C0)));
-    p.roundRect(cabinet, k * 0.1f, Paint::solid(hex(0xFFD54A))).stroke = std::max(1.5f, k * 0.04f);
+    outlinedBox(p, cabinet, k * 0.1f, Paint::vertical(hex(0x9C6BFF), hex(0x5A32C0)), hex(0xFFD54A), std::max(1.5f, k * 0.04f));
     const float reel = cabinet.w * 0.26f;
     const unsigned gems[3] = {0xE8453C, 0x3B8FE8, 0x2DB84C};
     for (int i = 0; i < 3; ++i) {
@@ -165,14 +153,13 @@ void slotIcon(Vec2 size, Picture& p) {
 /// The small tag a counter's or bar's name sits on.
 void labelTag(Vec2 size, Picture& p) {
     const float r = size.y / 2;
-    p.roundRect({0, 0, size.x, size.y}, r, Paint::solid(hex(0x1B2460, 0.95f)));
-    p.roundRect({0, 0, size.x, size.y}, r, Paint::solid(hex(0xFFFFFF, 0.35f))).stroke = std::max(1.5f, size.y * 0.06f);
+    outlinedBox(p, {0, 0, size.x, size.y}, r, Paint::solid(hex(0x1B2460, 0.95f)), hex(0xFFFFFF, 0.35f), std::max(1.5f, size.y * 0.06f));
 }
 }  // namespace
 
 void addUiArt(ArtCatalog& catalog) {
-    catalog.add(std::string(kSlotIcon), slotIcon);
-    catalog.add(std::string(kLabelTag), labelTag);
+    catalog.add(kSlotIcon, slotIcon);
+    catalog.add(kLabelTag, labelTag);
     catalog.add("Sprite/ui/panel", panel);
     catalog.add("Sprite/ui/button_green", [](Vec2 s, Picture& p) { pillButton(s, p, 0x34B556); });
     catalog.add("Sprite/ui/button_orange", [](Vec2 s, Picture& p) { pillButton(s, p, 0xF28C1E); });
@@ -190,9 +177,9 @@ void addUiArt(ArtCatalog& catalog) {
     catalog.add("Sprite/ui/money_item", moneyItem);
     catalog.add("Sprite/ui/coin_item", coinIcon);
     catalog.add("Sprite/ui/toast_bg", toastBack);
-    catalog.add(std::string(kRibbonSprite), ribbon);
-    catalog.add(std::string(kVideoIcon), videoIcon);
-    catalog.add(std::string(kCloseIcon), closeIcon);
+    catalog.add(kRibbonSprite, ribbon);
+    catalog.add(kVideoIcon, videoIcon);
+    catalog.add(kCloseIcon, closeIcon);
 }
 
 }  // namespace game::art

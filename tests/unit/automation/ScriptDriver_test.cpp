@@ -1,23 +1,19 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "automation/ScriptDriver.h"
 #include "board/CardHistory.h"
 #include "board/GameFrame.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "platform/core/MemoryStore.h"
 #include "screen/GameUIPanel.h"
+#include "support/HeadlessRun.h"
 #include "ui/PanelBase.h"
 
 namespace {
 
-using game::automation::HeadlessSetup;
-using game::automation::ScriptDriver;
 using game::automation::ScriptError;
 
 /// A full-screen panel with a close button, as the pop-ups are built.
@@ -40,29 +36,11 @@ void registerTestPanel(engine::Resources& resources) {
 /// A board with a pair (the two 2s) and no equal neighbours, so nothing merges or deals by itself.
 constexpr const char* kBoard = "2_4+8+2_32+64";
 
-class ScriptDriverRun : public ::testing::Test {
+class ScriptDriverRun : public ::testing::Test, protected test_support::HeadlessRun {
 protected:
-    ScriptDriverRun() {
-        log.setSink([](engine::LogLevel, std::string_view) {});
-        driver = std::make_unique<ScriptDriver>(
-            HeadlessSetup{clock, audio, store, log, game::GameOptions::seeded(7), out, {}, {}});
-    }
+    ScriptDriverRun() { startRun(game::GameOptions::seeded(7)); }
 
-    std::optional<ScriptError> run(const std::string& script) {
-        std::istringstream in(script);
-        return driver->run(in);
-    }
-    /// The lines printed so far, and forgets them.
-    std::vector<std::string> takeOutput() {
-        std::vector<std::string> lines;
-        std::istringstream printed(out.str());
-        for (std::string line; std::getline(printed, line);) lines.push_back(line);
-        out.str({});
-        return lines;
-    }
-    game::GameFrame& board() {
-        return *driver->game().world().find("frameBg")->getComponent<game::GameFrame>();
-    }
+    game::GameFrame& board() { return *world().find("frameBg")->getComponent<game::GameFrame>(); }
     game::CardHistory::Columns boardColumns() {
         game::CardHistory::Columns columns;
         for (int k = 0; k < 4; ++k) columns[static_cast<size_t>(k)] = board().columnValues(k);
@@ -84,13 +62,6 @@ protected:
         ASSERT_FALSE(run(std::string("pref initCard 1\npref cardHistory ") + kBoard + "\nwait 5.5\n"));
         ASSERT_EQ(store.getString("cardHistory", ""), kBoard);
     }
-
-    engine::VirtualClock clock{1781092800.0};
-    engine::RecordingAudioDevice audio;
-    engine::Log log;
-    platform::MemoryStore store{log};
-    std::ostringstream out;
-    std::unique_ptr<ScriptDriver> driver;
 };
 
 TEST_F(ScriptDriverRun, DropDrawAddsTheDrawCardToTheColumnThroughThePointer) {
@@ -129,13 +100,13 @@ TEST_F(ScriptDriverRun, RestartKeepsTheBoard) {
 
 TEST_F(ScriptDriverRun, AFailingLineNamesItsNumberStopsTheScriptAndStoresNothing) {
     const std::optional<ScriptError> error =
-        run("# set the coins\npref money_amount 50\n\npref money_amount 12abc\npref money_amount 70\n");
+        runScript("# set the coins\npref money_amount 50\n\npref money_amount 12abc\npref money_amount 70\n");
     ASSERT_TRUE(error);
     EXPECT_EQ(error->describe(), "script line 4: \"money_amount\" holds a 32-bit whole number, not \"12abc\"");
     EXPECT_EQ(store.getInt("money_amount", -1), 50);
 
     const auto failure = [&](const std::string& line) {
-        const std::optional<ScriptError> e = run(line + "\n");
+        const std::optional<ScriptError> e = runScript(line + "\n");
         return e ? e->describe() : std::string("no error");
     };
     EXPECT_EQ(failure("pref no_such_key 1"), "script line 1: the game stores no preference \"no_such_key\"");
@@ -177,13 +148,13 @@ TEST_F(ScriptDriverRun, ClickPressesTheTopMostButtonAndIsRefusedUnderAnotherObje
     engine::GameObject& cover = world.createObject("Cover");  // later top-level objects draw on top
     cover.transform().localPosition = {200, 1700, 0};
     cover.addComponent<engine::Image>();
-    const std::optional<ScriptError> blocked = run("click ProbeButton\n");
+    const std::optional<ScriptError> blocked = runScript("click ProbeButton\n");
     ASSERT_TRUE(blocked);
     EXPECT_EQ(blocked->message, "click ProbeButton: Cover is on top at 200.0 1700.0");
     EXPECT_EQ(presses, 1);
 
     probe.setActive(false);
-    EXPECT_EQ(run("click ProbeButton\n").value_or(ScriptError{}).message, "no object at ProbeButton");
+    EXPECT_EQ(runScript("click ProbeButton\n").value_or(ScriptError{}).message, "no object at ProbeButton");
 }
 
 TEST_F(ScriptDriverRun, DumpListsOpenPanelsAndToastsAndAPanelBlocksTheButtonsBelow) {
@@ -195,7 +166,7 @@ TEST_F(ScriptDriverRun, DumpListsOpenPanelsAndToastsAndAPanelBlocksTheButtonsBel
     const std::string open = takeOutput().at(0);
     EXPECT_NE(open.find("\"panels\":[\"TestPanel\"],\"toasts\":[\"Hello \\\"toast\\\"\"]"), std::string::npos) << open;
 
-    const std::optional<ScriptError> blocked = run("click DealButton\n");
+    const std::optional<ScriptError> blocked = runScript("click DealButton\n");
     ASSERT_TRUE(blocked);
     EXPECT_NE(blocked->message.find("click DealButton: "), std::string::npos);
     EXPECT_NE(blocked->message.find("TestPanel is on top at"), std::string::npos) << blocked->message;

@@ -2,54 +2,35 @@
 // close, forced failures, and what the dump reports.
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <string>
+#include <vector>
 
-#include "automation/ScriptDriver.h"
 #include "engine/World.h"
-#include "platform/core/MemoryStore.h"
 #include "platform/sim/SimulatedAdNetwork.h"
 #include "run/RunServices.h"
 #include "screen/AdWrap.h"
-#include "state/GameDataSave.h"
+#include "support/HeadlessRun.h"
 
 namespace {
 
-using game::automation::HeadlessSetup;
-using game::automation::ScriptDriver;
-
-class SimulatedAds : public ::testing::Test {
+class SimulatedAds : public ::testing::Test, protected test_support::HeadlessRun {
 protected:
     void start(platform::RuntimePlatform platform) {
-        log.setSink([](engine::LogLevel, std::string_view) {});
         game::GameOptions options = game::GameOptions::seeded(3);
         options.platform = platform;
-        driver = std::make_unique<ScriptDriver>(HeadlessSetup{clock, audio, store, log, options, out, {}, {}});
+        startRun(options);
         ASSERT_FALSE(run("wait 8"));  // the main screen, its ads loaded (1.5 s)
     }
-    std::optional<std::string> run(const std::string& script) {
-        std::istringstream in(script);
-        const auto failure = driver->run(in);
-        return failure ? std::optional<std::string>(failure->message) : std::nullopt;
-    }
     std::string lastLine() {
-        std::istringstream printed(out.str());
-        std::string line, last;
-        while (std::getline(printed, line)) last = line;
-        return last;
+        const std::vector<std::string> lines = takeOutput();
+        return lines.empty() ? "" : lines.back();
     }
     platform::SimulatedAdNetwork& network() { return *driver->game().platformServices().simulatedNetwork(); }
-    game::GameDataSave& data() { return driver->game().data(); }
-    bool overlayUp() { return driver->game().world().find(platform::TestAdOverlay::kObjectName) != nullptr; }
+    bool overlayUp() { return world().find(platform::TestAdOverlay::kObjectName) != nullptr; }
     void askRewarded() {
         game::AdWrap::Instance().ShowRwAd("ad", game::AdCallback(owner, [this] { ++paid; }), nullptr, nullptr, nullptr);
     }
 
-    engine::VirtualClock clock{1781092800.0};
-    engine::RecordingAudioDevice audio;
-    engine::Log log;
-    platform::MemoryStore store{log};
-    std::ostringstream out;
-    std::unique_ptr<ScriptDriver> driver;
     engine::Lifetime owner;
     int paid = 0;
 };

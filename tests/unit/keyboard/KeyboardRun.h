@@ -3,36 +3,28 @@
 // keys and pointer gestures both go through the driver, as a player's would.
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <sstream>
+#include <optional>
 #include <string>
 
-#include "automation/ScriptDriver.h"
 #include "board/GameFrame.h"
 #include "keyboard/KeyboardPlay.h"
-#include "platform/core/MemoryStore.h"
+#include "support/HeadlessRun.h"
 
 namespace keyboard_test {
 
-class KeyboardRun {
+class KeyboardRun : public test_support::HeadlessRun {
 public:
-    /// 2026-06-10 12:00 UTC.
-    static constexpr double kStartUtc = 1781092800.0;
-
     /// A fresh install on seed 1, in English, brought to the main screen after `setup`.
     explicit KeyboardRun(const std::string& setup = "") {
-        log.setSink([](engine::LogLevel, std::string_view) {});
         game::GameOptions options = game::GameOptions::seeded(1);
         options.language = "English";
-        driver = std::make_unique<game::automation::ScriptDriver>(
-            game::automation::HeadlessSetup{clock, audio, store, log, options, out, {}, {}});
+        startRun(options);
         play(setup + "\nwait 5.5");
     }
 
     /// Runs driver lines; a failing line fails the test.
     void play(const std::string& script) {
-        std::istringstream in(script);
-        const std::optional<game::automation::ScriptError> failure = driver->run(in);
+        const std::optional<game::automation::ScriptError> failure = runScript(script);
         ASSERT_FALSE(failure) << failure->describe();
     }
     /// The dump's line now.
@@ -60,16 +52,8 @@ public:
         return line.substr(begin, end - begin);
     }
 
-    engine::World& world() { return driver->game().world(); }
     game::GameFrame& board() { return *world().find("frameBg")->getComponent<game::GameFrame>(); }
     game::KeyboardPlay& keyboard() { return *world().find(game::KeyboardPlay::kObjectName)->getComponent<game::KeyboardPlay>(); }
-
-    engine::VirtualClock clock{kStartUtc};
-    engine::RecordingAudioDevice audio;
-    engine::Log log;
-    platform::MemoryStore store{log};
-    std::ostringstream out;
-    std::unique_ptr<game::automation::ScriptDriver> driver;
 };
 
 }  // namespace keyboard_test

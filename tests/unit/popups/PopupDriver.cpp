@@ -25,12 +25,7 @@ std::string PopupDriver::spriteAt(const std::string& path) {
 
 int PopupDriver::openCount(const std::string& className) {
     int count = 0;
-    for (engine::GameObject* root : world().roots()) {
-        std::vector<game::PanelBase*> panels;
-        root->getComponentsInChildren(panels);
-        for (game::PanelBase* panel : panels)
-            count += !panel->gameObject().destroyPending() && game::className(typeid(*panel)) == className;
-    }
+    for (game::PanelBase* panel : game::PanelBase::openIn(world())) count += game::className(typeid(*panel)) == className;
     return count;
 }
 

@@ -3,24 +3,19 @@
 // control names and real pointer events, as a player's would.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
+#include <vector>
 
-#include "automation/ScriptDriver.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "platform/core/MemoryStore.h"
-#include "state/GameDataSave.h"
+#include "support/HeadlessRun.h"
 
 namespace popups_test {
 
-class PopupDriver : public ::testing::Test {
+class PopupDriver : public ::testing::Test, protected test_support::HeadlessRun {
 protected:
-    /// 2026-06-10 12:00 UTC.
-    static constexpr double kStartUtc = 1781092800.0;
     static constexpr double kDay = 86400;
 
     PopupDriver() {
@@ -34,17 +29,8 @@ protected:
         game::GameOptions options = game::GameOptions::seeded(7);
         options.language = language;
         options.platform = runtime;
-        driver.reset();  // one run at a time: a run binds the game's services while it lives
-        driver = std::make_unique<game::automation::ScriptDriver>(
-            game::automation::HeadlessSetup{clock, audio, store, log, options, out, {}, {}});
+        startRun(options);
         ok(setup + "wait 5.5\n");
-    }
-    /// Runs driver lines; the failure message, if any.
-    std::optional<std::string> run(const std::string& script) {
-        std::istringstream in(script);
-        const std::optional<game::automation::ScriptError> failure = driver->run(in);
-        if (!failure) return std::nullopt;
-        return failure->message;
     }
     /// On the simulated phone: ads show as a "Test ad" overlay and settle only when the script
     /// says (`ad complete`, `ad close`, `ad fail-display`); the host app takes its calls.
@@ -58,8 +44,6 @@ protected:
         ASSERT_FALSE(failure) << *failure;
     }
 
-    game::GameDataSave& data() { return driver->game().data(); }
-    engine::World& world() { return driver->game().world(); }
     engine::GameObject* at(const std::string& path);
     /// The text of the label at `path`, or "<none>".
     std::string textAt(const std::string& path);
@@ -80,13 +64,7 @@ protected:
     }
 
     platform::RuntimePlatform runtime = platform::RuntimePlatform::Desktop;
-    engine::VirtualClock clock{kStartUtc};
-    engine::RecordingAudioDevice audio;
-    engine::Log log;
-    platform::MemoryStore store{log};
-    std::ostringstream out;
     std::vector<std::string> lines;
-    std::unique_ptr<game::automation::ScriptDriver> driver;
 };
 
 }  // namespace popups_test
