@@ -3,9 +3,9 @@
 #include <sys/wait.h>
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "StoreCheck.h"
@@ -45,19 +45,14 @@ std::vector<std::string> runArguments(uint32_t seed, const std::string& dataDir,
     return args;
 }
 
-/// "script line 12: no object at PopMoneyPanel/Step3/CashOut" without its line number, and with
-/// every other number as N, so refusals of one kind count together.
+/// "script line 12: card 2 of column 0 is covered ... at 540.0 960.0" without its line number,
+/// and with every number that stands alone as N (names such as Step3 stay), so refusals of one
+/// kind count together.
 std::string refusalReason(const std::string& message) {
     const size_t reason = message.find(": ");
-    const std::string text = message.substr(reason == std::string::npos ? 0 : reason + 2);
-    std::string general;
-    for (size_t i = 0; i < text.size() && text[i] != '\n'; ++i) {
-        const bool digit = std::isdigit(static_cast<unsigned char>(text[i]));
-        if (!digit) general += text[i];
-        else if (general.empty() || general.back() != 'N') general += 'N';
-        if (digit) while (i + 1 < text.size() && (std::isdigit(static_cast<unsigned char>(text[i + 1])) || text[i + 1] == '.')) ++i;
-    }
-    return general;
+    const std::string text = message.substr(0, message.find('\n')).substr(reason == std::string::npos ? 0 : reason + 2);
+    static const std::regex number(R"((^|[ (])[0-9.]+)");
+    return std::regex_replace(text, number, "$1N");
 }
 
 bool hasSanitizerReport(const std::string& errors) {
