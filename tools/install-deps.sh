@@ -10,7 +10,7 @@ packages=(
   fonts-noto-core
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool imagemagick jq
   gdb
   gnuplot-nox
 )

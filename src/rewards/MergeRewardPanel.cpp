@@ -2,7 +2,6 @@
 
 #include "engine/World.h"
 #include "engine/ui/Text.h"
-#include "rewards/RewardsLayout.h"
 #include "screen/ImageUtils.h"
 #include "ui/RewardClaim.h"
 
@@ -15,8 +14,7 @@ void MergeRewardPanel::start() {
     if (engine::Text* text = rewardText.get()) text->setText(rewardShown(1));
     startMarker();
     if (engine::Text* text = getOnlyText.get()) text->setText(plainCaption());
-    rewards_layout::showVideoIcon(VideoImage.get(), ClaimImage.get(), claimNeedsAd(firstClaimFlag()), claimLabelAt(true),
-                                  claimLabelAt(false));
+    showVideoIcon(claimNeedsAd(firstClaimFlag()), claimLabelAt(true), claimLabelAt(false));
 }
 
 void MergeRewardPanel::moveMulti() {

@@ -6,6 +6,7 @@
 
 #include "engine/Lifetime.h"
 #include "engine/Math.h"
+#include "rewards/ClaimControls.h"
 #include "rewards/MultiplierBarPanel.h"
 #include "state/StoredValue.h"
 
@@ -17,13 +18,11 @@ class Text;
 
 namespace game {
 
-class MergeRewardPanel : public MultiplierBarPanel {
+class MergeRewardPanel : public MultiplierBarPanel, public ClaimControls {
 public:
     // Template references.
     engine::Weak<engine::Image> titleImage;
-    engine::Weak<engine::Text> rewardText, getOnlyText;
-    engine::Weak<engine::Image> VideoImage, ClaimImage;
-    engine::Weak<engine::Button> btnClaim, btnOnly, btnClose;
+    engine::Weak<engine::Text> rewardText;
 
     /// Stops the marker for good and claims the multiplied reward.
     void GetReward();

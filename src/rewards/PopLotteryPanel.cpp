@@ -9,7 +9,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "rewards/RewardCaptions.h"
-#include "rewards/RewardsLayout.h"
 #include "screen/AdWrap.h"
 #include "state/GameDataSave.h"
 #include "ui/RewardClaim.h"
@@ -40,8 +39,7 @@ void PopLotteryPanel::start() {
     if (engine::Text* text = getOnlyText.get())
         text->setText(reward_captions::kLotteryGetOnly.with(
             LanguageUtil::formatRmbAmount(static_cast<float>(prizes[0].value * multiple()), 2)));
-    rewards_layout::showVideoIcon(VideoImage.get(), ClaimImage.get(), claimNeedsAd(GameDataSave::instance().FirstLotteryReward),
-                                  {30, 2, 0}, {0, 2, 0});
+    showVideoIcon(claimNeedsAd(GameDataSave::instance().FirstLotteryReward), {30, 2, 0}, {0, 2, 0});
 }
 
 void PopLotteryPanel::GetReward() {

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "engine/Lifetime.h"
+#include "rewards/ClaimControls.h"
 #include "rewards/MultiplierBarPanel.h"
 
 namespace engine {
@@ -17,7 +18,7 @@ class Text;
 
 namespace game {
 
-class PopLotteryPanel final : public MultiplierBarPanel {
+class PopLotteryPanel final : public MultiplierBarPanel, public ClaimControls {
 public:
     static constexpr int kSlots = 6;
     static constexpr float kSpinSeconds = 5;
@@ -38,9 +39,6 @@ public:
 
     // Template references.
     engine::Weak<engine::GameObject> rotate;  ///< the wheel
-    engine::Weak<engine::Text> getOnlyText;
-    engine::Weak<engine::Button> btnClose, btnClaim, btnOnly;
-    engine::Weak<engine::Image> VideoImage, ClaimImage;
 
     /// The slots the draw picks from, each a quarter of the time.
     static constexpr std::array<int, 4> kDrawnSlots{0, 2, 3, 5};

@@ -10,7 +10,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "rewards/RewardCaptions.h"
-#include "rewards/RewardsLayout.h"
 #include "rewards/SlotMove.h"
 #include "screen/ImageUtils.h"
 #include "state/GameDataSave.h"
@@ -32,8 +31,7 @@ void PopMergeSlot::start() {
     if (engine::Text* text = rewardText.get()) text->setText(LanguageUtil::formatRmbAmount(reward, 2));
     if (engine::Text* text = getOnlyText.get())
         text->setText(reward_captions::kCashGetOnly.with(LanguageUtil::formatRmbAmount(reward, 2)));
-    rewards_layout::showVideoIcon(VideoImage.get(), ClaimImage.get(), claimNeedsAd(GameDataSave::instance().FirstMoneyReward),
-                                  kClaimLabelWithVideo, kClaimLabelAlone);
+    showVideoIcon(claimNeedsAd(GameDataSave::instance().FirstMoneyReward), kClaimLabelWithVideo, kClaimLabelAlone);
     const Services& services = Services::current();
     services.trackEvent(services.settings.eventTokenSlotShown);
     for (const Reel& reel : reels) fadeOutsideWindow(reel);
@@ -50,9 +48,9 @@ void PopMergeSlot::fadeOutsideWindow(const Reel& reel) {
     // The reel's window shows three places; a symbol leaving them fades out before it would
     // stick out of the window.
     constexpr float kClear = SlotMove::kSpacing, kGone = SlotMove::kSpacing + 15;
-    for (const auto& each : reel.symbols)
-        if (SlotMove* symbol = each.get())
-            if (auto* image = symbol->gameObject().getComponent<engine::Image>()) {
+    for (size_t i = 0; i < reel.symbols.size() && i < reel.pictures.size(); ++i)
+        if (SlotMove* symbol = reel.symbols[i].get())
+            if (engine::Image* image = reel.pictures[i].get()) {
                 const float distance = std::fabs(symbol->transform().localPosition.y);
                 image->color.a = std::clamp((kGone - distance) / (kGone - kClear), 0.f, 1.f);
             }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Lifetime.h"
+#include "rewards/ClaimControls.h"
 #include "ui/PanelBase.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ namespace game {
 
 class SlotMove;
 
-class PopMergeSlot final : public PanelBase {
+class PopMergeSlot final : public PanelBase, public ClaimControls {
 public:
     static constexpr int kReels = 3;
     /// A reel stops when one of its symbols is this close to the centre line.
@@ -32,15 +33,15 @@ public:
     /// symbol it stopped on (1 until it stops).
     struct Reel {
         std::vector<engine::Weak<SlotMove>> symbols;
+        /// Each symbol's picture, by the same index: its fade runs every frame.
+        std::vector<engine::Weak<engine::Image>> pictures;
         bool readyStop = false;
         int multis = 1;
     };
 
     // Template references.
     engine::Weak<engine::Image> titleImage;
-    engine::Weak<engine::Text> rewardText, getOnlyText;
-    engine::Weak<engine::Image> VideoImage, ClaimImage;
-    engine::Weak<engine::Button> btnClaim, btnOnly, btnClose;
+    engine::Weak<engine::Text> rewardText;
     /// Reels 1, 2 and 3 (`s1`, `s2`, `s3`).
     std::array<Reel, kReels> reels;
 

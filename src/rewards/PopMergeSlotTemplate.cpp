@@ -46,8 +46,9 @@ void addReel(GameObject& housing, PopMergeSlot& panel, int index) {
         const int multi = kReelSymbols[static_cast<size_t>(index)][static_cast<size_t>(k)];
         GameObject& symbol = place(window, "img" + std::to_string(multi),
                                    {0, SlotMove::kTop - SlotMove::kSpacing * static_cast<float>(k), 0}, kSymbol);
-        addImage(symbol, symbolSprite(multi), false);
-        panel.reels[static_cast<size_t>(index)].symbols.emplace_back(symbol.addComponent<SlotMove>());
+        PopMergeSlot::Reel& reel = panel.reels[static_cast<size_t>(index)];
+        reel.pictures.emplace_back(&addImage(symbol, symbolSprite(multi), false));
+        reel.symbols.emplace_back(symbol.addComponent<SlotMove>());
     }
     addImage(place(window, "shade", {}, kReelWindow), art::kReelShade, false);
 }

@@ -59,9 +59,4 @@ void addLampBar(GameObject& parent, Vec3 position, std::vector<engine::Weak<Game
     }
 }
 
-void showVideoIcon(engine::Image* video, engine::Image* claim, bool needsVideo, Vec3 labelWithVideo, Vec3 labelAlone) {
-    if (video) video->gameObject().setActive(needsVideo);
-    if (claim) claim->transform().localPosition = needsVideo ? labelWithVideo : labelAlone;
-}
-
 }  // namespace game::rewards_layout

@@ -2,15 +2,14 @@
 // The parts the reward pop-ups' templates share beyond the panel kit: the claim button with
 // its video icon and label plate, the plain-reward button, the five-lamp bar, and the wiring of
 // controls to the operations they are named after.
-#include <initializer_list>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Lifetime.h"
 #include "engine/Math.h"
 #include "engine/ui/Button.h"
+#include "rewards/ClaimControls.h"
 #include "ui/OnClick.h"
 
 namespace engine {
@@ -39,31 +38,22 @@ ClaimParts addClaimParts(engine::GameObject& root, engine::Vec3 claimPosition, s
 /// first one lit.
 void addLampBar(engine::GameObject& parent, engine::Vec3 position, std::vector<engine::Weak<engine::GameObject>>& lights);
 
-/// Shows or hides the claim's video icon, and moves its label to make room for it.
-void showVideoIcon(engine::Image* video, engine::Image* claim, bool needsVideo, engine::Vec3 labelWithVideo,
-                   engine::Vec3 labelAlone);
-
-/// Wires each button to the panel operation it is named after; a press after the panel is gone
-/// does nothing.
-template <class Panel>
-void bindControls(Panel& panel, std::initializer_list<std::pair<engine::Button*, void (Panel::*)()>> controls) {
-    for (const auto& [button, operation] : controls)
-        if (button) onClick(*button, panel, operation);
-}
-
-/// Adds the claim parts to a reward pop-up, fills its template references and wires the claim,
-/// the plain button and the pop-up's `close` control to GetReward, GetOnly and close.
+/// Adds the claim parts to a reward pop-up, fills its claim controls and wires the claim, the
+/// plain button and the pop-up's `close` control to the operations they are named after.
 template <class Panel>
 void addClaimControls(engine::GameObject& root, Panel& panel, engine::Button& close, engine::Vec3 claimPosition,
                       std::string_view claimLabel) {
     const ClaimParts parts = addClaimParts(root, claimPosition, claimLabel);
-    panel.btnClaim = parts.claim;
-    panel.btnOnly = parts.only;
-    panel.btnClose = &close;
-    panel.VideoImage = parts.video;
-    panel.ClaimImage = parts.plate;
-    panel.getOnlyText = parts.onlyCaption;
-    bindControls(panel, {{parts.claim, &Panel::GetReward}, {parts.only, &Panel::GetOnly}, {&close, &Panel::close}});
+    ClaimControls& controls = panel;
+    controls.btnClaim = parts.claim;
+    controls.btnOnly = parts.only;
+    controls.btnClose = &close;
+    controls.VideoImage = parts.video;
+    controls.ClaimImage = parts.plate;
+    controls.getOnlyText = parts.onlyCaption;
+    onClick(*parts.claim, panel, &Panel::GetReward);
+    onClick(*parts.only, panel, &Panel::GetOnly);
+    onClick(close, panel, &Panel::close);
 }
 
 }  // namespace game::rewards_layout

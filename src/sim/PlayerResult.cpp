@@ -38,10 +38,11 @@ std::string PlayerResult::serialize() const {
     out << ' ' << hours.size();
     for (const Sample& sample : hours)
         for (double value : sample) put(value);
-    for (const auto& tier : tiers) {
-        put(tier ? 1 : 0);
-        put(tier ? tier->playHours : 0);
-        put(tier ? tier->calendarDays : 0);
+    out << ' ' << reached.size();
+    for (const auto& at : reached) {
+        put(at ? 1 : 0);
+        put(at ? at->playHours : 0);
+        put(at ? at->calendarDays : 0);
     }
     return out.str();
 }
@@ -58,11 +59,14 @@ std::optional<PlayerResult> PlayerResult::parse(const std::string& line) {
     for (Sample& sample : result.hours)
         for (double& value : sample)
             if (!(in >> value)) return std::nullopt;
-    for (auto& tier : result.tiers) {
-        double reached = 0;
-        TierReached at;
-        if (!(in >> reached >> at.playHours >> at.calendarDays)) return std::nullopt;
-        if (reached != 0) tier = at;
+    size_t milestones = 0;
+    if (!(in >> milestones)) return std::nullopt;
+    result.reached.resize(milestones);
+    for (auto& slot : result.reached) {
+        double wasReached = 0;
+        Reached at;
+        if (!(in >> wasReached >> at.playHours >> at.calendarDays)) return std::nullopt;
+        if (wasReached != 0) slot = at;
     }
     return result;
 }

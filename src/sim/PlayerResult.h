@@ -1,6 +1,6 @@
 #pragma once
 // What one simulated player did: the running totals at the end of every hour of play, and
-// when each withdrawal tier came within reach. It crosses a pipe from the player's process as
+// when it reached each milestone of the withdrawals (a tier within reach, a step, the queue). It crosses a pipe from the player's process as
 // one line of text.
 #include <array>
 #include <cstdint>
@@ -41,10 +41,8 @@ using Sample = std::array<double, kMetrics>;
 inline int cashMetric(Source s) { return static_cast<int>(Metric::CashEarned) + static_cast<int>(s); }
 inline int coinMetric(Source s) { return static_cast<int>(Metric::CoinsEarned) + static_cast<int>(s); }
 
-/// The cash withdrawal tiers, in base units (the currency multiple scales them).
-inline constexpr std::array<int, 3> kCashTiers{1000, 1500, 2000};
-
-struct TierReached {
+/// When a player first reached a milestone of the withdrawals.
+struct Reached {
     double playHours = 0;
     double calendarDays = 0;
 };
@@ -53,8 +51,13 @@ struct PlayerResult {
     uint64_t seed = 0;
     bool greedy = true;
     std::vector<Sample> hours;  ///< totals at the end of hour 1, 2, ...; the last may be a part hour
-    std::array<std::optional<TierReached>, kCashTiers.size()> tiers;
+    std::vector<std::optional<Reached>> reached;  ///< by milestones() index; missing at the end: not reached
     double startCash = 0;       ///< the balance before the first session (the store may hold one)
+
+    /// When milestone `index` was reached; null for not at all.
+    const Reached* reachedAt(size_t index) const {
+        return index < reached.size() && reached[index] ? &*reached[index] : nullptr;
+    }
 
     std::string serialize() const;
     static std::optional<PlayerResult> parse(const std::string& line);

@@ -9,7 +9,6 @@
 #include "automation/ScriptDriver.h"
 #include "board/CardDrag.h"
 #include "board/GameFrame.h"
-#include "cashout/LanguageUtil.h"
 #include "engine/Audio.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -19,6 +18,7 @@
 #include "screen/AndroidUtil.h"
 #include "ui/ClassName.h"
 #include "ui/PanelBase.h"
+#include "ui/PanelManager.h"
 
 namespace game::sim {
 
@@ -63,6 +63,7 @@ GameOptions gameOptions(const SimOptions& options, uint64_t seed) {
     game.platform = options.platform;
     game.settings.adnetwork.loadFailureRate = options.loadFailureRate;
     game.settings.adnetwork.displayFailureRate = options.displayFailureRate;
+    if (options.fromAdNetwork) game.settings.attribution.network = "Simulated ad network";
     return game;
 }
 
@@ -83,7 +84,10 @@ struct PlayerRun::Run {
 };
 
 PlayerRun::PlayerRun(PlayerSetup setup)
-    : setup_(std::move(setup)), random_(setup_.seed ^ 0x5eed5eed5eedULL), bot_(setup_.greedy) {}
+    : setup_(std::move(setup)),
+      random_(setup_.seed ^ 0x5eed5eed5eedULL),
+      bot_(setup_.greedy),
+      withdrawals_(setup_.seed, [this] { return watchesVideo(); }) {}
 
 PlayerRun::~PlayerRun() = default;
 
@@ -91,6 +95,7 @@ PlayerResult PlayerRun::play() {
     result_ = {};
     result_.seed = setup_.seed;
     result_.greedy = setup_.greedy;
+    result_.reached.assign(milestones().size(), std::nullopt);
     run_ = std::make_unique<Run>(setup_);
     ledger_.start(setup_.store);
     result_.startCash = ledger_.cash();
@@ -106,6 +111,7 @@ PlayerResult PlayerRun::play() {
             if (!execute(command(CommandKind::Restart))) throw std::runtime_error("the game could not restart");
         }
         wait(kLoadingSeconds);
+        withdrawals_.newSession();
         openCheckIn();
         playSession(std::min(total, playSeconds() + options.sessionMinutes * 60));
     }
@@ -126,20 +132,20 @@ void PlayerRun::playSession(double sessionEnd) {
 }
 
 void PlayerRun::step() {
-    observe();
+    const std::string panel = observe();
     platform::SimulatedAdNetwork* network = run_->driver->game().platformServices().simulatedNetwork();
     if (network && network->showing()) {
         execute(command(CommandKind::AdComplete));  // the ad card takes every touch until it is over
         return;
     }
-    const std::string panel = topPanel();
     if (!panel.empty()) answerPanel(panel);
+    else if (const std::optional<std::string> button = withdrawals_.buttonToOpen(setup_.store)) execute(click(*button));
     else makeMove();
     wait(kThinkSeconds);
 }
 
-void PlayerRun::observe() {
-    const std::string panel = topPanel();
+std::string PlayerRun::observe() {
+    std::string panel = topPanel();
     ledger_.observe(setup_.store, panel);
     for (const std::string& sound : run_->audio.takePlayed())
         if (sound.size() > 1 && sound[0] == 'm' && std::isdigit(static_cast<unsigned char>(sound[1])))
@@ -148,10 +154,10 @@ void PlayerRun::observe() {
         if (ad.outcome == AdOutcome::Completed)
             ++counted_[static_cast<size_t>(ad.format == platform::AdFormat::Rewarded ? Metric::RewardedAds
                                                                                      : Metric::InterstitialAds)];
-    const double multiple = LanguageUtil::getRmbMultiple();
-    for (size_t tier = 0; tier < kCashTiers.size(); ++tier)
-        if (!result_.tiers[tier] && ledger_.cash() >= kCashTiers[tier] * multiple)
-            result_.tiers[tier] = TierReached{playSeconds() / 3600, calendarDays()};
+    for (size_t m = 0; m < milestones().size(); ++m)
+        if (!result_.reached[m] && reached(milestones()[m], setup_.store))
+            result_.reached[m] = Reached{playSeconds() / 3600, calendarDays()};
+    return panel;
 }
 
 bool PlayerRun::watchesVideo() {
@@ -163,6 +169,10 @@ void PlayerRun::answerPanel(const std::string& panel) {
     stuckTries_ = panel == stuckOn_ ? stuckTries_ + 1 : 0;
     stuckOn_ = panel;
     if (stuckTries_ > 2 * kTriesBeforeClose) return;  // a pop-up that cannot be closed: play on under it
+    if (stuckTries_ <= kTriesBeforeClose && WithdrawalPlayer::handles(panel)) {
+        execute(withdrawals_.answer(panel, setup_.store));
+        return;
+    }
     if (stuckTries_ > kTriesBeforeClose || EconomyLedger::sourceOf(panel) == Source::Other) {
         execute(click(panel + "/close"));
         return;
@@ -244,15 +254,16 @@ double PlayerRun::playSeconds() const { return run_->clock.steadySeconds(); }
 double PlayerRun::calendarDays() const { return std::floor((run_->clock.utcSeconds() - kSimStartUtc) / kDay) + 1; }
 
 std::string PlayerRun::topPanel() const {
-    std::string top;
-    for (engine::GameObject* root : run_->driver->game().world().roots()) {
-        if (!root->activeSelf()) continue;
-        std::vector<PanelBase*> panels;
-        root->getComponentsInChildren(panels);
-        for (PanelBase* panel : panels)
-            if (!panel->gameObject().destroyPending()) top = className(typeid(*panel));
-    }
-    return top;
+    // Panels open only in the UI root's layers, so the search stays out of the board and the
+    // main screen, which hold most of the objects.
+    const PanelManager* manager = PanelManager::existing();
+    const engine::GameObject* uiRoot = manager ? manager->layerRoot(UIType::None) : nullptr;
+    if (!uiRoot || !uiRoot->activeInHierarchy()) return {};
+    std::vector<PanelBase*> panels;
+    uiRoot->getComponentsInChildren(panels);
+    for (auto panel = panels.rbegin(); panel != panels.rend(); ++panel)
+        if (!(*panel)->gameObject().destroyPending()) return className(typeid(**panel));
+    return {};
 }
 
 }  // namespace game::sim

@@ -1,7 +1,8 @@
 #pragma once
 // One simulated player on the real headless game: sessions of play spread over calendar days
 // (the game restarted between them, the wall clock moved on), the bot's moves made through the
-// driver's pointer gestures, every pop-up answered as a player would, and the totals read from
+// driver's pointer gestures, every pop-up answered as a player would, withdrawals asked for and
+// followed through their steps in the withdrawal panels, and the totals read from
 // the game's own stored state and services at the end of each hour of play.
 #include <cstdint>
 #include <functional>
@@ -13,6 +14,7 @@
 #include "sim/EconomyLedger.h"
 #include "sim/PlayerResult.h"
 #include "sim/SimOptions.h"
+#include "sim/WithdrawalPlayer.h"
 
 namespace platform { class PreferenceStore; }
 namespace game::automation {
@@ -46,7 +48,8 @@ public:
 private:
     void playSession(double sessionEnd);
     void step();
-    void observe();
+    /// Books what changed since the last look; the pop-up on top, empty for none.
+    std::string observe();
     void answerPanel(const std::string& panel);
     void makeMove();
     void openCheckIn();
@@ -64,6 +67,7 @@ private:
     std::unique_ptr<Run> run_;
     engine::Random random_;
     BoardBot bot_;
+    WithdrawalPlayer withdrawals_;
     EconomyLedger ledger_;
     PlayerResult result_;
     Sample counted_{};  ///< what the ledger does not book: merges, ads

@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
+#include "sim/Milestones.h"
 #include "sim/PlayerResult.h"
 
 extern char** environ;
@@ -39,15 +41,23 @@ void writeScript(std::ostream& gp, const std::filesystem::path& folder) {
        << "set title 'Ads shown per hour of play (median player)'\n"
           "set xlabel 'hour of play'\nset ylabel 'ads in that hour'\n"
           "set datafile separator whitespace\nset style data histogram\nset style fill solid 0.8\nset boxwidth 0.8\n"
+          "set yrange [0:*]\nset key below\n"
        << "plot " << quoted(folder / "ads-per-hour.dat")
        << " using 2:xtic(1) title 'rewarded' lc rgb '#2a9d3a', '' using 3 title 'interstitial' lc rgb '#d08020'\n";
-    gp << "set output " << quoted(folder / "tiers.png") << "\n"
-       << "set title 'Play time to each cash withdrawal tier (players who reached it)'\n"
-          "set xlabel 'tier'\nset ylabel 'hours of play'\nset datafile separator ','\nset style data linespoints\n"
-          "set boxwidth 0.5\nset yrange [0:*]\n"
-       << "plot " << quoted(folder / "tiers.csv")
-       << " every ::1 using 0:4:xtic(1) with boxes lc rgb '#7050b0' title 'median', '' every ::1 using 0:4:5:6"
-          " with yerrorbars lc rgb 'black' pt 0 title 'p10-p90'\n";
+    // Two graphs, one above the other: hours of play and calendar days to each milestone. A
+    // milestone nobody reached has empty fields in tiers.csv and leaves its place empty.
+    gp << "set terminal pngcairo size 1100,900 font 'Noto Sans,10'\n"
+       << "set output " << quoted(folder / "tiers.png") << "\n"
+       << "unset title\nset datafile separator ','\nset key inside top left\nset style fill solid 0.8\nset boxwidth 0.6\n"
+          "set yrange [0:*]\nset xtics rotate by -40 left noenhanced\n"
+       << "set xrange [-0.7:" << static_cast<double>(milestones().size()) - 0.3 << "]\n"
+          "set multiplot layout 2,1 title 'Time to each withdrawal tier, step and queue end (players who reached it)'\n";
+    for (const auto& [ylabel, median] : {std::pair{"hours of play", 5}, std::pair{"calendar days", 8}})
+        gp << "set ylabel '" << ylabel << "'\nset xlabel 'milestone'\n"
+           << "plot " << quoted(folder / "tiers.csv") << " every ::1 using 0:" << median
+           << ":xtic(1) with boxes lc rgb '#7050b0' title 'median', '' every ::1 using 0:" << median << ':' << median + 1
+           << ':' << median + 2 << " with yerrorbars lc rgb 'black' pt 0 title 'p10-p90'\n";
+    gp << "unset multiplot\n";
 }
 
 }  // namespace

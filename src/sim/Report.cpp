@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <ostream>
 
 namespace game::sim {
@@ -69,19 +70,19 @@ Report::Report(const SimOptions& options, const PoolOutcome& outcome) : options_
     for (size_t h = 0; h < rows; ++h)
         hours_.push_back(spreadOf([h](const PlayerResult& p) { return h < p.hours.size() ? &p.hours[h] : nullptr; }));
     total_ = spreadOf([](const PlayerResult& p) { return p.hours.empty() ? nullptr : &p.hours.back(); });
-    for (size_t t = 0; t < kCashTiers.size(); ++t) {
-        TierSpread tier;
-        tier.tier = kCashTiers[t];
+    for (size_t m = 0; m < sim::milestones().size(); ++m) {
+        MilestoneSpread spread;
+        spread.milestone = sim::milestones()[m];
         std::vector<double> hoursTaken, days;
         for (const PlayerResult& player : outcome.results)
-            if (player.tiers[t]) {
-                ++tier.reached;
-                hoursTaken.push_back(player.tiers[t]->playHours);
-                days.push_back(player.tiers[t]->calendarDays);
+            if (const Reached* at = player.reachedAt(m)) {
+                ++spread.reached;
+                hoursTaken.push_back(at->playHours);
+                days.push_back(at->calendarDays);
             }
-        tier.playHours = Spread::of(hoursTaken);
-        tier.calendarDays = Spread::of(days);
-        tiers_.push_back(tier);
+        spread.playHours = Spread::of(hoursTaken);
+        spread.calendarDays = Spread::of(days);
+        milestones_.push_back(spread);
     }
 }
 
@@ -89,7 +90,7 @@ void Report::writeTable(std::ostream& out) const {
     out << "cardmerge-sim: " << outcome_.results.size() << " players x " << format("%g", options_.hours)
         << " h, bot " << botSkillName(options_.bot) << ", videos " << format("%g", options_.videoShare) << ", "
         << (options_.platform == platform::RuntimePlatform::Android ? "android" : "desktop") << ", "
-        << options_.language << ", seed " << options_.seed << "\n";
+        << (options_.fromAdNetwork ? "network" : "organic") << " install, " << options_.language << ", seed " << options_.seed << "\n";
     out << "median [p10-p90] across players, totals at the end of each hour of play\n\n";
     char line[512];
     std::snprintf(line, sizeof line, "%-6s %-22s %-16s %-28s %-22s %-20s %-20s %-24s\n", "hour", "merges", "2048 cards",
@@ -122,12 +123,20 @@ void Report::writeTable(std::ostream& out) const {
         out << line;
     }
     out << "  withdrawn cash " << spreadText(total(static_cast<int>(Metric::CashWithdrawn)), "%.2f") << "\n";
-    out << "\nwithdrawal tiers (cash balance reached)\n";
-    for (const TierSpread& tier : tiers_) {
-        std::snprintf(line, sizeof line, "  %-5d reached by %d of %zu; play hours %s; calendar days %s\n", tier.tier,
-                      tier.reached, outcome_.results.size(), spreadText(tier.playHours, "%.2f").c_str(),
-                      spreadText(tier.calendarDays, "%.0f").c_str());
+    out << "\nwithdrawals: when the balance reached each tier, and each step and queue's end of the tier 0 request\n";
+    std::optional<Milestone::Panel> panel;
+    for (const MilestoneSpread& m : milestones_) {
+        if (m.milestone.panel != panel) {
+            panel = m.milestone.panel;
+            out << (*panel == Milestone::Panel::Cash ? "  cash (PopMoneyPanel)\n" : "  cards of 2048 (PopMoneyPanel2)\n");
+        }
+        std::snprintf(line, sizeof line, "    %-34s reached by %3d of %zu", m.milestone.caption(options_.fromAdNetwork).c_str(),
+                      m.reached, outcome_.results.size());
         out << line;
+        if (m.reached > 0)
+            out << "; play hours " << spreadText(m.playHours, "%.2f") << "; calendar days "
+                << spreadText(m.calendarDays, "%.0f");
+        out << "\n";
     }
     for (const PlayerFailure& failure : outcome_.failures)
         out << "\nplayer with seed " << failure.seed << " failed: " << failure.reason << "\n";
@@ -163,13 +172,16 @@ void Report::writeAdsPerHour(std::ostream& out) const {
     }
 }
 
-void Report::writeTiers(std::ostream& out) const {
-    out << "tier,reached,players,play_hours_median,play_hours_p10,play_hours_p90,calendar_days_median,"
+void Report::writeMilestones(std::ostream& out) const {
+    out << "milestone,what,reached,players,play_hours_median,play_hours_p10,play_hours_p90,calendar_days_median,"
            "calendar_days_p10,calendar_days_p90\n";
-    for (const TierSpread& t : tiers_)
-        out << t.tier << ',' << t.reached << ',' << outcome_.results.size() << ',' << number(t.playHours.median) << ','
-            << number(t.playHours.p10) << ',' << number(t.playHours.p90) << ',' << number(t.calendarDays.median) << ','
-            << number(t.calendarDays.p10) << ',' << number(t.calendarDays.p90) << '\n';
+    for (const MilestoneSpread& m : milestones_) {
+        out << m.milestone.name() << ',' << m.milestone.caption(options_.fromAdNetwork) << ',' << m.reached << ','
+            << outcome_.results.size();
+        for (const Spread* s : {&m.playHours, &m.calendarDays})
+            for (double value : {s->median, s->p10, s->p90}) out << ',' << (m.reached > 0 ? number(value) : "");
+        out << '\n';
+    }
 }
 
 }  // namespace game::sim

@@ -1,11 +1,13 @@
 #pragma once
 // The run's report: every metric per hour of play and in total as the median, 10th and 90th
-// percentile across players, and the play time and calendar days to each withdrawal tier. It
+// percentile across players, and the play time and calendar days to each withdrawal tier, step
+// and queue's end. It
 // reads the same from the same results, byte for byte, whatever order the players ended in.
 #include <iosfwd>
 #include <string>
 #include <vector>
 
+#include "sim/Milestones.h"
 #include "sim/PlayerPool.h"
 #include "sim/PlayerResult.h"
 #include "sim/SimOptions.h"
@@ -18,10 +20,10 @@ struct Spread {
     static Spread of(std::vector<double> values);
 };
 
-struct TierSpread {
-    int tier = 0;     ///< base amount, e.g. 1000
+struct MilestoneSpread {
+    Milestone milestone{};
     int reached = 0;  ///< players who reached it
-    Spread playHours, calendarDays;
+    Spread playHours, calendarDays;  ///< over the players who reached it
 };
 
 class Report {
@@ -32,20 +34,20 @@ public:
     int hourRows() const { return static_cast<int>(hours_.size()); }
     const Spread& at(int hourRow, int metric) const { return hours_[static_cast<size_t>(hourRow)][static_cast<size_t>(metric)]; }
     const Spread& total(int metric) const { return total_[static_cast<size_t>(metric)]; }
-    const std::vector<TierSpread>& tiers() const { return tiers_; }
 
     void writeTable(std::ostream& out) const;
     void writeCsv(std::ostream& out) const;
     /// Per hour: the median of each player's rewarded and interstitial ads within that hour.
     void writeAdsPerHour(std::ostream& out) const;
-    void writeTiers(std::ostream& out) const;
+    /// One row per withdrawal milestone; the spreads are empty for a milestone nobody reached.
+    void writeMilestones(std::ostream& out) const;
 
 private:
     SimOptions options_;
     PoolOutcome outcome_;
     std::vector<std::vector<Spread>> hours_;
     std::vector<Spread> total_;
-    std::vector<TierSpread> tiers_;
+    std::vector<MilestoneSpread> milestones_;
 };
 
 }  // namespace game::sim

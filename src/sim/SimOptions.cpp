@@ -28,6 +28,12 @@ platform::RuntimePlatform parsePlatform(const std::string& text) {
     refuse("--platform must be desktop or android, not \"" + text + "\"");
 }
 
+bool parseAttribution(const std::string& text) {
+    if (text == "organic") return false;
+    if (text == "network") return true;
+    refuse("--attribution must be organic or network, not \"" + text + "\"");
+}
+
 double share(const std::string& name, double value) {
     if (!(value >= 0 && value <= 1)) refuse(name + " must be a share from 0 to 1");
     return value;
@@ -69,6 +75,9 @@ void describe(CLI::App& cli, SimOptions& o) {
     cli.add_option_function<double>("--display-failures",
                                     [&](double v) { o.displayFailureRate = share("--display-failures", v); },
                                     "android: share of ad shows that fail (default 0)")->type_name("SHARE");
+    cli.add_option_function<std::string>("--attribution", [&](const std::string& v) { o.fromAdNetwork = parseAttribution(v); },
+                                         "organic (withdrawal steps wait) or network (they ask for videos; default organic)")
+        ->type_name("SOURCE");
     cli.add_option_function<std::string>("--language", [&](const std::string& v) {
         const auto& known = simLanguages();
         if (std::find(known.begin(), known.end(), v) == known.end())

@@ -20,6 +20,9 @@ struct SimOptions {
     platform::RuntimePlatform platform = platform::RuntimePlatform::Desktop;
     double loadFailureRate = 0;    ///< android: share of ad loads that fail
     double displayFailureRate = 0; ///< android: share of ad shows that fail
+    /// The attribution service's answer: an install from an ad network (the cash withdrawal's
+    /// steps then ask for videos) rather than an organic one (fixed waits).
+    bool fromAdNetwork = false;
     std::string language = "English";
     uint64_t seed = 1;
     double sessionMinutes = 20;    ///< play per session; the game is restarted between sessions

@@ -5,13 +5,11 @@
 #include "platform/core/MemoryStore.h"
 #include "state/GameDataSave.h"
 #include "support/LogCapture.h"
+#include "support/StartDay.h"
 
 namespace test_support {
 
 struct GameStateFixture {
-    /// 2026-06-10 12:00 UTC, a day well away from any month end in every time zone.
-    static constexpr double kStartUtc = 1781092800.0;
-
     LogCapture logs;
     platform::MemoryStore store{logs.log};
     engine::VirtualClock clock{kStartUtc};

@@ -11,14 +11,12 @@
 #include "automation/ScriptDriver.h"
 #include "platform/core/MemoryStore.h"
 #include "state/GameDataSave.h"
+#include "support/StartDay.h"
 
 namespace test_support {
 
 class HeadlessRun {
 public:
-    /// 2026-06-10 12:00 UTC.
-    static constexpr double kStartUtc = 1781092800.0;
-
     HeadlessRun() { log.setSink([](engine::LogLevel, std::string_view) {}); }
 
     /// Starts a run with `options` in the loading scene, after ending the one before: a run

@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder(options.outDir);
     report.writeTable(std::cout);
     bool written = writeFile(folder / "report.csv", [&](std::ostream& out) { report.writeCsv(out); }) &&
-                   writeFile(folder / "tiers.csv", [&](std::ostream& out) { report.writeTiers(out); }) &&
+                   writeFile(folder / "tiers.csv", [&](std::ostream& out) { report.writeMilestones(out); }) &&
                    writeFile(folder / "ads-per-hour.dat", [&](std::ostream& out) { report.writeAdsPerHour(out); }) &&
                    writeFile(folder / "report.txt", [&](std::ostream& out) { report.writeTable(out); });
     if (written && options.plots && !outcome.results.empty())

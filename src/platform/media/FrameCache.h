@@ -31,6 +31,10 @@ public:
         if (++frame_ % kSweepEvery != 0) return;
         std::erase_if(entries_, [&](const auto& item) { return frame_ - item.second.lastUsed > kKeepFrames; });
     }
+    /// Lets go at once of everything not used this frame.
+    void keepOnlyThisFrame() {
+        std::erase_if(entries_, [&](const auto& item) { return item.second.lastUsed != frame_; });
+    }
     void clear() { entries_.clear(); }
 
 private:

@@ -37,11 +37,12 @@ Tint packRgb(const Color& c) {
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
-    : renderer_(renderer), fonts_(fonts), sprites_(renderer, &fonts), texts_(renderer, fonts) {}
+    : renderer_(renderer), fonts_(fonts), sprites_(renderer, &fonts), texts_(renderer, fonts), shades_(renderer) {}
 
 void SceneRenderer::forgetTextures() {
     sprites_.clear();
     texts_.clear();
+    shades_.clear();
 }
 
 void SceneRenderer::draw(engine::World& world, int outputWidth, int outputHeight) {
@@ -65,8 +66,18 @@ void SceneRenderer::draw(engine::World& world, int outputWidth, int outputHeight
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     for (engine::GameObject* root : world.roots()) drawObject(*root, Affine{}, 1);
     SDL_RenderSetClipRect(renderer_, nullptr);
+    // A new scene seldom shows what the last one did (the loading screen's full-screen art):
+    // what it does not show is let go now rather than kept for many frames beside its own.
+    if (world.sceneIndex() != drawnScene_) {
+        drawnScene_ = world.sceneIndex();
+        sprites_.keepOnlyThisFrame();
+        texts_.keepOnlyThisFrame();
+        shades_.keepOnlyThisFrame();
+        layouts_.keepOnlyThisFrame();
+    }
     sprites_.endFrame();
     texts_.endFrame();
+    shades_.endFrame();
     layouts_.endFrame();
 }
 
@@ -245,6 +256,7 @@ void SceneRenderer::submit(const TextureEntry* texture, const Affine& toWorld, s
     if (!visible) return;
     SDL_Texture* sdlTexture = texture ? texture->texture.get() : nullptr;
     if (texture && !translucent && copyPixelExact(*texture, indices, indexCount)) return;
+    if (!texture && translucent && fillShade(indices, indexCount)) return;
     // Opaque pictures are copied, unless they fade: stretching without blending is far cheaper.
     if (texture) SDL_SetTextureBlendMode(sdlTexture, texture->opaque && !translucent ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_Rect clip;
@@ -264,6 +276,19 @@ void SceneRenderer::submit(const TextureEntry* texture, const Affine& toWorld, s
     if (!safeIndices_.empty())
         SDL_RenderGeometry(renderer_, sdlTexture, safeVertices_.data(), static_cast<int>(safeVertices_.size()),
                            safeIndices_.data(), static_cast<int>(safeIndices_.size()));
+}
+
+bool SceneRenderer::fillShade(const int* indices, int indexCount) {
+    if (!isUprightQuad(vertices_, indices, indexCount)) return false;
+    const SDL_Vertex& tl = vertices_[static_cast<size_t>(indices[0])];
+    const SDL_Vertex& br = vertices_[static_cast<size_t>(indices[2])];
+    const auto pixel = [](float v) { return media::pixelRound(v, -media::kPixelLimit, media::kPixelLimit); };
+    const SDL_Rect quad{pixel(tl.position.x), pixel(tl.position.y), pixel(br.position.x) - pixel(tl.position.x),
+                        pixel(br.position.y) - pixel(tl.position.y)};
+    SDL_Rect clip, area;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    if (!SDL_IntersectRect(&quad, &clip, &area)) return true;  // nothing of it shows
+    return shades_.fill(area, tl.color);
 }
 
 bool SceneRenderer::copyPixelExact(const TextureEntry& texture, const int* indices, int indexCount) {

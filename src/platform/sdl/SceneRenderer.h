@@ -13,6 +13,7 @@
 #include "platform/media/ImageMesh.h"
 #include "platform/media/TextLayout.h"
 #include "platform/media/ViewTransform.h"
+#include "platform/sdl/ShadeTiles.h"
 #include "platform/sdl/SpriteTextures.h"
 #include "platform/sdl/TextTextures.h"
 
@@ -62,13 +63,18 @@ private:
     /// A whole texture shown pixel for pixel, untinted: its solid interior is copied and only
     /// its rim blended. False when the quad is not such a copy.
     bool copyPixelExact(const TextureEntry& texture, const int* indices, int indexCount);
+    /// A translucent upright quad of one colour, blended from tiles of that colour. False
+    /// when the quad is not such a shade.
+    bool fillShade(const int* indices, int indexCount);
 
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;
     SpriteTextures sprites_;
     TextTextures texts_;
+    ShadeTiles shades_;
     media::FrameCache<media::TextBlock> layouts_;
     media::ViewTransform view_;
+    int drawnScene_ = -1;  ///< the world's scene index at the last frame
     // Scratch buffers, reused from graphic to graphic.
     media::Mesh mesh_;
     std::vector<engine::UIVertex> colors_;

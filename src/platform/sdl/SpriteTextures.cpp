@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,17 @@ Picture placeholder(engine::Vec2 size) {
 }
 
 std::string tintSuffix(Tint tint) { return tint == kNoTint ? std::string() : '#' + std::to_string(tint); }
+
+/// `image` smoothly stretched to `width` x `height`, as SDL would stretch it where it is drawn,
+/// but once: a texture shown pixel for pixel is copied many times faster than one stretched.
+media::PixelImage stretched(media::PixelImage image, int width, int height) {
+    media::PixelImage out{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4)};
+    SurfacePtr from(SDL_CreateRGBSurfaceWithFormatFrom(image.rgba.data(), image.width, image.height, 32, image.width * 4,
+                                                       SDL_PIXELFORMAT_ABGR8888));
+    SurfacePtr to(SDL_CreateRGBSurfaceWithFormatFrom(out.rgba.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_ABGR8888));
+    if (!from || !to || SDL_SoftStretchLinear(from.get(), nullptr, to.get(), nullptr) != 0) return image;
+    return out;
+}
 }  // namespace
 
 SDL_Rect findSolidInterior(const media::PixelImage& image) {
@@ -51,23 +63,25 @@ TextureEntry makeTexture(SDL_Renderer* renderer, media::PixelImage image, Tint t
     TextureEntry entry;
     if (image.width <= 0 || image.height <= 0) return entry;
     const uint32_t tr = (tint >> 16) & 0xff, tg = (tint >> 8) & 0xff, tb = tint & 0xff;
-    // ARGB words: the software renderer's own format, so blits need no conversion.
-    std::vector<uint32_t> argb(static_cast<size_t>(image.width) * image.height);
+    // ARGB words: the software renderer's own format, so blits need no conversion. They are
+    // written over the RGBA bytes, so a big picture is not held twice.
+    const size_t count = static_cast<size_t>(image.width) * image.height;
     bool opaque = true;
-    for (size_t i = 0; i < argb.size(); ++i) {
-        const uint8_t* px = &image.rgba[i * 4];
-        argb[i] = static_cast<uint32_t>(px[3]) << 24 | (px[0] * tr / 255) << 16 | (px[1] * tg / 255) << 8 | (px[2] * tb / 255);
-        opaque = opaque && px[3] == 255;
+    for (size_t i = 0; i < count && opaque; ++i) opaque = image.rgba[i * 4 + 3] == 255;
+    entry.solid = opaque ? SDL_Rect{0, 0, image.width, image.height} : findSolidInterior(image);
+    for (size_t i = 0; i < count; ++i) {
+        uint8_t* px = &image.rgba[i * 4];
+        const uint32_t argb = static_cast<uint32_t>(px[3]) << 24 | (px[0] * tr / 255) << 16 | (px[1] * tg / 255) << 8 | (px[2] * tb / 255);
+        std::memcpy(px, &argb, sizeof argb);
     }
     entry.texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height));
     if (!entry.texture) return entry;
-    SDL_UpdateTexture(entry.texture.get(), nullptr, argb.data(), image.width * 4);
+    SDL_UpdateTexture(entry.texture.get(), nullptr, image.rgba.data(), image.width * 4);
     SDL_SetTextureBlendMode(entry.texture.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
     entry.width = image.width;
     entry.height = image.height;
     entry.opaque = opaque;
-    entry.solid = opaque ? SDL_Rect{0, 0, image.width, image.height} : findSolidInterior(image);
     return entry;
 }
 
@@ -80,12 +94,16 @@ const TextureEntry* SpriteTextures::get(std::string_view path, engine::Vec2 desi
     Picture picture;
     if (const Artwork* artwork = installedArtwork()) artwork->paint(path, designSize, picture);
     else picture = placeholder(designSize);
-    // A soft picture is painted with fewer pixels and stretched smoothly where it is drawn.
+    // A soft picture is painted with fewer pixels, then stretched smoothly to its full size.
+    media::PixelImage image;
     if (picture.detail > 0 && picture.detail < 1) {
-        width = std::max(1, static_cast<int>(std::ceil(width * picture.detail)));
-        height = std::max(1, static_cast<int>(std::ceil(height * picture.detail)));
+        const int paintedWidth = std::max(1, static_cast<int>(std::ceil(width * picture.detail)));
+        const int paintedHeight = std::max(1, static_cast<int>(std::ceil(height * picture.detail)));
+        image = stretched(media::rasterizePicture(picture, designSize, paintedWidth, paintedHeight, fonts_), width, height);
+    } else {
+        image = media::rasterizePicture(picture, designSize, width, height, fonts_);
     }
-    const TextureEntry& made = cache_.put(key, makeTexture(renderer_, media::rasterizePicture(picture, designSize, width, height, fonts_), tint));
+    const TextureEntry& made = cache_.put(key, makeTexture(renderer_, std::move(image), tint));
     return made.texture ? &made : nullptr;
 }
 

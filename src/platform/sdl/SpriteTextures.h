@@ -47,6 +47,7 @@ public:
     /// null when the renderer could not make it.
     const TextureEntry* get(std::string_view path, engine::Vec2 designSize, int width, int height, Tint tint);
     void endFrame() { cache_.endFrame(); }
+    void keepOnlyThisFrame() { cache_.keepOnlyThisFrame(); }
     void clear() { cache_.clear(); }
 
 private:

@@ -15,6 +15,7 @@ public:
     /// The run drawn in `color`; null for empty text.
     const TextureEntry* get(media::FontFace face, bool bold, int pixelSize, std::string_view text, Tint color);
     void endFrame() { cache_.endFrame(); }
+    void keepOnlyThisFrame() { cache_.keepOnlyThisFrame(); }
     void clear() { cache_.clear(); }
 
 private:

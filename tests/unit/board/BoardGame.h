@@ -12,13 +12,13 @@
 #include "board/CardMoveCard.h"
 #include "board/GameFrame.h"
 #include "engine/World.h"
-#include "unit/support/TestGame.h"
+#include "support/TestGame.h"
 
 namespace board_test {
 
 using Columns = std::array<std::vector<int>, 4>;
 
-class BoardGame : public testing_support::TestGame {
+class BoardGame : public test_support::TestGame {
 public:
     using TestGame::TestGame;
 

@@ -140,19 +140,19 @@ TEST(BoardDeal, FullBoardDealsNothingButTheThirdPressStillAsksForAnAd) {
     BoardGame g;
     // 20 cards, with pairs, no neighbours equal.
     g.startOn("2_4_2_4_2_4+8_16_8_16_8_16+32_64_32_64_32_64+128_256");
-    testing_support::forgetAdRequests();
+    test_support::forgetAdRequests();
     g.audio.takePlayed();
     engine::Button& deal = *g.world().findPath("BottomBg/DealButton")->getComponent<engine::Button>();
     const Columns before = g.columns();
     for (int press = 1; press <= 6; ++press) {
         deal.click();
         g.run(0.1);
-        const size_t asked = testing_support::adRequests().size();
+        const size_t asked = test_support::adRequests().size();
         EXPECT_EQ(asked, static_cast<size_t>(press / 3)) << "after press " << press;
     }
     g.run(2);
     EXPECT_EQ(g.columns(), before);
-    EXPECT_EQ(testing_support::adRequests(), (std::vector<std::string>{"interstitial:intad", "interstitial:intad"}));
+    EXPECT_EQ(test_support::adRequests(), (std::vector<std::string>{"interstitial:intad", "interstitial:intad"}));
     EXPECT_EQ(g.count("inter callback"), 2);
     const std::vector<std::string> played = g.audio.takePlayed();
     EXPECT_EQ(std::count(played.begin(), played.end(), "distribute_card_m1"), 0);

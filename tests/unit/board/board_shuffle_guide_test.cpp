@@ -44,7 +44,7 @@ TEST(BoardShuffle, GathersTheCardsAndDealsThemBackWithoutSaving) {
     for (const auto& column : g.columns()) before.insert(before.end(), column.begin(), column.end());
     engine::GameObject& whirl = *g.world().findPath("frameBg/WrapShuffle");
     engine::Button& shuffle = *g.world().findPath("BottomBg/ShuffleButton")->getComponent<engine::Button>();
-    testing_support::forgetAdRequests();
+    test_support::forgetAdRequests();
 
     shuffle.click();
     std::vector<int> after, sizes;
@@ -78,9 +78,9 @@ TEST(BoardShuffle, GathersTheCardsAndDealsThemBackWithoutSaving) {
     EXPECT_EQ(g.history(), saved) << "a shuffle alone saves nothing";
 
     shuffle.click();
-    EXPECT_TRUE(testing_support::adRequests().empty());
+    EXPECT_TRUE(test_support::adRequests().empty());
     shuffle.click();
-    EXPECT_EQ(testing_support::adRequests(), (std::vector<std::string>{"interstitial:intad"}));
+    EXPECT_EQ(test_support::adRequests(), (std::vector<std::string>{"interstitial:intad"}));
 
     g.restart();
     g.runUntilBoard();

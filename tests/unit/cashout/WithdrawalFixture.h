@@ -8,7 +8,6 @@
 #include <string>
 
 #include "automation/PointerGestures.h"
-#include "automation/SceneLookup.h"
 #include "automation/ScreenActions.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
@@ -21,7 +20,8 @@
 #include "ui/ClassName.h"
 #include "ui/PanelBase.h"
 #include "ui/ShowMessageToast.h"
-#include "unit/support/TestGame.h"
+#include "support/SceneReading.h"
+#include "support/TestGame.h"
 
 namespace cashout_test {
 
@@ -52,32 +52,21 @@ protected:
     }
     template <class Panel>
     Panel* openPanel() {
-        engine::GameObject* root = game::automation::SceneLookup::object(g.world(), game::className<Panel>());
+        engine::GameObject* root = test_support::objectAt(g.world(), game::className<Panel>());
         return root ? root->getComponent<Panel>() : nullptr;
     }
     /// The object at a script path: a panel's class name, then a name anywhere inside it and
     /// the children below that ("PopMoneyPanel/Step1/InputField").
-    engine::GameObject* at(const std::string& path) { return game::automation::SceneLookup::object(g.world(), path); }
+    engine::GameObject* at(const std::string& path) { return test_support::objectAt(g.world(), path); }
     void tap(const std::string& path) {
         ASSERT_EQ(game::automation::ScreenActions::click(g.world(), gestures, path), std::nullopt) << path;
     }
     void type(const std::string& path, const std::string& text) {
         ASSERT_EQ(game::automation::ScreenActions::type(g.world(), path, text), std::nullopt) << path;
     }
-    std::string text(const std::string& path) {
-        engine::GameObject* object = at(path);
-        auto* label = object ? object->getComponent<engine::Text>() : nullptr;
-        return label ? label->text() : "<no label at " + path + ">";
-    }
-    std::string sprite(const std::string& path) {
-        engine::GameObject* object = at(path);
-        auto* image = object ? object->getComponent<engine::Image>() : nullptr;
-        return image && image->sprite ? image->sprite->path : "<no sprite at " + path + ">";
-    }
-    bool shown(const std::string& path) {
-        engine::GameObject* object = at(path);
-        return object && object->activeInHierarchy();
-    }
+    std::string text(const std::string& path) { return test_support::textAt(g.world(), path); }
+    std::string sprite(const std::string& path) { return test_support::spriteAt(g.world(), path); }
+    bool shown(const std::string& path) { return test_support::shownAt(g.world(), path); }
     /// The texts of the toasts on screen, oldest first.
     std::vector<std::string> toasts() {
         std::vector<game::ShowMessageToast*> shownToasts;
@@ -88,19 +77,14 @@ protected:
         return texts;
     }
     /// The attribution events reported since the last look.
-    std::vector<std::string> events() {
-        std::vector<std::string> tokens;
-        for (const platform::AttributionCall& call : g.game().platformServices().attribution().takeCalls())
-            if (call.call == "event") tokens.push_back(call.name);
-        return tokens;
-    }
+    std::vector<std::string> events() { return test_support::attributionEvents(g.game()); }
     /// Lets the toasts go and forgets the log so far.
     void settle() {
         g.run(3);
         g.lines.clear();
     }
 
-    testing_support::TestGame g;
+    test_support::TestGame g;
     game::automation::PointerGestures gestures{[this] { g.frame(); }};
 };
 

@@ -9,16 +9,15 @@
 #include <vector>
 
 #include "engine/World.h"
+#include "support/BareWorld.h"
+#include "support/StartDay.h"
 
 namespace engine_test {
 
-class WorldFixture : public ::testing::Test {
+class WorldFixture : public ::testing::Test, protected test_support::BareWorld {
 protected:
     static constexpr float kFrame = 1.f / 60;
-    /// 2026-06-10 12:00 UTC.
-    static constexpr double kStartUtc = 1781092800.0;
-
-    WorldFixture() {
+    WorldFixture() : BareWorld(test_support::kStartUtc, 7) {
         log.setSink([this](engine::LogLevel level, std::string_view line) {
             if (level == engine::LogLevel::Error) errors.emplace_back(line);
         });
@@ -37,11 +36,6 @@ protected:
 
     std::vector<std::string> errors;
     std::vector<std::string> journal;
-    engine::VirtualClock clock{kStartUtc};
-    engine::Random random{7};
-    engine::Log log;
-    engine::RecordingAudioDevice audio;
-    engine::World world{clock, random, log, audio};
 };
 
 using Journal = std::vector<std::string>;

@@ -6,24 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/Audio.h"
-#include "engine/Clock.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
 #include "engine/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/media/SceneSignature.h"
+#include "support/BareWorld.h"
 
 namespace {
 
-struct Scene {
-    engine::VirtualClock clock{0};
-    engine::Random random{1};
-    engine::Log log;
-    engine::RecordingAudioDevice audio;
-    engine::World world{clock, random, log, audio};
+struct Scene : test_support::BareWorld {
     engine::Sprite card{"Sprite/game/kp2_img", {230, 190}}, other{"Sprite/game/kp4_img", {230, 190}};
     engine::GameObject& root = world.createObject("root");
     engine::GameObject& child = world.createObject("child", &root);

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/HeadlessRun.h"
+#include "support/SceneReading.h"
 
 namespace popups_test {
 
@@ -44,15 +45,10 @@ protected:
         ASSERT_FALSE(failure) << *failure;
     }
 
-    engine::GameObject* at(const std::string& path);
-    /// The text of the label at `path`, or "<none>".
-    std::string textAt(const std::string& path);
-    /// The sprite path of the image at `path`, or "<none>".
-    std::string spriteAt(const std::string& path);
-    bool shown(const std::string& path) {
-        engine::GameObject* object = at(path);
-        return object && object->activeInHierarchy();
-    }
+    engine::GameObject* at(const std::string& path) { return test_support::objectAt(world(), path); }
+    std::string textAt(const std::string& path) { return test_support::textAt(world(), path); }
+    std::string spriteAt(const std::string& path) { return test_support::spriteAt(world(), path); }
+    bool shown(const std::string& path) { return test_support::shownAt(world(), path); }
     /// Open panels of the class.
     int openCount(const std::string& className);
     /// Ad requests made since the last call ("rewarded:ad", "interstitial:intad").

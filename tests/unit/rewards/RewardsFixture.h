@@ -7,14 +7,14 @@
 
 #include "automation/PointerGestures.h"
 #include "automation/ScreenActions.h"
-#include "automation/SceneLookup.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "run/RunServices.h"
 #include "state/GameDataSave.h"
 #include "state/Services.h"
-#include "unit/support/FakeAdNetwork.h"
-#include "unit/support/TestGame.h"
+#include "support/FakeAdNetwork.h"
+#include "support/SceneReading.h"
+#include "support/TestGame.h"
 
 namespace rewards_test {
 
@@ -23,7 +23,7 @@ public:
     /// The open panel of that class, or null.
     template <class Panel>
     Panel* find(const std::string& name) {
-        engine::GameObject* object = game::automation::SceneLookup::object(g.world(), name);
+        engine::GameObject* object = test_support::objectAt(g.world(), name);
         return object ? object->getComponent<Panel>() : nullptr;
     }
 
@@ -47,15 +47,8 @@ protected:
         const auto problem = game::automation::ScreenActions::click(g.world(), gestures, path);
         ASSERT_EQ(problem, std::nullopt) << path;
     }
-    std::string text(const std::string& path) {
-        engine::GameObject* object = game::automation::SceneLookup::object(g.world(), path);
-        auto* label = object ? object->getComponent<engine::Text>() : nullptr;
-        return label ? label->text() : "<no label at " + path + ">";
-    }
-    bool shown(const std::string& path) {
-        engine::GameObject* object = game::automation::SceneLookup::object(g.world(), path);
-        return object && object->activeInHierarchy();
-    }
+    std::string text(const std::string& path) { return test_support::textAt(g.world(), path); }
+    bool shown(const std::string& path) { return test_support::shownAt(g.world(), path); }
     /// Starts again on the phone host, its ads played by hand through `network`.
     void onThePhone() {
         g.options.platform = platform::RuntimePlatform::Android;
@@ -66,17 +59,12 @@ protected:
     void setLanguage(const std::string& language) { g.game().services().localization->setCurrentLanguage(language); }
 
     game::GameDataSave& data() { return g.game().data(); }
-    static std::vector<std::string> adRequests() { return testing_support::adRequests(); }
+    static std::vector<std::string> adRequests() { return test_support::adRequests(); }
     /// The tokens of the attribution events sent since the last call.
-    std::vector<std::string> events() {
-        std::vector<std::string> tokens;
-        for (const platform::AttributionCall& call : g.game().platformServices().attribution().takeCalls())
-            if (call.call == "event") tokens.push_back(call.name);
-        return tokens;
-    }
+    std::vector<std::string> events() { return test_support::attributionEvents(g.game()); }
 
-    testing_support::FakeAdNetwork network;
-    testing_support::TestGame g;
+    test_support::FakeAdNetwork network;
+    test_support::TestGame g;
     game::automation::PointerGestures gestures{[this] { g.frame(); }};
 };
 

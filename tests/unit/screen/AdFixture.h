@@ -8,8 +8,8 @@
 #include "screen/AndroidUtil.h"
 #include "screen/GameUIPanel.h"
 #include "state/GameDataSave.h"
-#include "unit/support/FakeAdNetwork.h"
-#include "unit/support/TestGame.h"
+#include "support/FakeAdNetwork.h"
+#include "support/TestGame.h"
 
 namespace ad_test {
 
@@ -45,8 +45,8 @@ protected:
         return calls;
     }
 
-    testing_support::FakeAdNetwork network;
-    testing_support::TestGame g;
+    test_support::FakeAdNetwork network;
+    test_support::TestGame g;
     engine::Lifetime owner;  // stands for the pop-up that asks
 };
 

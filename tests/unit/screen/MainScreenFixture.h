@@ -11,7 +11,7 @@
 #include "screen/GameUIPanel.h"
 #include "state/GameDataSave.h"
 #include "ui/PanelBase.h"
-#include "unit/support/TestGame.h"
+#include "support/TestGame.h"
 
 namespace main_screen_test {
 
@@ -46,7 +46,7 @@ protected:
         return n;
     }
 
-    testing_support::TestGame g;
+    test_support::TestGame g;
 };
 
 }  // namespace main_screen_test

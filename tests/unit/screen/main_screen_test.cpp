@@ -31,7 +31,7 @@ TEST_F(MainScreen, ComesUpWithItsCountersBarsAndTheLogSwitchedOff) {
 
 TEST_F(MainScreen, StartTimeIsSetOnceByTheFirstStart) {
     const int first = data().startTime;
-    EXPECT_GE(first, static_cast<int>(testing_support::TestGame::kStartUtc));
+    EXPECT_GE(first, static_cast<int>(test_support::kStartUtc));
     EXPECT_LE(first, g.clock.unixSeconds());
     g.clock.shiftWall(3 * 86400);
     restartToMain();

@@ -22,7 +22,7 @@ protected:
         if (normal->childCount() == before) return "";
         return normal->child(normal->childCount() - 1)->name();
     }
-    std::vector<std::string> adRequests() { return testing_support::adRequests(); }
+    std::vector<std::string> adRequests() { return test_support::adRequests(); }
 };
 
 TEST_F(MergeProgress, FifteenStepsOpenFlyMoneyEveryThirdAndTheSlotMachineLast) {

@@ -13,11 +13,11 @@
 #include "screen/GameManagerTool.h"
 #include "screen/ImageUtils.h"
 #include "screen/Loading.h"
-#include "unit/support/TestGame.h"
+#include "support/TestGame.h"
 
 namespace {
 
-using testing_support::TestGame;
+using test_support::TestGame;
 
 template <class T>
 size_t countInWorld(engine::World& world) {
@@ -155,7 +155,7 @@ private:
 };
 
 TEST(SoundPlayerChannel, TwoEffectsInOneFrameLeaveOnlyTheSecondPlaying) {
-    engine::VirtualClock clock(TestGame::kStartUtc);
+    engine::VirtualClock clock(test_support::kStartUtc);
     ChannelAudioDevice device;
     engine::Log log;
     log.setSink([](engine::LogLevel, std::string_view) {});

@@ -11,12 +11,12 @@
 #include "content/art/GameArtwork.h"
 #include "platform/media/PictureRasterizer.h"
 #include "platform/sdl/FontLibrary.h"
-#include "unit/support/TestGame.h"
+#include "support/TestGame.h"
 
 namespace {
 
 TEST(GameArtwork, EverySpriteTheGameRegistersHasItsOwnPicture) {
-    testing_support::TestGame game;
+    test_support::TestGame game;
     game.toMainScene();
     const auto& sprites = game.world().resources().sprites();
     ASSERT_FALSE(sprites.empty());
@@ -27,7 +27,7 @@ TEST(GameArtwork, EveryPicturePaintsSomethingVisibleAndUnknownPathsToo) {
     std::string error;
     auto fonts = platform::sdl::FontLibrary::open(error);
     if (!fonts) GTEST_SKIP() << error;
-    testing_support::TestGame game;
+    test_support::TestGame game;
     game.toMainScene();
     std::vector<std::pair<std::string, engine::Vec2>> paths;
     for (const auto& [path, sprite] : game.world().resources().sprites()) paths.push_back({path, sprite.size});

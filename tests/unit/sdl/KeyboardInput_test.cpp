@@ -8,13 +8,10 @@
 #include <optional>
 #include <string>
 
-#include "engine/Audio.h"
-#include "engine/Clock.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
 #include "engine/World.h"
 #include "engine/ui/InputField.h"
 #include "platform/sdl/KeyboardInput.h"
+#include "support/BareWorld.h"
 
 namespace {
 
@@ -78,11 +75,8 @@ TEST(KeyboardInput, AHeldKeyActsOnce) {
 }
 
 TEST(KeyboardInput, AFocusedFieldTakesTheTypingButNotTheWindowKeys) {
-    engine::VirtualClock clock{0};
-    engine::Random random{1};
-    engine::Log log;
-    engine::RecordingAudioDevice audio;
-    engine::World world{clock, random, log, audio};
+    test_support::BareWorld bare;
+    engine::World& world = bare.world;
     platform::sdl::KeyboardInput keyboard;
     auto& field = world.createObject("field").addComponent<engine::InputField>();
     engine::PointerEventData click;

@@ -7,14 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Audio.h"
-#include "engine/Clock.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
 #include "engine/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/sdl/PointerInput.h"
+#include "support/BareWorld.h"
 
 namespace {
 
@@ -40,7 +37,7 @@ private:
     }
 };
 
-class PointerInputTest : public ::testing::Test {
+class PointerInputTest : public ::testing::Test, protected test_support::BareWorld {
 protected:
     PointerInputTest() {
         engine::GameObject& target = world.createObject("target");
@@ -75,11 +72,6 @@ protected:
         return e;
     }
 
-    engine::VirtualClock clock{0};
-    engine::Random random{1};
-    engine::Log log;
-    engine::RecordingAudioDevice audio;
-    engine::World world{clock, random, log, audio};
     platform::media::ViewTransform view{972, 1728};  // the window at nine tenths
     platform::sdl::PointerInput pointer;
     std::vector<std::string> journal;

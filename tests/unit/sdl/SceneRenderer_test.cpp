@@ -7,10 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/Audio.h"
-#include "engine/Clock.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
 #include "engine/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -18,6 +14,7 @@
 #include "platform/media/Artwork.h"
 #include "platform/sdl/OffscreenCanvas.h"
 #include "platform/sdl/SceneRenderer.h"
+#include "support/BareWorld.h"
 
 namespace {
 using engine::Color;
@@ -44,7 +41,7 @@ struct Rgb {
     int r, g, b;
 };
 
-class SceneRendererTest : public ::testing::Test {
+class SceneRendererTest : public ::testing::Test, protected test_support::BareWorld {
 protected:
     SceneRendererTest() {
         log.setSink([](engine::LogLevel, std::string_view) {});
@@ -82,11 +79,6 @@ protected:
 
     WhiteArtwork artwork;
     engine::Sprite whiteSprite{"Sprite/test/white", {10, 10}};
-    engine::VirtualClock clock{0};
-    engine::Random random{1};
-    engine::Log log;
-    engine::RecordingAudioDevice audio;
-    engine::World world{clock, random, log, audio};
     std::unique_ptr<platform::sdl::OffscreenCanvas> canvas;
     std::vector<uint8_t> pixels;
 };
@@ -165,6 +157,22 @@ TEST_F(SceneRendererTest, TheDesignIsLetterboxedIntoAnyOutput) {
     expectColor(atOutput(100, 960), {(bar >> 16) & 0xff, (bar >> 8) & 0xff, bar & 0xff});
     expectColor(atOutput(540 + 20, 20), {255, 0, 0});
     expectColor(atOutput(1080, 960), kStage);
+}
+
+// A pop-up's dimmed screen is blended from tiles: it must cover its rectangle to the last
+// row and column, however the tiles fall, and stop at the design's edge.
+TEST_F(SceneRendererTest, ATranslucentShadeCoversItsRectangleAndStaysOffTheBars) {
+    box("white", {540, 960}, {1080, 1920}, {1, 1, 1, 1});
+    box("shade", {540, 1000}, {3000, 1001}, {0, 0, 0, 0.5f});
+    DRAW_OR_SKIP(1280, 1920);  // bars of 100 pixels left and right
+    constexpr uint32_t bar = platform::sdl::SceneRenderer::kLetterboxColor;
+    const Rgb letterbox{(bar >> 16) & 0xff, (bar >> 8) & 0xff, bar & 0xff};
+    const int top = 1920 - 1500, bottom = 1920 - 500;  // output rows of the shade's edges
+    for (const auto& [x, y] : {std::pair{100, top + 1}, std::pair{1179, top + 1}, std::pair{640, bottom - 1}, std::pair{1179, bottom - 1}})
+        expectColor(atOutput(x, y), {128, 128, 128});
+    for (const auto& [x, y] : {std::pair{640, top - 2}, std::pair{640, bottom + 1}})
+        expectColor(atOutput(x, y), {255, 255, 255});
+    for (const int x : {50, 1230}) expectColor(atOutput(x, 960), letterbox);
 }
 
 TEST_F(SceneRendererTest, TextIsDrawnInsideItsBoxEvenWhenTooLong) {

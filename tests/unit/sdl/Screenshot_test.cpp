@@ -9,14 +9,14 @@
 #include "content/art/GameArtwork.h"
 #include "platform/sdl/Screenshot.h"
 #include "unit/platform/TempDir.h"
-#include "unit/support/TestGame.h"
+#include "support/TestGame.h"
 
 namespace {
 
 TEST(Screenshot, TheMainSceneOpensInAnotherReaderAtTheDesignSize) {
     if (std::system("command -v identify > /dev/null 2>&1") != 0) GTEST_SKIP() << "ImageMagick is not installed";
     platform::installArtwork(&game::gameArtwork());
-    testing_support::TestGame game;
+    test_support::TestGame game;
     game.toMainScene();
     test_support::TempDir dir;
     const std::string path = dir / "main.png";

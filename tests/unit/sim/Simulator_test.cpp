@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/Log.h"
 #include "platform/core/MemoryStore.h"
+#include "sim/Milestones.h"
 #include "sim/PlayerPool.h"
 #include "sim/PlayerRun.h"
 #include "sim/Report.h"
@@ -29,28 +30,50 @@ SimOptions smallRun(double hours) {
 }
 
 /// One player played in this process on a store the test keeps, so its report can be checked
-/// against what the game itself stored.
+/// against what the game itself stored. The player comes back with a balance and the cards that
+/// pay for one request in each withdrawal panel, from an install attributed to an ad network
+/// (so the cash steps ask for videos), and plays short sessions, four a day.
 class OnePlayer : public ::testing::Test {
 protected:
-    OnePlayer() { log.setSink([](engine::LogLevel, std::string_view) {}); }
+    OnePlayer() {
+        log.setSink([](engine::LogLevel, std::string_view) {});
+        store.setFloat("paypal_amount", kStartCash);
+        store.setInt("card_amount", 10);
+    }
+
+    static SimOptions returningPlayer(double hours) {
+        SimOptions options = smallRun(hours);
+        options.platform = platform::RuntimePlatform::Android;
+        options.fromAdNetwork = true;
+        options.sessionMinutes = 5;
+        options.sessionsPerDay = 4;
+        return options;
+    }
 
     PlayerResult play(const SimOptions& options, bool greedy = true) {
         PlayerRun run({options, 42, greedy, store});
         return run.play();
     }
 
+    /// Whether the report says the player reached `name` ("cash_step_3").
+    static bool reports(const PlayerResult& result, const std::string& name) {
+        for (size_t m = 0; m < milestones().size(); ++m)
+            if (milestones()[m].name() == name) return result.reachedAt(m) != nullptr;
+        ADD_FAILURE() << "no milestone " << name;
+        return false;
+    }
+
+    static constexpr float kStartCash = 1000;  // a request's price in dollars, English's currency
     engine::Log log;
     platform::MemoryStore store{log};
 };
 
 TEST_F(OnePlayer, ReportMatchesTheGamesStoredStateAndItsCashAddsUp) {
-    SimOptions options = smallRun(1.5);
-    options.platform = platform::RuntimePlatform::Android;
-    const PlayerResult result = play(options);
-    ASSERT_EQ(result.hours.size(), 2u);  // hour 1 and the half hour after it
+    const PlayerResult result = play(returningPlayer(3.25));
+    ASSERT_EQ(result.hours.size(), 4u);  // hours 1 to 3 and the quarter hour after them
     const Sample& total = result.hours.back();
-    EXPECT_NEAR(value(total, Metric::PlayHours), 1.5, 1e-3);
-    EXPECT_GT(value(total, Metric::CalendarDays), 1);  // six sessions, three a day
+    EXPECT_NEAR(value(total, Metric::PlayHours), 3.25, 1e-3);
+    EXPECT_EQ(value(total, Metric::CalendarDays), 10);  // 39 sessions, four a day
     EXPECT_GT(value(total, Metric::Merges), 100);
     EXPECT_FLOAT_EQ(value(total, Metric::CashBalance), store.getFloat("paypal_amount", -1));
     EXPECT_EQ(value(total, Metric::CoinBalance), store.getInt("money_amount", -1));
@@ -60,17 +83,32 @@ TEST_F(OnePlayer, ReportMatchesTheGamesStoredStateAndItsCashAddsUp) {
     EXPECT_GT(value(total, Metric::Ltv), 0);  // the test-ad network reports revenue per ad
     EXPECT_GT(value(total, Metric::RewardedAds), 0);
 
+    // One request per panel, and the report's steps are the stored ones.
+    EXPECT_EQ(store.getInt("isNature", -1), 1);
+    EXPECT_EQ(value(total, Metric::CashWithdrawn), kStartCash);
+    EXPECT_EQ(store.getInt("cash1000Step", -1), 7) << "the cash request reaches its queue";
+    EXPECT_GE(store.getInt("coin6800Step", -1), 3) << "the card request waits for its streak";
+    for (const Milestone& m : milestones())
+        if (m.kind == Milestone::Kind::Step) {
+            EXPECT_EQ(reports(result, m.name()), storedStep(store, m.panel) >= m.value) << m.name();
+        }
+    EXPECT_TRUE(reports(result, "cash_tier_1000"));
+    EXPECT_TRUE(reports(result, "cards_tier_10"));
+    EXPECT_GE(store.getString("money1000Email", "").size(), 8u);
+    EXPECT_EQ(store.getString("coin6800Email", ""), store.getString("money1000Email", ""));
+
     double earned = 0;
     for (int s = 0; s < kSources; ++s) earned += value(total, static_cast<Metric>(cashMetric(Source(s))));
+    EXPECT_FLOAT_EQ(result.startCash, kStartCash);
     const double balanceChange = store.getFloat("paypal_amount", 0) - result.startCash;
     EXPECT_NEAR(earned, balanceChange + value(total, Metric::CashWithdrawn), 1e-3);
     EXPECT_GT(value(total, static_cast<Metric>(cashMetric(Source::Merge))), 0);
     EXPECT_GT(value(total, static_cast<Metric>(cashMetric(Source::Slot))), 0);
+    EXPECT_GT(value(total, static_cast<Metric>(cashMetric(Source::Gift))), 0);  // the gift after a request
 }
 
 TEST_F(OnePlayer, NeverWatchingVideosNeverAdvancesAVideoGoal) {
-    SimOptions options = smallRun(1);
-    options.platform = platform::RuntimePlatform::Android;
+    SimOptions options = returningPlayer(1);
     options.videoShare = 0;
     const PlayerResult result = play(options, false);
     const Sample& total = result.hours.back();
@@ -78,6 +116,10 @@ TEST_F(OnePlayer, NeverWatchingVideosNeverAdvancesAVideoGoal) {
     EXPECT_EQ(store.getInt("stepVideos", 0), 0);  // what the withdrawal steps' video goals count
     EXPECT_EQ(value(total, Metric::StepVideos), 0);
     EXPECT_GT(value(total, Metric::InterstitialAds), 0);  // the plain claims still run their interstitials
+    // Three days on, the request still waits for its first 30 videos (the window restarts).
+    EXPECT_EQ(store.getInt("cash1000Step", -1), 3);
+    EXPECT_TRUE(reports(result, "cash_step_3"));
+    EXPECT_FALSE(reports(result, "cash_step_4"));
 }
 
 std::string csvOf(const SimOptions& options, PlayerFunction play = &playOne) {
@@ -98,7 +140,8 @@ TEST(SimulatorRun, TheSameSeedGivesTheSameCsvAndAnotherSeedAnother) {
 
 PlayerResult crashingSecondPlayer(const SimOptions& options, uint64_t seed, bool greedy,
                                   const std::function<void(double)>& progress) {
-    if (seed == playerSeed(options.seed, 1)) std::raise(SIGSEGV);
+    // An abort, not a fault: the sanitizer build turns a fault into its own report and exit code.
+    if (seed == playerSeed(options.seed, 1)) std::abort();
     return playOne(options, seed, greedy, progress);
 }
 
@@ -131,11 +174,14 @@ TEST(SimulatorResult, ALineReadsBackExactly) {
     sample[0] = 1.0 / 3;
     sample[kMetrics - 1] = 7;
     result.hours = {sample, sample};
-    result.tiers[1] = TierReached{2.5, 3};
+    result.reached = {std::nullopt, Reached{2.5, 3}};
     const std::optional<PlayerResult> back = PlayerResult::parse(result.serialize());
     ASSERT_TRUE(back);
     EXPECT_EQ(back->serialize(), result.serialize());
-    EXPECT_FALSE(back->tiers[0]);
+    EXPECT_FALSE(back->reachedAt(0));
+    ASSERT_TRUE(back->reachedAt(1));
+    EXPECT_EQ(back->reachedAt(1)->calendarDays, 3);
+    EXPECT_FALSE(back->reachedAt(2));
     EXPECT_FALSE(PlayerResult::parse("result 1 1 0 5 1 2"));  // cut short
 }
 
@@ -166,6 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCommandLine{{"--language", "Klingon"}, "--language must be one of"},
                       BadCommandLine{{"--videos", "1.5"}, "--videos must be a share from 0 to 1"},
                       BadCommandLine{{"--platform", "ios"}, "--platform must be desktop or android"},
+                      BadCommandLine{{"--attribution", "paid"}, "--attribution must be organic or network"},
                       BadCommandLine{{"--out", "/proc/no-such-folder"}, "cannot be made as a folder"}));
 
 TEST(SimulatorOptionsTest, DefaultsPlayAndTheOutputFolderIsMade) {

@@ -8,6 +8,7 @@ namespace {
 
 using engine::DateTime;
 using game::GameDataSave;
+using test_support::kStartUtc;
 
 struct DayPair {
     const char* label;

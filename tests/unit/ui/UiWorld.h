@@ -8,6 +8,7 @@
 #include "platform/core/Localization.h"
 #include "state/Services.h"
 #include "support/LogCapture.h"
+#include "support/StartDay.h"
 
 namespace ui_test {
 
@@ -27,7 +28,7 @@ struct UiWorld {
     }
 
     test_support::LogCapture capture;
-    engine::VirtualClock clock{1781092800.0};
+    engine::VirtualClock clock{test_support::kStartUtc};
     engine::Random random{7};
     engine::RecordingAudioDevice audio;
     platform::Localization localization;

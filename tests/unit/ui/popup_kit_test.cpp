@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "state/GameDataSave.h"
 #include "ui/PanelManager.h"
-#include "unit/support/TestGame.h"
+#include "support/TestGame.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ protected:
         return {at.x, at.y};
     }
 
-    testing_support::TestGame g;
+    test_support::TestGame g;
     PopKitProbe* probe = nullptr;
 };
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "support/GameStateFixture.h"
-#include "unit/support/TestGame.h"
+#include "support/TestGame.h"
 
 namespace {
 
@@ -106,7 +106,7 @@ TEST_F(RewardClaimTest, APopUpClosedBeforeItsAdSettlesIsNotPaid) {
 }
 
 TEST(RewardClaim, TheGamesAdsAreTheTaggedRequestsOfTheAdFacade) {
-    testing_support::TestGame g;
+    test_support::TestGame g;
     g.toMainScene();
     game::GameDataSave& data = g.game().data();
     data.FirstMoneyReward = 1;

@@ -12,14 +12,16 @@
 #include "engine/Log.h"
 #include "platform/core/MemoryStore.h"
 #include "screen/AndroidUtil.h"
+#include "support/SceneReading.h"
+#include "support/StartDay.h"
 
-namespace testing_support {
+namespace test_support {
 
 /// The ad requests the running game keeps, oldest first, as "interstitial:intad".
 inline std::vector<std::string> adRequests() {
     std::vector<std::string> names;
     for (const game::AdRequestRecord& ad : game::AndroidUtil::Instance().requests().records())
-        names.push_back((ad.format == platform::AdFormat::Rewarded ? "rewarded:" : "interstitial:") + ad.tag);
+        names.push_back(adRequestName(ad));
     return names;
 }
 /// Reads the settled requests away, as the driver's dump does.
@@ -28,8 +30,6 @@ inline void forgetAdRequests() { game::AndroidUtil::Instance().requests().takeCh
 class TestGame {
 public:
     static constexpr float kFrame = 1.f / 60;
-    /// 2026-06-10 12:00 UTC: a fixed day, so day rules are repeatable.
-    static constexpr double kStartUtc = 1781092800.0;
 
     explicit TestGame(uint64_t seed = 1) : seed_(seed) {
         log.setForced(true);  // keep lines after the main screen switches the log off
@@ -85,4 +85,4 @@ private:
     std::unique_ptr<game::Game> game_;
 };
 
-}  // namespace testing_support
+}  // namespace test_support

@@ -9,7 +9,7 @@
 
 #include "platform/services/AdMediation.h"
 
-namespace testing_support {
+namespace test_support {
 
 class FakeAdNetwork final : public platform::AdMediation {
 public:
@@ -54,4 +54,4 @@ private:
     }
 };
 
-}  // namespace testing_support
+}  // namespace test_support
