@@ -21,6 +21,21 @@ extern char** environ;
 
 namespace killsweep {
 
+namespace {
+
+/// Starts `words` (the program, then its arguments; a bare name is looked up on the PATH) with
+/// `actions`, while no worker holds a store open (see SpawnGuard.h); -1 when it cannot start.
+pid_t spawn(std::vector<std::string> words, const posix_spawn_file_actions_t& actions) {
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    std::unique_lock exclusive(spawnGuard());
+    return posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0 ? pid : -1;
+}
+
+}  // namespace
+
 GameProcess::GameProcess(const std::string& binary, const std::vector<std::string>& args,
                          const std::string& errorFile) {
     int toGame[2];
@@ -34,21 +49,13 @@ GameProcess::GameProcess(const std::string& binary, const std::vector<std::strin
 
     std::vector<std::string> words{binary, "--headless", "--script", "-"};
     words.insert(words.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    std::unique_lock exclusive(spawnGuard());
-    const int spawned = posix_spawn(&pid_, binary.c_str(), &actions, nullptr, argv.data(), environ);
-    exclusive.unlock();
+    pid_ = spawn(std::move(words), actions);
     posix_spawn_file_actions_destroy(&actions);
     close(toGame[0]);
     close(fromGame[1]);
     input_ = toGame[1];
     output_ = fromGame[0];
-    if (spawned != 0) {
-        pid_ = -1;
-        throw std::runtime_error("cannot start " + binary);
-    }
+    if (pid_ < 0) throw std::runtime_error("cannot start " + binary);
 }
 
 GameProcess::~GameProcess() {
@@ -113,26 +120,18 @@ std::string GameProcess::describeStuck(const std::string& stackFile) const {
     char cpu[64];
     std::snprintf(cpu, sizeof cpu, "%.1f", (userTicks + systemTicks) / static_cast<double>(sysconf(_SC_CLK_TCK)));
 
-    const std::string pid = std::to_string(pid_);
-    std::vector<std::string> words{"gdb", "-batch", "-p", pid, "-ex", "thread apply all bt"};
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, stackFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    pid_t debugger = -1;
-    std::unique_lock exclusive(spawnGuard());
-    const int spawned = posix_spawnp(&debugger, "gdb", &actions, nullptr, argv.data(), environ);
-    exclusive.unlock();
+    const pid_t debugger = spawn({"gdb", "-batch", "-p", std::to_string(pid_), "-ex", "thread apply all bt"}, actions);
     posix_spawn_file_actions_destroy(&actions);
     int status = 0;
-    if (spawned == 0)
+    if (debugger > 0)
         while (waitpid(debugger, &status, 0) < 0 && errno == EINTR) {
         }
     return "state " + state + ", " + cpu + " s of processor time" +
-           (spawned == 0 ? ", stacks in " + stackFile : ", no gdb for its stacks");
+           (debugger > 0 ? ", stacks in " + stackFile : ", no gdb for its stacks");
 }
 
 int GameProcess::finish() {
