@@ -1,6 +1,7 @@
 #include "platform/core/Database.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -97,6 +98,10 @@ Database::OpenResult Database::checkFile() {
     sqlite::Statement check = sqlite::prepare(db_.get(), "PRAGMA quick_check");
     if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return checkFailure();
     if (sqlite::columnText(check.get(), 0) != "ok") return {OpenResult::Unreadable, "the file is damaged"};
+    // A header whose write version SQLite does not know makes it read the file read-only, though
+    // the disk would take writes: a file the game can never save into.
+    if (sqlite3_db_readonly(db_.get(), "main") == 1 && ::access(path_.c_str(), W_OK) == 0)
+        return {OpenResult::Unreadable, "the file is damaged"};
 
     sqlite::Statement header = sqlite::prepare(
         db_.get(), "SELECT application_id, (SELECT count(*) FROM sqlite_master WHERE name NOT LIKE 'sqlite%') "

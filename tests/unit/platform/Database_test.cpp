@@ -200,6 +200,14 @@ StoreFiles unknownSchemaFormat(const test_support::TempDir& dir) {
     return files;
 }
 
+/// A store of ours whose header's write version (byte 18) is one SQLite does not know, so it
+/// reads the file but will not write to it, as a fuzzer made it.
+StoreFiles unknownWriteVersion(const test_support::TempDir& dir) {
+    StoreFiles files = plainDatabase(dir, kOurPrefsTable);
+    files.store[18] = 0x23;
+    return files;
+}
+
 struct BrokenStore {
     const char* name;
     StoreFiles (*files)(const test_support::TempDir&);
@@ -250,6 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "the file is damaged"},
         BrokenStore{"DamagedPageWithLiveJournal", damagedPageWithLiveJournal, "the file is damaged"},
         BrokenStore{"UnknownSchemaFormat", unknownSchemaFormat, "the file is damaged"},
+        BrokenStore{"UnknownWriteVersion", unknownWriteVersion, "the file is damaged"},
         BrokenStore{"SomeoneElsesPrefsTable",
                     [](const test_support::TempDir& d) {
                         return plainDatabase(d, "CREATE TABLE prefs (name TEXT, score REAL); INSERT INTO prefs VALUES ('a', 1)");
