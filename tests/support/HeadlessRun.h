@@ -19,6 +19,13 @@ class HeadlessRun {
 public:
     HeadlessRun() { log.setSink([](engine::LogLevel, std::string_view) {}); }
 
+    /// Keeps every log line in `lines`, also those written after the main screen switches the
+    /// log off.
+    void keepLogLines() {
+        log.setForced(true);
+        log.setSink([this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    }
+
     /// Starts a run with `options` in the loading scene, after ending the one before: a run
     /// binds the game's services while it lives.
     void startRun(const game::GameOptions& options) {
@@ -54,6 +61,8 @@ public:
     engine::Log log;
     platform::MemoryStore store{log};
     std::ostringstream out;
+    std::vector<std::string> lines;
+    // Last, so it ends first: a run writes to all of the above until it is gone.
     std::unique_ptr<game::automation::ScriptDriver> driver;
 };
 

@@ -9,15 +9,14 @@
 #include <vector>
 
 #include "engine/World.h"
-#include "support/BareWorld.h"
 #include "support/StartDay.h"
 
 namespace engine_test {
 
-class WorldFixture : public ::testing::Test, protected test_support::BareWorld {
+class WorldFixture : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.f / 60;
-    WorldFixture() : BareWorld(test_support::kStartUtc, 7) {
+    WorldFixture() {
         log.setSink([this](engine::LogLevel level, std::string_view line) {
             if (level == engine::LogLevel::Error) errors.emplace_back(line);
         });
@@ -36,6 +35,12 @@ protected:
 
     std::vector<std::string> errors;
     std::vector<std::string> journal;
+    // After the journal: the world's teardown still runs the components' destroy hooks.
+    engine::VirtualClock clock{test_support::kStartUtc};
+    engine::Random random{7};
+    engine::Log log;
+    engine::RecordingAudioDevice audio;
+    engine::World world{clock, random, log, audio};
 };
 
 using Journal = std::vector<std::string>;

@@ -19,10 +19,7 @@ class PopupDriver : public ::testing::Test, protected test_support::HeadlessRun 
 protected:
     static constexpr double kDay = 86400;
 
-    PopupDriver() {
-        log.setForced(true);  // keep the lines written after the main screen switches the log off
-        log.setSink([this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
-    }
+    PopupDriver() { keepLogLines(); }
 
     /// Starts the game in `language` and brings it to the main screen, with `setup` (driver
     /// lines, e.g. prefs) run first. Off the phone every ad settles at once.
@@ -60,7 +57,6 @@ protected:
     }
 
     platform::RuntimePlatform runtime = platform::RuntimePlatform::Desktop;
-    std::vector<std::string> lines;
 };
 
 }  // namespace popups_test

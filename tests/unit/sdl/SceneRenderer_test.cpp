@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/Audio.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -14,7 +18,6 @@
 #include "platform/media/Artwork.h"
 #include "platform/sdl/OffscreenCanvas.h"
 #include "platform/sdl/SceneRenderer.h"
-#include "support/BareWorld.h"
 
 namespace {
 using engine::Color;
@@ -41,7 +44,7 @@ struct Rgb {
     int r, g, b;
 };
 
-class SceneRendererTest : public ::testing::Test, protected test_support::BareWorld {
+class SceneRendererTest : public ::testing::Test {
 protected:
     SceneRendererTest() {
         log.setSink([](engine::LogLevel, std::string_view) {});
@@ -79,6 +82,11 @@ protected:
 
     WhiteArtwork artwork;
     engine::Sprite whiteSprite{"Sprite/test/white", {10, 10}};
+    engine::VirtualClock clock{0};
+    engine::Random random{1};
+    engine::Log log;
+    engine::RecordingAudioDevice audio;
+    engine::World world{clock, random, log, audio};
     std::unique_ptr<platform::sdl::OffscreenCanvas> canvas;
     std::vector<uint8_t> pixels;
 };
