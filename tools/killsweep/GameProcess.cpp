@@ -9,7 +9,10 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <fstream>
 #include <mutex>
+#include <sstream>
 #include <stdexcept>
 
 #include "SpawnGuard.h"
@@ -17,6 +20,21 @@
 extern char** environ;
 
 namespace killsweep {
+
+namespace {
+
+/// Starts `words` (the program, then its arguments; a bare name is looked up on the PATH) with
+/// `actions`, while no worker holds a store open (see SpawnGuard.h); -1 when it cannot start.
+pid_t spawn(std::vector<std::string> words, const posix_spawn_file_actions_t& actions) {
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    std::unique_lock exclusive(spawnGuard());
+    return posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0 ? pid : -1;
+}
+
+}  // namespace
 
 GameProcess::GameProcess(const std::string& binary, const std::vector<std::string>& args,
                          const std::string& errorFile) {
@@ -31,21 +49,13 @@ GameProcess::GameProcess(const std::string& binary, const std::vector<std::strin
 
     std::vector<std::string> words{binary, "--headless", "--script", "-"};
     words.insert(words.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    std::unique_lock exclusive(spawnGuard());
-    const int spawned = posix_spawn(&pid_, binary.c_str(), &actions, nullptr, argv.data(), environ);
-    exclusive.unlock();
+    pid_ = spawn(std::move(words), actions);
     posix_spawn_file_actions_destroy(&actions);
     close(toGame[0]);
     close(fromGame[1]);
     input_ = toGame[1];
     output_ = fromGame[0];
-    if (spawned != 0) {
-        pid_ = -1;
-        throw std::runtime_error("cannot start " + binary);
-    }
+    if (pid_ < 0) throw std::runtime_error("cannot start " + binary);
 }
 
 GameProcess::~GameProcess() {
@@ -90,6 +100,38 @@ void GameProcess::kill() {
     if (!running()) return;
     ::kill(pid_, SIGKILL);
     reap();
+}
+
+std::string GameProcess::describeStuck(const std::string& stackFile) const {
+    if (!running()) return "not running";
+    // /proc/PID/stat: "pid (name) state ... utime stime" with utime and stime fields 14 and 15.
+    std::ifstream statFile("/proc/" + std::to_string(pid_) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(statFile)), std::istreambuf_iterator<char>());
+    const size_t afterName = stat.rfind(')');
+    if (afterName == std::string::npos) return "no /proc entry";
+    std::istringstream fields(stat.substr(afterName + 2));
+    std::string state;
+    std::string skipped;
+    fields >> state;
+    for (int field = 4; field < 14; ++field) fields >> skipped;
+    double userTicks = 0;
+    double systemTicks = 0;
+    fields >> userTicks >> systemTicks;
+    char cpu[64];
+    std::snprintf(cpu, sizeof cpu, "%.1f", (userTicks + systemTicks) / static_cast<double>(sysconf(_SC_CLK_TCK)));
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, stackFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    const pid_t debugger = spawn({"gdb", "-batch", "-p", std::to_string(pid_), "-ex", "thread apply all bt"}, actions);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    if (debugger > 0)
+        while (waitpid(debugger, &status, 0) < 0 && errno == EINTR) {
+        }
+    return "state " + state + ", " + cpu + " s of processor time" +
+           (debugger > 0 ? ", stacks in " + stackFile : ", no gdb for its stacks");
 }
 
 int GameProcess::finish() {

@@ -27,6 +27,11 @@ public:
     bool outputEnded() const { return outputEnded_; }
     /// Kills the game with SIGKILL, wherever it is, and reaps it.
     void kill();
+    /// Where a game that gives no answer stands: its scheduler state and the processor time it
+    /// has used ("state R, 93.1 s of processor time"), and every thread's stack written to
+    /// `stackFile` by gdb, so a deadlock (asleep), a livelock (running) and a starved machine
+    /// (little processor time) tell apart.
+    std::string describeStuck(const std::string& stackFile) const;
     /// Closes its input and waits for it to end; the wait status.
     int finish();
 

@@ -18,6 +18,9 @@ using game::automation::Json;
 
 /// Longest move the sweep plays between two answers.
 constexpr double kMaxWaitSeconds = 1.0;
+/// Runs that end in a hang or a crash use no kill, so a worker stops after this many of them
+/// rather than loop on a game that never answers; the sweep has failed by then in any case.
+constexpr long kMaxBrokenRuns = 20;
 
 class SweepWorker {
 public:
@@ -30,7 +33,7 @@ public:
 
     Findings run() {
         std::filesystem::remove_all(dataDir_);
-        while (budget_.load() < options_.kills) playAndKill();
+        while (budget_.load() < options_.kills && findings_.hangs + findings_.crashes < kMaxBrokenRuns) playAndKill();
         return findings_;
     }
 

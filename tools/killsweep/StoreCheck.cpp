@@ -47,9 +47,39 @@ double number(const Json& prefs, const char* key) { return prefs.contains(key) ?
 std::string shown(const Json& prefs, const char* key) { return prefs.value(key, Json()).dump(); }
 
 // Balances the player spends from, but never below zero.
-constexpr const char* kBalances[] = {"money_amount", "card_amount", "count2048", "paypal_amount"};
+constexpr const char* kBalances[] = {"money_amount", "card_amount", "pending_card_amount", "count2048", "paypal_amount"};
 // Totals that only ever grow.
 constexpr const char* kTotals[] = {"videoCount", "siginTimes", "LTV"};
+
+void checkSignIn(const Json& before, const Json& after, std::vector<std::string>& violations) {
+    // One sign-in a day: a move signs in at most once, and only on a day other than the last one's.
+    const double added = number(after, "siginTimes") - number(before, "siginTimes");
+    if (added > 1) violations.push_back("siginTimes rose by " + std::to_string(static_cast<long>(added)) + " in one move");
+    if (added > 0 && shown(after, "SiginDataTime") == shown(before, "SiginDataTime"))
+        violations.push_back("a second sign-in on the day " + shown(after, "SiginDataTime"));
+}
+
+void checkStreak(const Json& before, const Json& after, std::vector<std::string>& violations) {
+    // The streak of qualifying days grows by one a day, or breaks to nothing.
+    const double days = number(after, "ContinuousEntryDays");
+    if (days != 0 && days > number(before, "ContinuousEntryDays") + 1)
+        violations.push_back("ContinuousEntryDays went from " + shown(before, "ContinuousEntryDays") + " to " +
+                             shown(after, "ContinuousEntryDays"));
+}
+
+void checkWithdrawalSteps(const Json& before, const Json& after, std::vector<std::string>& violations) {
+    // A request only moves forward through its panel's steps; a missed window starts the same
+    // step again.
+    for (const WithdrawalStepKey& step : kWithdrawalStepKeys) {
+        const double now = number(after, step.key);
+        if (now < 0 || now > step.lastStep)
+            violations.push_back(std::string(step.key) + " is " + shown(after, step.key) + ", outside its steps 0.." +
+                                 std::to_string(step.lastStep));
+        if (now < number(before, step.key))
+            violations.push_back(std::string(step.key) + " went back from " + shown(before, step.key) + " to " +
+                                 shown(after, step.key));
+    }
+}
 
 }  // namespace
 
@@ -103,6 +133,9 @@ std::vector<std::string> ruleViolations(const Json& before, const Json& after) {
             violations.push_back(std::string(key) + " went down from " + shown(before, key) + " to " + shown(after, key));
     if (number(before, "startTime") != 0 && number(after, "startTime") != number(before, "startTime"))
         violations.push_back("the first-start time changed");
+    checkSignIn(before, after, violations);
+    checkStreak(before, after, violations);
+    checkWithdrawalSteps(before, after, violations);
     return violations;
 }
 

@@ -24,6 +24,7 @@ void printSweep(const killsweep::Findings& f) {
                 f.lostWrites, f.unreadableStores, f.invalidBoards, f.ruleViolations);
     std::printf("moves: %ld, runs ended by a refused move: %ld, hangs: %ld, crashes: %ld\n", f.moves, f.scriptStops,
                 f.hangs, f.crashes);
+    std::printf("slowest answer: %.1f s\n", f.slowestAnswerSeconds);
 }
 
 void printSoak(const killsweep::Findings& f) {
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
         findings = killsweep::runKillSweep({binary, workDir, kills, jobs, seed});
         printSweep(findings);
     }
+    findings.printCoverage();
     findings.printExamples();
     if (findings.failures() > 0) {
         std::printf("data folders kept in %s\n", workDir.c_str());

@@ -1,6 +1,7 @@
 #include "platform/core/Database.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -95,13 +96,17 @@ Database::OpenResult Database::connect() {
 
 Database::OpenResult Database::checkFile() {
     sqlite::Statement check = sqlite::prepare(db_.get(), "PRAGMA quick_check");
-    if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return lastFailure();
+    if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return checkFailure();
     if (sqlite::columnText(check.get(), 0) != "ok") return {OpenResult::Unreadable, "the file is damaged"};
+    // A header whose write version SQLite does not know makes it read the file read-only, though
+    // the disk would take writes: a file the game can never save into.
+    if (sqlite3_db_readonly(db_.get(), "main") == 1 && ::access(path_.c_str(), W_OK) == 0)
+        return {OpenResult::Unreadable, "the file is damaged"};
 
     sqlite::Statement header = sqlite::prepare(
         db_.get(), "SELECT application_id, (SELECT count(*) FROM sqlite_master WHERE name NOT LIKE 'sqlite%') "
                    "FROM pragma_application_id");
-    if (!header || sqlite3_step(header.get()) != SQLITE_ROW) return lastFailure();
+    if (!header || sqlite3_step(header.get()) != SQLITE_ROW) return checkFailure();
     const int64_t applicationId = sqlite3_column_int64(header.get(), 0);
     const int64_t schemaObjects = sqlite3_column_int64(header.get(), 1);
     if (applicationId != 0 && applicationId != kApplicationId) return {OpenResult::Unreadable, kAnotherProgram};
@@ -109,14 +114,14 @@ Database::OpenResult Database::checkFile() {
     DatabaseTable& preferences = *preferences_;
     bool readFailed = false;
     const std::optional<std::string> definition = storedDefinition(preferences.name(), readFailed);
-    if (readFailed) return lastFailure();
+    if (readFailed) return checkFailure();
     // Stores made before the mark in the header are known by their prefs table alone.
     if (!definition) return schemaObjects == 0 ? OpenResult{} : OpenResult{OpenResult::Unreadable, kAnotherProgram};
     // A prefs table of other columns (one without its key, say) was not written by this
     // game, or was damaged since: either way not a store to write into.
     if (*definition != preferences.createStatement())
         return {OpenResult::Unreadable, "its prefs table is not the one the game writes"};
-    return preferences.load(db_.get()) ? OpenResult{} : lastFailure();
+    return preferences.load(db_.get()) ? OpenResult{} : checkFailure();
 }
 
 Database::OpenResult Database::takeOver() {
@@ -150,6 +155,13 @@ Database::OpenResult Database::failure(int code) const {
 }
 
 Database::OpenResult Database::lastFailure() const { return failure(sqlite3_extended_errcode(db_.get())); }
+
+Database::OpenResult Database::checkFailure() const {
+    // The checks are fixed statements that are sound: a plain error from one of them comes from
+    // what the file holds (a header naming a schema format SQLite does not know, say).
+    if ((sqlite3_extended_errcode(db_.get()) & 0xff) == SQLITE_ERROR) return {OpenResult::Unreadable, "the file is damaged"};
+    return lastFailure();
+}
 
 bool Database::adopt(std::unique_ptr<DatabaseTable> table) {
     bool readFailed = false;

@@ -82,6 +82,9 @@ private:
     OpenResult takeOver();
     OpenResult failure(int code) const;
     OpenResult lastFailure() const;
+    /// The failure of a statement that reads and checks the file, where a plain error means the
+    /// file's content is at fault.
+    OpenResult checkFailure() const;
     /// The CREATE statement the file keeps for table `name`; empty when there is none.
     std::optional<std::string> storedDefinition(const std::string& name, bool& readFailed) const;
     bool adopt(std::unique_ptr<DatabaseTable> table);

@@ -192,6 +192,22 @@ constexpr const char* kOurPrefsTable =
     "CREATE TABLE prefs (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value) WITHOUT ROWID;"
     "INSERT INTO prefs VALUES ('coins', 0, 5);";
 
+/// A store of ours whose header names a schema format SQLite does not know (68 where 4 is the
+/// newest), as a fuzzer made it; SQLite reads it as a plain error, not as a damaged file.
+StoreFiles unknownSchemaFormat(const test_support::TempDir& dir) {
+    StoreFiles files = plainDatabase(dir, kOurPrefsTable);
+    files.store[47] = 0x44;  // the last byte of the big-endian format number at offset 44
+    return files;
+}
+
+/// A store of ours whose header's write version (byte 18) is one SQLite does not know, so it
+/// reads the file but will not write to it, as a fuzzer made it.
+StoreFiles unknownWriteVersion(const test_support::TempDir& dir) {
+    StoreFiles files = plainDatabase(dir, kOurPrefsTable);
+    files.store[18] = 0x23;
+    return files;
+}
+
 struct BrokenStore {
     const char* name;
     StoreFiles (*files)(const test_support::TempDir&);
@@ -241,6 +257,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenStore{"TruncatedHeader", [](const test_support::TempDir& d) { return truncatedStore(d, 50); },
                     "the file is damaged"},
         BrokenStore{"DamagedPageWithLiveJournal", damagedPageWithLiveJournal, "the file is damaged"},
+        BrokenStore{"UnknownSchemaFormat", unknownSchemaFormat, "the file is damaged"},
+        BrokenStore{"UnknownWriteVersion", unknownWriteVersion, "the file is damaged"},
         BrokenStore{"SomeoneElsesPrefsTable",
                     [](const test_support::TempDir& d) {
                         return plainDatabase(d, "CREATE TABLE prefs (name TEXT, score REAL); INSERT INTO prefs VALUES ('a', 1)");
