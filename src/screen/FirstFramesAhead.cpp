@@ -1,6 +1,7 @@
 #include "screen/FirstFramesAhead.h"
 
 #include <algorithm>
+#include <chrono>
 #include <string_view>
 
 #include "content/Content.h"
@@ -44,7 +45,14 @@ bool FirstFramesAhead::step() {
         preview_->instantiate(templates_.back());
         templates_.pop_back();
     }
-    if (!drawing_.prepare(*preview_, kSliceMs) || !templates_.empty()) return false;
+    const auto sliceEnd = std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(kSliceMs);
+    const std::vector<engine::GameObject*> roots = preview_->roots();
+    while (prepared_ < roots.size()) {
+        const std::chrono::duration<double, std::milli> left = sliceEnd - std::chrono::steady_clock::now();
+        if (left.count() <= 0 || !drawing_.prepare(*roots[prepared_], left.count())) return false;
+        ++prepared_;
+    }
+    if (!templates_.empty()) return false;
     preview_.reset();  // all is made and held by the renderer: the copy is no longer needed
     done_ = true;
     return true;

@@ -1,7 +1,8 @@
 #pragma once
 // What the loading scene prepares while its bar fills: a sleeping copy of the main scene and of
 // every panel template, built a piece per frame, which the window's renderer walks a slice per
-// frame so their first frames find their pictures, texts and textures made.
+// frame so their first frames find their pictures, texts and textures made. Tree after tree:
+// a slice looks again only at what is not ready yet.
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,7 +18,7 @@ class FirstFramesAhead {
 public:
     /// Milliseconds of a loading frame given to preparing: the bar's own frame stays well
     /// within the frame budget.
-    static constexpr double kSliceMs = 4;
+    static constexpr double kSliceMs = 2;
 
     FirstFramesAhead(engine::World& world, platform::media::DrawingPreparer& drawing);
     ~FirstFramesAhead();
@@ -35,6 +36,7 @@ private:
     std::unique_ptr<engine::World> preview_;
     std::vector<std::string> templates_;  ///< still to build, last first
     bool sceneBuilt_ = false;
+    size_t prepared_ = 0;  ///< top-level objects of the copy whose trees are all ready
     bool done_ = false;
 };
 

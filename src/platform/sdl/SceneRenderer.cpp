@@ -45,22 +45,22 @@ void SceneRenderer::forgetTextures() {
     shades_.clear();
 }
 
-bool SceneRenderer::prepare(engine::World& world, double budgetMs) {
+bool SceneRenderer::prepare(engine::GameObject& root, double budgetMs) {
     if (!canPrepare()) return false;
     prepareUntil_ = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                                            std::chrono::duration<double, std::milli>(budgetMs));
-    prepareCut_ = false;
+    prepareLeft_ = false;
     holdWhatIsMade(true);
-    for (engine::GameObject* root : world.roots()) drawObject(*root, Affine{}, 1);
+    drawObject(root, Affine{}, 1);
     holdWhatIsMade(false);
     prepareUntil_.reset();
-    return !prepareCut_;
+    return !prepareLeft_;
 }
 
 bool SceneRenderer::outOfTime() {
-    if (!prepareUntil_) return false;
-    prepareCut_ = prepareCut_ || std::chrono::steady_clock::now() >= *prepareUntil_;
-    return prepareCut_;
+    if (!prepareUntil_ || std::chrono::steady_clock::now() < *prepareUntil_) return false;
+    prepareLeft_ = true;
+    return true;
 }
 
 void SceneRenderer::holdWhatIsMade(bool on) {
@@ -105,6 +105,12 @@ void SceneRenderer::draw(engine::World& world, int outputWidth, int outputHeight
     layouts_.endFrame();
 }
 
+const TextureEntry* SceneRenderer::sprite(std::string_view path, Vec2 designSize, int width, int height, Tint tint) {
+    if (!prepareUntil_) return sprites_.get(path, designSize, width, height, tint);
+    if (!sprites_.prepare(path, designSize, width, height, tint)) prepareLeft_ = true;  // the next slice looks again
+    return nullptr;
+}
+
 void SceneRenderer::drawObject(engine::GameObject& object, const Affine& parentToWorld, float parentAlpha) {
     if (!object.activeSelf() || object.destroyPending()) return;
     const engine::RectTransform& t = object.transform();
@@ -140,7 +146,7 @@ void SceneRenderer::drawImage(const engine::Image& image, const Affine& toWorld,
         const int height = media::pixelRound(std::fabs(size.y) * view_.scale(), 0, media::kPixelLimit);
         if (width < 1 || height < 1) return;
         const Tint tint = takeUniformTint(0, colors_.size());
-        texture = sprites_.get(image.sprite->path, {std::fabs(size.x), std::fabs(size.y)}, width, height, tint);
+        texture = sprite(image.sprite->path, {std::fabs(size.x), std::fabs(size.y)}, width, height, tint);
         if (!texture) return;
     }
     submit(texture, toWorld, 0, colors_.size(), mesh_.indices.data(), static_cast<int>(mesh_.indices.size()));
@@ -232,7 +238,7 @@ void SceneRenderer::drawBacking(const engine::Text& text, const media::TextBlock
     const int width = media::pixelRound(backingSize.x * scale, 0, media::kPixelLimit);
     const int height = media::pixelRound(backingSize.y * scale, 0, media::kPixelLimit);
     if (width < 1 || height < 1) return;
-    const TextureEntry* texture = sprites_.get(text.backing->path, backingSize, width, height, kNoTint);
+    const TextureEntry* texture = sprite(text.backing->path, backingSize, width, height, kNoTint);
     if (!texture) return;
     const std::vector<engine::UIVertex> letters = colors_;
     const media::Mesh letterMesh = mesh_;

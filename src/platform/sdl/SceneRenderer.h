@@ -8,6 +8,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Math.h"
@@ -41,16 +42,19 @@ public:
     void draw(engine::World& world, int outputWidth, int outputHeight);
     /// Drops every texture, e.g. after the renderer lost them; they are made again as needed.
     void forgetTextures();
-    /// Makes `world`'s textures and layouts at the scale of the last frame drawn, holding them
+    /// Makes the tree's textures and layouts at the scale of the last frame drawn, holding them
     /// through scene switches until they are drawn; what is left when the time is up waits
     /// for the next call.
-    bool prepare(engine::World& world, double budgetMs) override;
+    bool prepare(engine::GameObject& root, double budgetMs) override;
     bool canPrepare() const override { return view_.scale() > 0; }
 
 private:
     /// While preparing: true when the time is up, so nothing more is made this slice.
     bool outOfTime();
     void holdWhatIsMade(bool on);
+    /// The sprite's texture to draw; while preparing, null, with a slow picture left to a
+    /// worker thread.
+    const TextureEntry* sprite(std::string_view path, engine::Vec2 designSize, int width, int height, Tint tint);
     void drawObject(engine::GameObject& object, const engine::Affine& parentToWorld, float parentAlpha);
     void drawImage(const engine::Image& image, const engine::Affine& toWorld, float alpha);
     void drawText(const engine::Text& text, const engine::Affine& toWorld, float alpha);
@@ -89,7 +93,7 @@ private:
     int drawnScene_ = -1;  ///< the world's scene index at the last frame
     /// Set while preparing: graphics are looked up and made, not submitted, until then.
     std::optional<std::chrono::steady_clock::time_point> prepareUntil_;
-    bool prepareCut_ = false;  ///< the slice ran out of time before the world was walked
+    bool prepareLeft_ = false;  ///< the slice ran out of time, or a picture is still being made
     // Scratch buffers, reused from graphic to graphic.
     media::Mesh mesh_;
     std::vector<engine::UIVertex> colors_;

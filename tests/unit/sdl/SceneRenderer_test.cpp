@@ -2,9 +2,11 @@
 // drawn and where, in which order, with which colours and alphas.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <limits>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Audio.h"
@@ -312,9 +314,15 @@ TEST_F(SceneRendererTest, PreparedPicturesWaitThroughSceneSwitchesUntilTheirFirs
     DRAW_OR_SKIP();  // an empty frame: the scale is known from now on
     platform::media::DrawingPreparer& preparer = canvas->preparer();
     ASSERT_TRUE(preparer.canPrepare());
-    EXPECT_FALSE(preparer.prepare(ahead, 0));  // no time: nothing made, the rest waits
+    EXPECT_FALSE(preparer.prepare(panel, 0));  // no time: nothing made, the rest waits
     EXPECT_EQ(artwork.paints, 0);
-    EXPECT_TRUE(preparer.prepare(ahead, 1000));
+    // The picture is rasterised on a worker; a later slice finds it done.
+    bool ready = false;
+    for (int slice = 0; slice < 1000 && !ready; ++slice) {
+        ready = preparer.prepare(panel, 1000);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(ready);
     EXPECT_EQ(artwork.paints, 1);
     // A scene switch drops what its first frame does not draw, and unused entries expire.
     world.registerScene(1, [](engine::World& w) { w.createObject("elsewhere"); });
