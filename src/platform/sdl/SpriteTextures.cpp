@@ -99,10 +99,20 @@ TexturePixels texturePixels(media::PixelImage image, Tint tint) {
     bool opaque = true;
     for (size_t i = 0; i < count && opaque; ++i) opaque = image.rgba[i * 4 + 3] == 255;
     pixels.solid = opaque ? SDL_Rect{0, 0, image.width, image.height} : findSolidInterior(image);
-    for (size_t i = 0; i < count; ++i) {
-        uint8_t* px = &image.rgba[i * 4];
-        const uint32_t argb = static_cast<uint32_t>(px[3]) << 24 | (px[0] * tr / 255) << 16 | (px[1] * tg / 255) << 8 | (px[2] * tb / 255);
-        std::memcpy(px, &argb, sizeof argb);
+    if (tint == kNoTint) {
+        // Untinted, as most are: only the byte order changes, which the compiler vectorises.
+        for (size_t i = 0; i < count; ++i) {
+            uint8_t* px = &image.rgba[i * 4];
+            const uint32_t argb = static_cast<uint32_t>(px[3]) << 24 | static_cast<uint32_t>(px[0]) << 16 |
+                                  static_cast<uint32_t>(px[1]) << 8 | px[2];
+            std::memcpy(px, &argb, sizeof argb);
+        }
+    } else {
+        for (size_t i = 0; i < count; ++i) {
+            uint8_t* px = &image.rgba[i * 4];
+            const uint32_t argb = static_cast<uint32_t>(px[3]) << 24 | (px[0] * tr / 255) << 16 | (px[1] * tg / 255) << 8 | (px[2] * tb / 255);
+            std::memcpy(px, &argb, sizeof argb);
+        }
     }
     pixels.opaque = opaque;
     pixels.argb = std::move(image);
