@@ -150,9 +150,14 @@ const TextureEntry* SpriteTextures::get(std::string_view path, engine::Vec2 desi
     height = std::clamp(height, 1, kMaxSide);
     const std::string key = keyOf(path, width, height, tint);
     if (TextureEntry* found = cache_.find(key)) return found->texture ? found : nullptr;
-    pending_.erase(key);  // wanted now: made here rather than waited for
-    const TextureEntry& made =
-        cache_.put(key, makeTexture(renderer_, rasterize(paint(path, designSize), designSize, width, height, fonts_, painted()), tint));
+    TextureEntry entry;
+    if (auto job = pending_.find(key); job != pending_.end()) {  // begun ahead: waited for, not made twice
+        entry = uploadTexture(renderer_, job->second.get());
+        pending_.erase(job);
+    } else {
+        entry = makeTexture(renderer_, rasterize(paint(path, designSize), designSize, width, height, fonts_, painted()), tint);
+    }
+    const TextureEntry& made = cache_.put(key, std::move(entry));
     return made.texture ? &made : nullptr;
 }
 

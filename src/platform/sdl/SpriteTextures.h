@@ -60,8 +60,8 @@ public:
 
     SpriteTextures(SDL_Renderer* renderer, FontLibrary* fonts) : renderer_(renderer), fonts_(fonts) {}
 
-    /// The texture of `path` painted for a `designSize` rectangle at `width` x `height` pixels;
-    /// null when the renderer could not make it.
+    /// The texture of `path` painted for a `designSize` rectangle at `width` x `height` pixels
+    /// (waiting for a worker that is painting it); null when the renderer could not make it.
     const TextureEntry* get(std::string_view path, engine::Vec2 designSize, int width, int height, Tint tint);
     /// As `get`, but without waiting: a picture not made yet is rasterised on a worker thread
     /// and null returned until a later call finds it done. False while it is not ready.
