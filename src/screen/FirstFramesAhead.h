@@ -1,11 +1,10 @@
 #pragma once
-// What the loading scene prepares while its bar fills: a sleeping copy of the main scene and of
-// every panel template, built a piece per frame, which the window's renderer walks a slice per
-// frame so their first frames find their pictures, texts and textures made. Tree after tree:
-// a slice looks again only at what is not ready yet.
+// What the loading scene prepares while its bar fills: a sleeping copy of the main scene, which
+// the window's renderer walks a slice per frame so the scene's first frame finds its pictures,
+// texts and textures made. Tree after tree: a slice looks again only at what is not ready yet.
+// Panels are not prepared: holding every panel's pictures until it first opens doubled the
+// session's peak memory.
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "engine/Random.h"
 
@@ -23,7 +22,7 @@ public:
     FirstFramesAhead(engine::World& world, platform::media::DrawingPreparer& drawing);
     ~FirstFramesAhead();
 
-    /// Builds the next piece and prepares a slice of what is built; true once all is ready.
+    /// Builds the copy, then prepares a slice of it; true once all is ready.
     /// Nothing happens before the window's first frame, which must not wait for any of it.
     bool step();
 
@@ -34,7 +33,6 @@ private:
     platform::media::DrawingPreparer& drawing_;
     engine::Random random_;  ///< its own, so preparing draws nothing from the run's source
     std::unique_ptr<engine::World> preview_;
-    std::vector<std::string> templates_;  ///< still to build, last first
     bool sceneBuilt_ = false;
     size_t prepared_ = 0;  ///< top-level objects of the copy whose trees are all ready
     bool done_ = false;

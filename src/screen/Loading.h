@@ -1,7 +1,7 @@
 #pragma once
 // The loading scene: takes the host's language, fills its bar over five seconds and then
 // replaces itself with the main scene. Meanwhile, where there is a window, it has the first
-// frames of the main scene and of every panel prepared.
+// frame of the main scene prepared.
 #include <memory>
 
 #include "engine/Component.h"
