@@ -193,7 +193,9 @@ int runDesktop(const AppOptions& options) {
         // The game goes first: its destructor writes the last changes to the store.
         AttributionLogLink attributionLog;
         attributionLog.attach(*database, log);
-        game::Game game(runOptions(options, attributionLog), clock, audio, database->preferences(), log);
+        game::GameOptions gameOptions = runOptions(options, attributionLog);
+        gameOptions.drawing = &window->preparer();
+        game::Game game(gameOptions, clock, audio, database->preferences(), log);
         DesktopLoop(*window, game, audio, log, options.verbose).run();
     }
     if (const std::optional<std::string> loss = closeStore(database)) {

@@ -71,6 +71,13 @@ void World::build(const std::function<void()>& fn) {
         if (c && c->awoken_ && c->gameObject().activeInHierarchy()) c->runEnable();
 }
 
+void World::keepAsleep() {
+    // Nothing below an inactive root is active in the hierarchy, so no hook ever runs; the
+    // top-level objects stay active themselves, as a renderer walking the roots expects.
+    sceneRoot_->active_ = false;
+    keptRoot_->active_ = false;
+}
+
 void World::onComponentAttached(Component& component) {
     if (component.wantsUpdate()) updatables_.emplace_back(component);
     if (buildDepth_ > 0) {

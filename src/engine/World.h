@@ -76,6 +76,10 @@ public:
     /// components see their fields set as a scene author would.
     void build(const std::function<void()>& build);
 
+    /// From now on nothing in this world awakes, enables, starts or updates: it only holds
+    /// scenes and templates as built, e.g. to prepare their pictures before they are shown.
+    void keepAsleep();
+
 private:
     friend class GameObject;
     friend class Component;

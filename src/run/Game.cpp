@@ -31,6 +31,7 @@ Game::Game(const GameOptions& options, const engine::Clock& clock, engine::Audio
     if (options.language) services_.hostLanguage = *options.language;
     services_.platform = options.platform;
     services_.settings = options.settings;
+    services_.drawing = options.drawing;
     platformServices_ = std::make_unique<RunServices>(options, world_);
     services_.host = platformServices_->host();
     services_.ads = &platformServices_->ads();

@@ -9,6 +9,7 @@
 
 #include "engine/World.h"
 #include "platform/core/Localization.h"
+#include "platform/media/DrawingPreparer.h"
 #include "platform/services/DeploymentSettings.h"
 #include "platform/services/RuntimePlatform.h"
 #include "platform/sim/AttributionRecorder.h"
@@ -27,6 +28,8 @@ struct GameOptions {
     platform::DeploymentSettings settings;
     /// Where the attribution recorder keeps its calls (the store's database); may be empty.
     platform::AttributionCallSink attributionLog;
+    /// The window's renderer, to prepare the main scene and pop-ups during loading; none headless.
+    platform::media::DrawingPreparer* drawing = nullptr;
 
     /// The defaults with a fixed seed, for a repeatable run.
     static GameOptions seeded(uint64_t seed) {

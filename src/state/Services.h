@@ -20,6 +20,7 @@ class AttributionService;
 class HostActivity;
 class Localization;
 class PreferenceStore;
+namespace media { class DrawingPreparer; }
 }
 
 namespace game {
@@ -36,6 +37,8 @@ struct Services {
     platform::HostActivity* host = nullptr;  ///< null where there is no host app
     platform::AdMediation* ads = nullptr;
     platform::AttributionService* attribution = nullptr;
+    /// Draws ahead what scenes will show; null without a window.
+    platform::media::DrawingPreparer* drawing = nullptr;
     platform::DeploymentSettings settings;
     /// The language off the host ("--language"; else the fixed fallback).
     std::string hostLanguage = "Hindi";

@@ -217,6 +217,8 @@ void DesktopWindow::showIcon(std::string_view path) {
     if (surface) SDL_SetWindowIcon(window_.get(), surface.get());
 }
 
+media::DrawingPreparer& DesktopWindow::preparer() { return *scene_; }
+
 const char* DesktopWindow::rendererName() const {
     SDL_RendererInfo info;
     return SDL_GetRendererInfo(renderer_.get(), &info) == 0 ? info.name : "unknown";

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/Math.h"
+#include "platform/media/DrawingPreparer.h"
 #include "platform/media/ViewTransform.h"
 #include "platform/media/WindowPlacement.h"
 #include "platform/sdl/SdlHandles.h"
@@ -56,6 +57,8 @@ public:
     /// Output pixels per window coordinate (above 1 on high-density screens).
     engine::Vec2 windowToOutput() const;
     const char* rendererName() const;
+    /// Prepares ahead, for this window's renderer, what a world will need when first drawn.
+    media::DrawingPreparer& preparer();
 
 private:
     DesktopWindow() = default;

@@ -26,6 +26,8 @@ OffscreenCanvas::~OffscreenCanvas() {
     renderer_.reset();
 }
 
+media::DrawingPreparer& OffscreenCanvas::preparer() { return *scene_; }
+
 void OffscreenCanvas::draw(engine::World& world) {
     scene_->draw(world, width_, height_);
     SDL_RenderFlush(renderer_.get());

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/media/DrawingPreparer.h"
 #include "platform/sdl/SdlHandles.h"
 
 namespace engine { class World; }
@@ -21,6 +22,8 @@ public:
     ~OffscreenCanvas();
 
     void draw(engine::World& world);
+    /// Prepares ahead, for this canvas, what a world will need when first drawn.
+    media::DrawingPreparer& preparer();
     /// The last drawing as straight RGBA, rows from the top.
     std::vector<uint8_t> readPixels() const;
     int width() const { return width_; }

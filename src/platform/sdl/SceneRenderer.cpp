@@ -45,6 +45,30 @@ void SceneRenderer::forgetTextures() {
     shades_.clear();
 }
 
+bool SceneRenderer::prepare(engine::GameObject& root, double budgetMs) {
+    if (!canPrepare()) return false;
+    prepareUntil_ = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                           std::chrono::duration<double, std::milli>(budgetMs));
+    prepareLeft_ = false;
+    holdWhatIsMade(true);
+    drawObject(root, Affine{}, 1);
+    holdWhatIsMade(false);
+    prepareUntil_.reset();
+    return !prepareLeft_;
+}
+
+bool SceneRenderer::outOfTime() {
+    if (!prepareUntil_ || std::chrono::steady_clock::now() < *prepareUntil_) return false;
+    prepareLeft_ = true;
+    return true;
+}
+
+void SceneRenderer::holdWhatIsMade(bool on) {
+    sprites_.hold(on);
+    texts_.hold(on);
+    layouts_.hold(on);
+}
+
 void SceneRenderer::draw(engine::World& world, int outputWidth, int outputHeight) {
     view_ = media::ViewTransform(outputWidth, outputHeight);
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -81,6 +105,12 @@ void SceneRenderer::draw(engine::World& world, int outputWidth, int outputHeight
     layouts_.endFrame();
 }
 
+const TextureEntry* SceneRenderer::sprite(std::string_view path, Vec2 designSize, int width, int height, Tint tint) {
+    if (!prepareUntil_) return sprites_.get(path, designSize, width, height, tint);
+    if (!sprites_.prepare(path, designSize, width, height, tint)) prepareLeft_ = true;  // the next slice looks again
+    return nullptr;
+}
+
 void SceneRenderer::drawObject(engine::GameObject& object, const Affine& parentToWorld, float parentAlpha) {
     if (!object.activeSelf() || object.destroyPending()) return;
     const engine::RectTransform& t = object.transform();
@@ -90,7 +120,8 @@ void SceneRenderer::drawObject(engine::GameObject& object, const Affine& parentT
     for (size_t i = 0; i < object.componentCount(); ++i)
         if (auto* group = dynamic_cast<const engine::CanvasGroup*>(&object.component(i)); group && group->enabled())
             alpha *= group->alpha;
-    if (alpha <= 0) return;
+    // Prepared too while faded out: a pop-up fades in from nothing on its first opening.
+    if (alpha <= 0 && !prepareUntil_) return;
     for (size_t i = 0; i < object.componentCount(); ++i) {
         engine::Component& c = object.component(i);
         if (!c.enabled()) continue;
@@ -101,6 +132,7 @@ void SceneRenderer::drawObject(engine::GameObject& object, const Affine& parentT
 }
 
 void SceneRenderer::drawImage(const engine::Image& image, const Affine& toWorld, float alpha) {
+    if (outOfTime()) return;
     const Vec2 size = image.transform().size;
     if (!std::isfinite(size.x) || !std::isfinite(size.y)) return;
     media::buildImageMesh(image.type, image.fillMethod, image.fillAmount, size, mesh_);
@@ -114,7 +146,7 @@ void SceneRenderer::drawImage(const engine::Image& image, const Affine& toWorld,
         const int height = media::pixelRound(std::fabs(size.y) * view_.scale(), 0, media::kPixelLimit);
         if (width < 1 || height < 1) return;
         const Tint tint = takeUniformTint(0, colors_.size());
-        texture = sprites_.get(image.sprite->path, {std::fabs(size.x), std::fabs(size.y)}, width, height, tint);
+        texture = sprite(image.sprite->path, {std::fabs(size.x), std::fabs(size.y)}, width, height, tint);
         if (!texture) return;
     }
     submit(texture, toWorld, 0, colors_.size(), mesh_.indices.data(), static_cast<int>(mesh_.indices.size()));
@@ -129,7 +161,7 @@ const media::TextBlock& SceneRenderer::layout(const engine::Text& text, int pixe
 }
 
 void SceneRenderer::drawText(const engine::Text& text, const Affine& toWorld, float alpha) {
-    if (text.text().empty()) return;
+    if (text.text().empty() || outOfTime()) return;
     const float scale = view_.scale();
     const Vec2 size = text.transform().size;
     if (!std::isfinite(size.x) || !std::isfinite(size.y) || !std::isfinite(text.fontSize)) return;
@@ -206,7 +238,7 @@ void SceneRenderer::drawBacking(const engine::Text& text, const media::TextBlock
     const int width = media::pixelRound(backingSize.x * scale, 0, media::kPixelLimit);
     const int height = media::pixelRound(backingSize.y * scale, 0, media::kPixelLimit);
     if (width < 1 || height < 1) return;
-    const TextureEntry* texture = sprites_.get(text.backing->path, backingSize, width, height, kNoTint);
+    const TextureEntry* texture = sprite(text.backing->path, backingSize, width, height, kNoTint);
     if (!texture) return;
     const std::vector<engine::UIVertex> letters = colors_;
     const media::Mesh letterMesh = mesh_;
@@ -242,6 +274,7 @@ Tint SceneRenderer::takeUniformTint(size_t first, size_t count) {
 
 void SceneRenderer::submit(const TextureEntry* texture, const Affine& toWorld, size_t firstVertex, size_t vertexCount,
                            const int* indices, int indexCount) {
+    if (prepareUntil_) return;  // preparing: the texture is made, nothing is drawn
     vertices_.clear();
     bool visible = false, translucent = false;
     for (size_t i = firstVertex; i < firstVertex + vertexCount; ++i) {

@@ -3,12 +3,17 @@
 // inactive ones skipped; images as generated sprites (or solid rectangles), text as shaped
 // runs; every graphic through SDL_RenderGeometry, so rotation, scale, fill and the vertex
 // colours of mesh modifiers all apply. Textures and layouts are cached, so a still frame only
-// walks the scene and submits quads.
+// walks the scene and submits quads. It can also walk a world without drawing it, making what
+// its first frame will need ahead of time.
+#include <chrono>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Math.h"
 #include "engine/ui/Graphic.h"
+#include "platform/media/DrawingPreparer.h"
 #include "platform/media/FrameCache.h"
 #include "platform/media/ImageMesh.h"
 #include "platform/media/TextLayout.h"
@@ -26,7 +31,7 @@ class World;
 
 namespace platform::sdl {
 
-class SceneRenderer {
+class SceneRenderer : public media::DrawingPreparer {
 public:
     /// Colour of the bars around the letterboxed design.
     static constexpr uint32_t kLetterboxColor = 0x141A2E;
@@ -37,8 +42,19 @@ public:
     void draw(engine::World& world, int outputWidth, int outputHeight);
     /// Drops every texture, e.g. after the renderer lost them; they are made again as needed.
     void forgetTextures();
+    /// Makes the tree's textures and layouts at the scale of the last frame drawn, holding them
+    /// through scene switches until they are drawn; what is left when the time is up waits
+    /// for the next call.
+    bool prepare(engine::GameObject& root, double budgetMs) override;
+    bool canPrepare() const override { return view_.scale() > 0; }
 
 private:
+    /// While preparing: true when the time is up, so nothing more is made this slice.
+    bool outOfTime();
+    void holdWhatIsMade(bool on);
+    /// The sprite's texture to draw; while preparing, null, with a slow picture left to a
+    /// worker thread.
+    const TextureEntry* sprite(std::string_view path, engine::Vec2 designSize, int width, int height, Tint tint);
     void drawObject(engine::GameObject& object, const engine::Affine& parentToWorld, float parentAlpha);
     void drawImage(const engine::Image& image, const engine::Affine& toWorld, float alpha);
     void drawText(const engine::Text& text, const engine::Affine& toWorld, float alpha);
@@ -75,6 +91,9 @@ private:
     media::FrameCache<media::TextBlock> layouts_;
     media::ViewTransform view_;
     int drawnScene_ = -1;  ///< the world's scene index at the last frame
+    /// Set while preparing: graphics are looked up and made, not submitted, until then.
+    std::optional<std::chrono::steady_clock::time_point> prepareUntil_;
+    bool prepareLeft_ = false;  ///< the slice ran out of time, or a picture is still being made
     // Scratch buffers, reused from graphic to graphic.
     media::Mesh mesh_;
     std::vector<engine::UIVertex> colors_;

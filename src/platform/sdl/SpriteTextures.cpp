@@ -1,6 +1,7 @@
 #include "platform/sdl/SpriteTextures.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -33,6 +34,27 @@ media::PixelImage stretched(media::PixelImage image, int width, int height) {
     if (!from || !to || SDL_SoftStretchLinear(from.get(), nullptr, to.get(), nullptr) != 0) return image;
     return out;
 }
+/// The sprite as the installed artwork paints it.
+Picture paint(std::string_view path, engine::Vec2 designSize) {
+    Picture picture;
+    if (const Artwork* artwork = installedArtwork()) artwork->paint(path, designSize, picture);
+    else picture = placeholder(designSize);
+    return picture;
+}
+
+bool hasText(const Picture& picture) {
+    return std::ranges::any_of(picture.shapes, [](const Shape& shape) { return shape.kind == Shape::Kind::Text; });
+}
+
+/// A soft picture is painted with fewer pixels, then stretched smoothly to its full size.
+media::PixelImage rasterize(const Picture& picture, engine::Vec2 designSize, int width, int height, media::GlyphSource* fonts) {
+    if (picture.detail > 0 && picture.detail < 1) {
+        const int paintedWidth = std::max(1, static_cast<int>(std::ceil(width * picture.detail)));
+        const int paintedHeight = std::max(1, static_cast<int>(std::ceil(height * picture.detail)));
+        return stretched(media::rasterizePicture(picture, designSize, paintedWidth, paintedHeight, fonts), width, height);
+    }
+    return media::rasterizePicture(picture, designSize, width, height, fonts);
+}
 }  // namespace
 
 SDL_Rect findSolidInterior(const media::PixelImage& image) {
@@ -59,52 +81,85 @@ SDL_Rect findSolidInterior(const media::PixelImage& image) {
     return {};
 }
 
-TextureEntry makeTexture(SDL_Renderer* renderer, media::PixelImage image, Tint tint) {
-    TextureEntry entry;
-    if (image.width <= 0 || image.height <= 0) return entry;
+TexturePixels texturePixels(media::PixelImage image, Tint tint) {
+    TexturePixels pixels;
+    if (image.width <= 0 || image.height <= 0) return pixels;
     const uint32_t tr = (tint >> 16) & 0xff, tg = (tint >> 8) & 0xff, tb = tint & 0xff;
     // ARGB words: the software renderer's own format, so blits need no conversion. They are
     // written over the RGBA bytes, so a big picture is not held twice.
     const size_t count = static_cast<size_t>(image.width) * image.height;
     bool opaque = true;
     for (size_t i = 0; i < count && opaque; ++i) opaque = image.rgba[i * 4 + 3] == 255;
-    entry.solid = opaque ? SDL_Rect{0, 0, image.width, image.height} : findSolidInterior(image);
+    pixels.solid = opaque ? SDL_Rect{0, 0, image.width, image.height} : findSolidInterior(image);
     for (size_t i = 0; i < count; ++i) {
         uint8_t* px = &image.rgba[i * 4];
         const uint32_t argb = static_cast<uint32_t>(px[3]) << 24 | (px[0] * tr / 255) << 16 | (px[1] * tg / 255) << 8 | (px[2] * tb / 255);
         std::memcpy(px, &argb, sizeof argb);
     }
+    pixels.opaque = opaque;
+    pixels.argb = std::move(image);
+    return pixels;
+}
+
+TextureEntry uploadTexture(SDL_Renderer* renderer, const TexturePixels& pixels) {
+    TextureEntry entry;
+    const media::PixelImage& image = pixels.argb;
+    if (image.width <= 0 || image.height <= 0) return entry;
     entry.texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height));
     if (!entry.texture) return entry;
     SDL_UpdateTexture(entry.texture.get(), nullptr, image.rgba.data(), image.width * 4);
-    SDL_SetTextureBlendMode(entry.texture.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(entry.texture.get(), pixels.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
     entry.width = image.width;
     entry.height = image.height;
-    entry.opaque = opaque;
+    entry.opaque = pixels.opaque;
+    entry.solid = pixels.solid;
     return entry;
+}
+
+TextureEntry makeTexture(SDL_Renderer* renderer, media::PixelImage image, Tint tint) {
+    return uploadTexture(renderer, texturePixels(std::move(image), tint));
+}
+
+std::string SpriteTextures::keyOf(std::string_view path, int width, int height, Tint tint) const {
+    std::string key(path);
+    key += '|' + std::to_string(width) + 'x' + std::to_string(height) + tintSuffix(tint);
+    return key;
 }
 
 const TextureEntry* SpriteTextures::get(std::string_view path, engine::Vec2 designSize, int width, int height, Tint tint) {
     width = std::clamp(width, 1, kMaxSide);
     height = std::clamp(height, 1, kMaxSide);
-    std::string key(path);
-    key += '|' + std::to_string(width) + 'x' + std::to_string(height) + tintSuffix(tint);
+    const std::string key = keyOf(path, width, height, tint);
     if (TextureEntry* found = cache_.find(key)) return found->texture ? found : nullptr;
-    Picture picture;
-    if (const Artwork* artwork = installedArtwork()) artwork->paint(path, designSize, picture);
-    else picture = placeholder(designSize);
-    // A soft picture is painted with fewer pixels, then stretched smoothly to its full size.
-    media::PixelImage image;
-    if (picture.detail > 0 && picture.detail < 1) {
-        const int paintedWidth = std::max(1, static_cast<int>(std::ceil(width * picture.detail)));
-        const int paintedHeight = std::max(1, static_cast<int>(std::ceil(height * picture.detail)));
-        image = stretched(media::rasterizePicture(picture, designSize, paintedWidth, paintedHeight, fonts_), width, height);
-    } else {
-        image = media::rasterizePicture(picture, designSize, width, height, fonts_);
-    }
-    const TextureEntry& made = cache_.put(key, makeTexture(renderer_, std::move(image), tint));
+    pending_.erase(key);  // wanted now: made here rather than waited for
+    const TextureEntry& made =
+        cache_.put(key, makeTexture(renderer_, rasterize(paint(path, designSize), designSize, width, height, fonts_), tint));
     return made.texture ? &made : nullptr;
+}
+
+bool SpriteTextures::prepare(std::string_view path, engine::Vec2 designSize, int width, int height, Tint tint) {
+    width = std::clamp(width, 1, kMaxSide);
+    height = std::clamp(height, 1, kMaxSide);
+    const std::string key = keyOf(path, width, height, tint);
+    if (cache_.find(key)) return true;
+    if (auto job = pending_.find(key); job != pending_.end()) {
+        if (job->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        cache_.put(key, uploadTexture(renderer_, job->second.get()));
+        pending_.erase(job);
+        return true;
+    }
+    Picture picture = paint(path, designSize);
+    // Letters come from the one font library, which is not for other threads.
+    if (hasText(picture)) {
+        get(path, designSize, width, height, tint);
+        return true;
+    }
+    if (pending_.size() >= kMaxPending) return false;
+    pending_.emplace(key, std::async(std::launch::async, [picture = std::move(picture), designSize, width, height, tint] {
+                         return texturePixels(rasterize(picture, designSize, width, height, nullptr), tint);
+                     }));
+    return false;
 }
 
 }  // namespace platform::sdl

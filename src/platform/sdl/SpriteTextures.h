@@ -2,15 +2,18 @@
 // Sprite textures for one renderer: the installed artwork paints a sprite path at the size it
 // is shown, the rasteriser turns that into pixels once, and the texture is kept while it is used.
 // A tint is baked into its own texture: SDL's software renderer blends untinted textures many
-// times faster than colour-modulated ones.
+// times faster than colour-modulated ones. Sprites prepared ahead are rasterised on worker
+// threads, so even one big picture costs the frame that asks for it nothing but its upload.
 #include <cstdint>
+#include <future>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/Math.h"
 #include "platform/media/FrameCache.h"
+#include "platform/media/PictureRasterizer.h"
 #include "platform/sdl/SdlHandles.h"
-
-namespace platform::media { struct PixelImage; }
 
 namespace platform::sdl {
 
@@ -33,6 +36,17 @@ struct TextureEntry {
 /// cross through the centre; empty when it would be small.
 SDL_Rect findSolidInterior(const media::PixelImage& image);
 
+/// A picture's pixels ready for a texture: in the renderer's word order, tint multiplied in,
+/// with what the texture will know of its coverage.
+struct TexturePixels {
+    media::PixelImage argb;
+    bool opaque = false;
+    SDL_Rect solid{0, 0, 0, 0};
+};
+/// Any thread: `image` with `tint` multiplied in, as texture pixels.
+TexturePixels texturePixels(media::PixelImage image, Tint tint);
+/// The texture of `pixels`; blending set for its content.
+TextureEntry uploadTexture(SDL_Renderer* renderer, const TexturePixels& pixels);
 /// A texture of `image` with `tint` multiplied in; blending set for its content.
 TextureEntry makeTexture(SDL_Renderer* renderer, media::PixelImage image, Tint tint);
 
@@ -46,14 +60,27 @@ public:
     /// The texture of `path` painted for a `designSize` rectangle at `width` x `height` pixels;
     /// null when the renderer could not make it.
     const TextureEntry* get(std::string_view path, engine::Vec2 designSize, int width, int height, Tint tint);
+    /// As `get`, but without waiting: a picture not made yet is rasterised on a worker thread
+    /// and null returned until a later call finds it done. False while it is not ready.
+    bool prepare(std::string_view path, engine::Vec2 designSize, int width, int height, Tint tint);
     void endFrame() { cache_.endFrame(); }
     void keepOnlyThisFrame() { cache_.keepOnlyThisFrame(); }
-    void clear() { cache_.clear(); }
+    void clear() {
+        cache_.clear();
+        pending_.clear();
+    }
+    void hold(bool on) { cache_.hold(on); }
+
+    /// Pictures rasterised at once at most; the others wait for a later call.
+    static constexpr size_t kMaxPending = 2;
 
 private:
+    std::string keyOf(std::string_view path, int width, int height, Tint tint) const;
+
     SDL_Renderer* renderer_;
     FontLibrary* fonts_;
     media::FrameCache<TextureEntry> cache_;
+    std::unordered_map<std::string, std::future<TexturePixels>> pending_;
 };
 
 }  // namespace platform::sdl

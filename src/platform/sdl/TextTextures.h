@@ -17,6 +17,7 @@ public:
     void endFrame() { cache_.endFrame(); }
     void keepOnlyThisFrame() { cache_.keepOnlyThisFrame(); }
     void clear() { cache_.clear(); }
+    void hold(bool on) { cache_.hold(on); }
 
 private:
     SDL_Renderer* renderer_;

@@ -45,6 +45,12 @@ private:
 class LifecycleTest : public WorldFixture {
 protected:
     Probe& probe(GameObject& object, std::string label) { return object.addComponent<Probe>(journal, std::move(label)); }
+    /// An inactive child of `parent`.
+    static GameObject& inactiveChild(GameObject& parent) {
+        GameObject& child = parent.world().createObject("child", &parent);
+        child.setActive(false);
+        return child;
+    }
 };
 
 TEST_F(LifecycleTest, AwakeRunsAfterTheWholeTemplateIsBuiltAndSeesItsFields) {
@@ -210,6 +216,31 @@ TEST_F(LifecycleTest, WorldShutdownRunsDestroyHooks) {
         local.createObject("Solo").addComponent<Probe>(journal, "solo");
     }
     EXPECT_EQ(takeJournal(), (Journal{"solo.awake", "solo.enable", "solo.disable", "solo.destroy"}));
+}
+
+TEST_F(LifecycleTest, AWorldKeptAsleepBuildsScenesAndTemplatesButRunsNoHook) {
+    {
+        engine::World asleep(clock, random, log, audio);
+        asleep.keepAsleep();
+        asleep.registerScene(1, [this](engine::World& w) { probe(w.createObject("Canvas"), "scene"); });
+        asleep.resources().addTemplate("Pops/Panel", [this](GameObject& root) {
+            probe(root, "panel");
+            probe(inactiveChild(root), "child");
+        });
+        asleep.loadScene(1);
+        asleep.step(kFrame);
+        GameObject* panel = asleep.instantiate("Pops/Panel");
+        ASSERT_NE(panel, nullptr);
+        panel->child(0)->setActive(true);
+        panel->setActive(false);
+        panel->setActive(true);
+        asleep.step(kFrame);
+        // Both stay where a renderer walking the roots finds them, active themselves.
+        const std::vector<GameObject*> roots = asleep.roots();
+        ASSERT_EQ(roots.size(), 2u);
+        EXPECT_TRUE(roots[0]->activeSelf() && roots[1]->activeSelf());
+    }
+    EXPECT_EQ(takeJournal(), Journal{});
 }
 
 TEST_F(LifecycleTest, SceneLoadKeepsOnlyTheObjectsMarkedToStay) {

@@ -2,9 +2,11 @@
 // drawn and where, in which order, with which colours and alphas.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <limits>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Audio.h"
@@ -26,7 +28,9 @@ using engine::GameObject;
 /// Paints every sprite as an opaque white square; "soft" ones with half the detail.
 class WhiteArtwork final : public platform::Artwork {
 public:
+    mutable int paints = 0;
     void paint(std::string_view path, engine::Vec2 size, platform::Picture& out) const override {
+        ++paints;
         out.roundRect({0, 0, size.x, size.y}, 0, platform::Paint::solid({1, 1, 1, 1}));
         if (path.find("soft") != std::string_view::npos) out.detail = 0.5f;
     }
@@ -295,6 +299,41 @@ TEST_F(SceneRendererTest, HugeRotatedSpritesDrawWithoutFaults) {
     whirl.gameObject().transform().rotationZ = 33;
     DRAW_OR_SKIP();
     EXPECT_GT(at(540, 960).r, 200);
+}
+
+TEST_F(SceneRendererTest, PreparedPicturesWaitThroughSceneSwitchesUntilTheirFirstDraw) {
+    // A pop-up not yet shown, about to fade in, in a world of its own that runs nothing.
+    engine::World ahead{clock, random, log, audio};
+    ahead.keepAsleep();
+    GameObject& panel = ahead.createObject("panel");
+    panel.transform().localPosition = {540, 960, 0};
+    panel.transform().size = {400, 300};
+    panel.addComponent<engine::Image>().sprite = &whiteSprite;
+    auto& fade = panel.addComponent<engine::CanvasGroup>();
+    fade.alpha = 0;
+    DRAW_OR_SKIP();  // an empty frame: the scale is known from now on
+    platform::media::DrawingPreparer& preparer = canvas->preparer();
+    ASSERT_TRUE(preparer.canPrepare());
+    EXPECT_FALSE(preparer.prepare(panel, 0));  // no time: nothing made, the rest waits
+    EXPECT_EQ(artwork.paints, 0);
+    // The picture is rasterised on a worker; a later slice finds it done.
+    bool ready = false;
+    for (int slice = 0; slice < 1000 && !ready; ++slice) {
+        ready = preparer.prepare(panel, 1000);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(ready);
+    EXPECT_EQ(artwork.paints, 1);
+    // A scene switch drops what its first frame does not draw, and unused entries expire.
+    world.registerScene(1, [](engine::World& w) { w.createObject("elsewhere"); });
+    world.loadScene(1);
+    world.step(0);
+    for (int i = 0; i < 800; ++i) canvas->draw(world);
+    fade.alpha = 1;
+    canvas->draw(ahead);
+    pixels = canvas->readPixels();
+    EXPECT_EQ(artwork.paints, 1);
+    expectColor(at(540, 960), {255, 255, 255});
 }
 
 }  // namespace

@@ -1,0 +1,43 @@
+#pragma once
+// What the loading scene prepares while its bar fills: a sleeping copy of the main scene and of
+// every panel template, built a piece per frame, which the window's renderer walks a slice per
+// frame so their first frames find their pictures, texts and textures made. Tree after tree:
+// a slice looks again only at what is not ready yet.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Random.h"
+
+namespace engine { class World; }
+namespace platform::media { class DrawingPreparer; }
+
+namespace game {
+
+class FirstFramesAhead {
+public:
+    /// Milliseconds of a loading frame given to preparing: the bar's own frame stays well
+    /// within the frame budget.
+    static constexpr double kSliceMs = 2;
+
+    FirstFramesAhead(engine::World& world, platform::media::DrawingPreparer& drawing);
+    ~FirstFramesAhead();
+
+    /// Builds the next piece and prepares a slice of what is built; true once all is ready.
+    /// Nothing happens before the window's first frame, which must not wait for any of it.
+    bool step();
+
+private:
+    void startPreview();
+
+    engine::World& world_;
+    platform::media::DrawingPreparer& drawing_;
+    engine::Random random_;  ///< its own, so preparing draws nothing from the run's source
+    std::unique_ptr<engine::World> preview_;
+    std::vector<std::string> templates_;  ///< still to build, last first
+    bool sceneBuilt_ = false;
+    size_t prepared_ = 0;  ///< top-level objects of the copy whose trees are all ready
+    bool done_ = false;
+};
+
+}  // namespace game
