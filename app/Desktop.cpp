@@ -184,6 +184,7 @@ int runDesktop(const AppOptions& options) {
         std::fprintf(stderr, "cardmerge: %s\n", error.c_str());
         return 1;
     }
+    window->keepSoftPicturesIn(options.dataDir);
     const platform::media::WindowPlacement placement = window->placement();
     log.info("window at " + std::to_string(placement.rect.x) + "," + std::to_string(placement.rect.y) + " " +
              std::to_string(placement.rect.w) + "x" + std::to_string(placement.rect.h) +

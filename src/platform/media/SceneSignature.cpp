@@ -8,29 +8,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "platform/media/Fingerprint.h"
 
 namespace platform::media {
 
 namespace {
-/// FNV-1a over the bytes of what is mixed in.
-class Fingerprint {
-public:
-    template <class T>
-    void mix(const T& value) {
-        unsigned char bytes[sizeof(T)];
-        std::memcpy(bytes, &value, sizeof(T));
-        for (unsigned char b : bytes) hash_ = (hash_ ^ b) * 1099511628211ull;
-    }
-    void mix(const std::string& text) {
-        mix(text.size());
-        for (char c : text) hash_ = (hash_ ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    }
-    uint64_t value() const { return hash_; }
-
-private:
-    uint64_t hash_ = 14695981039346656037ull;
-};
-
 void mixObject(const engine::GameObject& object, Fingerprint& f) {
     if (!object.activeSelf() || object.destroyPending()) return;
     const engine::RectTransform& t = object.transform();

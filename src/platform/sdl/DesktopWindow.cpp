@@ -219,6 +219,8 @@ void DesktopWindow::showIcon(std::string_view path) {
 
 media::DrawingPreparer& DesktopWindow::preparer() { return *scene_; }
 
+void DesktopWindow::keepSoftPicturesIn(const std::filesystem::path& folder) { scene_->keepSoftPicturesIn(folder); }
+
 const char* DesktopWindow::rendererName() const {
     SDL_RendererInfo info;
     return SDL_GetRendererInfo(renderer_.get(), &info) == 0 ? info.name : "unknown";

@@ -3,6 +3,7 @@
 // (or sized to fit the main display), drawn by the scene renderer with the design letterboxed
 // at any size and pixel density. It owns SDL's video side.
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,6 +60,8 @@ public:
     const char* rendererName() const;
     /// Prepares ahead, for this window's renderer, what a world will need when first drawn.
     media::DrawingPreparer& preparer();
+    /// The start-up sky and other soft pictures are painted once and then read from `folder`.
+    void keepSoftPicturesIn(const std::filesystem::path& folder);
 
 private:
     DesktopWindow() = default;

@@ -24,6 +24,8 @@ using engine::Vec2;
 /// The design area behind the scene, where nothing else is drawn.
 constexpr uint32_t kStageColor = 0x1E2A4A;
 constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+/// Enough to walk a whole scene: what is not begun on a worker is made while it is drawn anyway.
+constexpr double kFirstFramePrepareMs = 1000;
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
 
@@ -74,6 +76,10 @@ void SceneRenderer::draw(engine::World& world, int outputWidth, int outputHeight
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_Rect stage{0, 0, 0, 0};
     view_.viewport(stage.x, stage.y, stage.w, stage.h);
+    // A new scene's first frame (the very first one above all): its slow pictures are begun on
+    // workers before it is drawn, so they are painted side by side with the rest of it.
+    if (world.sceneIndex() != drawnScene_)
+        for (engine::GameObject* root : world.roots()) prepare(*root, kFirstFramePrepareMs);
     // One clear in the stage colour, then the bars: clearing twice costs a whole screen of pixels.
     setDrawColor(renderer_, stage.w > 0 ? kStageColor : kLetterboxColor);
     SDL_RenderClear(renderer_);

@@ -6,6 +6,7 @@
 // walks the scene and submits quads. It can also walk a world without drawing it, making what
 // its first frame will need ahead of time.
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,6 +43,8 @@ public:
     void draw(engine::World& world, int outputWidth, int outputHeight);
     /// Drops every texture, e.g. after the renderer lost them; they are made again as needed.
     void forgetTextures();
+    /// Soft pictures' painted pixels are kept in `folder` from one start to the next.
+    void keepSoftPicturesIn(const std::filesystem::path& folder) { sprites_.keepSoftPicturesIn(folder); }
     /// Makes the tree's textures and layouts at the scale of the last frame drawn, holding them
     /// through scene switches until they are drawn; what is left when the time is up waits
     /// for the next call.

@@ -4,10 +4,12 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/media/Artwork.h"
+#include "platform/media/PaintedPixels.h"
 #include "platform/media/PictureRasterizer.h"
 #include "platform/sdl/FontLibrary.h"
 
@@ -46,14 +48,20 @@ bool hasText(const Picture& picture) {
     return std::ranges::any_of(picture.shapes, [](const Shape& shape) { return shape.kind == Shape::Kind::Text; });
 }
 
-/// A soft picture is painted with fewer pixels, then stretched smoothly to its full size.
-media::PixelImage rasterize(const Picture& picture, engine::Vec2 designSize, int width, int height, media::GlyphSource* fonts) {
-    if (picture.detail > 0 && picture.detail < 1) {
-        const int paintedWidth = std::max(1, static_cast<int>(std::ceil(width * picture.detail)));
-        const int paintedHeight = std::max(1, static_cast<int>(std::ceil(height * picture.detail)));
-        return stretched(media::rasterizePicture(picture, designSize, paintedWidth, paintedHeight, fonts), width, height);
+/// A soft picture is painted with fewer pixels, then stretched smoothly to its full size; its
+/// painted pixels are read from `painted` where they were kept.
+media::PixelImage rasterize(const Picture& picture, engine::Vec2 designSize, int width, int height, media::GlyphSource* fonts,
+                            const media::PaintedPixels* painted) {
+    if (picture.detail <= 0 || picture.detail >= 1) return media::rasterizePicture(picture, designSize, width, height, fonts);
+    const int paintedWidth = std::max(1, static_cast<int>(std::ceil(width * picture.detail)));
+    const int paintedHeight = std::max(1, static_cast<int>(std::ceil(height * picture.detail)));
+    const uint64_t fingerprint = painted ? media::paintedFingerprint(picture, paintedWidth, paintedHeight) : 0;
+    std::optional<media::PixelImage> image = painted ? painted->load(fingerprint, paintedWidth, paintedHeight) : std::nullopt;
+    if (!image) {
+        image = media::rasterizePicture(picture, designSize, paintedWidth, paintedHeight, fonts);
+        if (painted) painted->save(fingerprint, *image);
     }
-    return media::rasterizePicture(picture, designSize, width, height, fonts);
+    return stretched(std::move(*image), width, height);
 }
 }  // namespace
 
@@ -91,10 +99,20 @@ TexturePixels texturePixels(media::PixelImage image, Tint tint) {
     bool opaque = true;
     for (size_t i = 0; i < count && opaque; ++i) opaque = image.rgba[i * 4 + 3] == 255;
     pixels.solid = opaque ? SDL_Rect{0, 0, image.width, image.height} : findSolidInterior(image);
-    for (size_t i = 0; i < count; ++i) {
-        uint8_t* px = &image.rgba[i * 4];
-        const uint32_t argb = static_cast<uint32_t>(px[3]) << 24 | (px[0] * tr / 255) << 16 | (px[1] * tg / 255) << 8 | (px[2] * tb / 255);
-        std::memcpy(px, &argb, sizeof argb);
+    if (tint == kNoTint) {
+        // Untinted, as most are: only the byte order changes, which the compiler vectorises.
+        for (size_t i = 0; i < count; ++i) {
+            uint8_t* px = &image.rgba[i * 4];
+            const uint32_t argb = static_cast<uint32_t>(px[3]) << 24 | static_cast<uint32_t>(px[0]) << 16 |
+                                  static_cast<uint32_t>(px[1]) << 8 | px[2];
+            std::memcpy(px, &argb, sizeof argb);
+        }
+    } else {
+        for (size_t i = 0; i < count; ++i) {
+            uint8_t* px = &image.rgba[i * 4];
+            const uint32_t argb = static_cast<uint32_t>(px[3]) << 24 | (px[0] * tr / 255) << 16 | (px[1] * tg / 255) << 8 | (px[2] * tb / 255);
+            std::memcpy(px, &argb, sizeof argb);
+        }
     }
     pixels.opaque = opaque;
     pixels.argb = std::move(image);
@@ -132,9 +150,14 @@ const TextureEntry* SpriteTextures::get(std::string_view path, engine::Vec2 desi
     height = std::clamp(height, 1, kMaxSide);
     const std::string key = keyOf(path, width, height, tint);
     if (TextureEntry* found = cache_.find(key)) return found->texture ? found : nullptr;
-    pending_.erase(key);  // wanted now: made here rather than waited for
-    const TextureEntry& made =
-        cache_.put(key, makeTexture(renderer_, rasterize(paint(path, designSize), designSize, width, height, fonts_), tint));
+    TextureEntry entry;
+    if (auto job = pending_.find(key); job != pending_.end()) {  // begun ahead: waited for, not made twice
+        entry = uploadTexture(renderer_, job->second.get());
+        pending_.erase(job);
+    } else {
+        entry = makeTexture(renderer_, rasterize(paint(path, designSize), designSize, width, height, fonts_, painted()), tint);
+    }
+    const TextureEntry& made = cache_.put(key, std::move(entry));
     return made.texture ? &made : nullptr;
 }
 
@@ -156,8 +179,9 @@ bool SpriteTextures::prepare(std::string_view path, engine::Vec2 designSize, int
         return true;
     }
     if (pending_.size() >= kMaxPending) return false;
-    pending_.emplace(key, std::async(std::launch::async, [picture = std::move(picture), designSize, width, height, tint] {
-                         return texturePixels(rasterize(picture, designSize, width, height, nullptr), tint);
+    pending_.emplace(key, std::async(std::launch::async, [picture = std::move(picture), designSize, width, height, tint,
+                                                          painted = painted()] {
+                         return texturePixels(rasterize(picture, designSize, width, height, nullptr, painted), tint);
                      }));
     return false;
 }

@@ -5,6 +5,8 @@
 // times faster than colour-modulated ones. Sprites prepared ahead are rasterised on worker
 // threads, so even one big picture costs the frame that asks for it nothing but its upload.
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <future>
 #include <string>
 #include <string_view>
@@ -12,6 +14,7 @@
 
 #include "engine/Math.h"
 #include "platform/media/FrameCache.h"
+#include "platform/media/PaintedPixels.h"
 #include "platform/media/PictureRasterizer.h"
 #include "platform/sdl/SdlHandles.h"
 
@@ -57,8 +60,8 @@ public:
 
     SpriteTextures(SDL_Renderer* renderer, FontLibrary* fonts) : renderer_(renderer), fonts_(fonts) {}
 
-    /// The texture of `path` painted for a `designSize` rectangle at `width` x `height` pixels;
-    /// null when the renderer could not make it.
+    /// The texture of `path` painted for a `designSize` rectangle at `width` x `height` pixels
+    /// (waiting for a worker that is painting it); null when the renderer could not make it.
     const TextureEntry* get(std::string_view path, engine::Vec2 designSize, int width, int height, Tint tint);
     /// As `get`, but without waiting: a picture not made yet is rasterised on a worker thread
     /// and null returned until a later call finds it done. False while it is not ready.
@@ -71,16 +74,22 @@ public:
     }
     void hold(bool on) { cache_.hold(on); }
 
+    /// Soft pictures (the few big, slow ones, as the start-up sky) keep their painted pixels
+    /// in `folder`, read on the next start instead of painted.
+    void keepSoftPicturesIn(const std::filesystem::path& folder) { painted_.emplace(folder); }
+
     /// Pictures rasterised at once at most; the others wait for a later call.
     static constexpr size_t kMaxPending = 2;
 
 private:
     std::string keyOf(std::string_view path, int width, int height, Tint tint) const;
+    const media::PaintedPixels* painted() const { return painted_ ? &*painted_ : nullptr; }
 
     SDL_Renderer* renderer_;
     FontLibrary* fonts_;
     media::FrameCache<TextureEntry> cache_;
     std::unordered_map<std::string, std::future<TexturePixels>> pending_;
+    std::optional<media::PaintedPixels> painted_;
 };
 
 }  // namespace platform::sdl
