@@ -71,7 +71,8 @@ void describeOptions(CLI::App& cli, AppOptions& options) {
     cli.add_flag("--headless", options.headless, "run without a window, on a virtual clock, driven by a script");
     withValue("--script", "FILE", "the automation script (- reads standard input)",
               [&](const std::string& value) { options.script = requireValue("--script", value); });
-    withValue("--data-dir", "DIR", "where the saved state lives (default $XDG_DATA_HOME/cardmerge or ~/.local/share/cardmerge)",
+    withValue("--data-dir", "DIR",
+              "where the saved state lives (default $XDG_DATA_HOME/cardmerge or ~/.local/share/cardmerge)",
               [&](const std::string& value) { options.dataDir = requireFolder(value); });
     withValue("--language", "NAME", "the language the host would report",
               [&](const std::string& value) { options.language = requireValue("--language", value); });
@@ -116,9 +117,7 @@ CommandLine readCommandLine(int argc, const char* const* argv) {
         line.action = CommandLine::Action::ShowVersion;
         line.text = std::string(version.what()) + "\n";
         return line;
-    } catch (const CLI::ParseError& error) {
-        return refusal(error.what());
-    }
+    } catch (const CLI::ParseError& error) { return refusal(error.what()); }
     if (const std::string reason = conflict(line.options); !reason.empty()) return refusal(reason);
     return line;
 }

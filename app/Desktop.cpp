@@ -101,7 +101,8 @@ public:
 private:
     /// With --verbose every frame over budget is named as it happens, for finding its cause.
     void recordFrame(std::chrono::steady_clock::time_point workStart) {
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - workStart).count();
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - workStart).count();
         frameTimes_.add(ms);
         if (reportStartup_ && ms > kFrameSeconds * 1000)
             log_.info("long frame: " + std::to_string(ms) + " ms, scene " + std::to_string(game_.world().sceneIndex()));
@@ -110,7 +111,8 @@ private:
     /// For tools/measure/startup.sh: the wall time lets it measure from before the process began.
     void reportFirstFrame() {
         const auto unixMs =
-            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
         log_.info("first frame presented at unix ms " + std::to_string(unixMs) + ", " +
                   std::to_string(static_cast<int>(millisecondsSinceStart())) + " ms after start (renderer " +
                   window_.rendererName() + ")");
@@ -152,7 +154,8 @@ private:
     /// The window's own keys; every other key goes to the game.
     void handleKey(const engine::KeyPress& key) {
         if (key == engine::KeyPress{"q", false, true, false}) requestClose();
-        else if (key == engine::KeyPress{"f11"} || key == engine::KeyPress{"enter", false, false, true}) window_.toggleFullscreen();
+        else if (key == engine::KeyPress{"f11"} || key == engine::KeyPress{"enter", false, false, true})
+            window_.toggleFullscreen();
         else game_.world().input().pushKey(key);
     }
 

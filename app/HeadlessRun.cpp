@@ -67,8 +67,9 @@ int runHeadless(const AppOptions& options) {
     std::optional<game::automation::ScriptError> failure;
     bool unreadable = false;
     {
-        game::automation::ScriptDriver driver({clock, audio, database->preferences(), log, runOptions(options, attributionLog),
-                                               std::cout, platform::sdl::writeScreenshot, reopen});
+        game::automation::ScriptDriver driver({clock, audio, database->preferences(), log,
+                                               runOptions(options, attributionLog), std::cout,
+                                               platform::sdl::writeScreenshot, reopen});
         failure = driver.run(script);
         unreadable = script.bad();
     }  // the run ends: its last writes go to the store

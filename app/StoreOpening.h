@@ -11,7 +11,7 @@
 namespace engine {
 class Clock;
 class Log;
-}
+}  // namespace engine
 
 namespace app {
 

@@ -4,7 +4,9 @@
 
 #include "platform/media/WindowPlacement.h"
 
-namespace platform { class PreferenceStore; }
+namespace platform {
+class PreferenceStore;
+}
 
 namespace app {
 

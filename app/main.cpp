@@ -11,15 +11,10 @@
 int main(int argc, char** argv) {
     const app::CommandLine line = app::readCommandLine(argc, argv);
     switch (line.action) {
-    case app::CommandLine::Action::Refuse:
-        std::fprintf(stderr, "cardmerge: %s", line.text.c_str());
-        return 2;
-    case app::CommandLine::Action::ShowHelp:
-    case app::CommandLine::Action::ShowVersion:
-        std::fputs(line.text.c_str(), stdout);
-        return 0;
-    case app::CommandLine::Action::Run:
-        break;
+        case app::CommandLine::Action::Refuse: std::fprintf(stderr, "cardmerge: %s", line.text.c_str()); return 2;
+        case app::CommandLine::Action::ShowHelp:
+        case app::CommandLine::Action::ShowVersion: std::fputs(line.text.c_str(), stdout); return 0;
+        case app::CommandLine::Action::Run: break;
     }
     app::AppOptions options = line.options;
     std::string error;

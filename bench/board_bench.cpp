@@ -43,7 +43,8 @@ void BM_FullBoardWithTweens(benchmark::State& state) {
         run.second();
         ++virtualSeconds;
     }
-    state.counters["virtual_s_per_wall_s"] = benchmark::Counter(static_cast<double>(virtualSeconds), benchmark::Counter::kIsRate);
+    state.counters["virtual_s_per_wall_s"] =
+        benchmark::Counter(static_cast<double>(virtualSeconds), benchmark::Counter::kIsRate);
     state.counters["tweens_playing"] = static_cast<double>(run.game->world().tweens().playing());
 }
 BENCHMARK(BM_FullBoardWithTweens)->Unit(benchmark::kMicrosecond);

@@ -42,9 +42,9 @@ void BM_RandomGestureSoak(benchmark::State& state) {
                  "%lld restore mismatches, %lld shown mismatches, %lld credit breaks\n",
                  static_cast<long long>(counts.gestures), static_cast<long long>(counts.settles),
                  static_cast<long long>(counts.restarts), static_cast<long long>(counts.cards2048),
-                 static_cast<long long>(counts.valueBreaks),
-                 static_cast<long long>(counts.columnsOverSix), static_cast<long long>(counts.restoreMismatches),
-                 static_cast<long long>(counts.shownMismatches), static_cast<long long>(counts.creditBreaks));
+                 static_cast<long long>(counts.valueBreaks), static_cast<long long>(counts.columnsOverSix),
+                 static_cast<long long>(counts.restoreMismatches), static_cast<long long>(counts.shownMismatches),
+                 static_cast<long long>(counts.creditBreaks));
     for (const std::string& problem : counts.problems) std::fprintf(stderr, "%s\n", problem.c_str());
     if (counts.faults() > 0) state.SkipWithError("the board broke; the first problems are listed above");
 }

@@ -18,7 +18,8 @@ void BM_DumpFullBoard(benchmark::State& state) {
     FullBoardRun run;
     if (!run.full()) return state.SkipWithError("the full board was not restored");
     const std::vector<std::string> sounds{"bgm", "card_move", "merge"};
-    const std::vector<game::AdRequestRecord> ads{{platform::AdFormat::Interstitial, "intad", game::AdOutcome::Completed}};
+    const std::vector<game::AdRequestRecord> ads{
+        {platform::AdFormat::Interstitial, "intad", game::AdOutcome::Completed}};
     const std::vector<platform::AttributionCall> events{{"event", "fakeva", 0, "", true}};
     size_t bytes = 0;
     for (auto _ : state) {

@@ -43,7 +43,9 @@ void BM_FrameWith1000Tweens(benchmark::State& state) {
             case 0: tweens.moveLocal(*card, {to, -to, 0}, 0.5f).setLoops(-1, engine::LoopType::Yoyo); break;
             case 1: tweens.scaleTo(*card, {1.2f, 1.2f, 1}, 0.3f).setEase(engine::Ease::OutBounce).setLoops(-1); break;
             case 2: tweens.rotateZ(*card, -360, 0.7f, engine::RotateMode::FullTurn).setLoops(-1); break;
-            case 3: tweens.fade(card->addComponent<engine::Image>(), 0, 0.4f).setLoops(-1, engine::LoopType::Yoyo); break;
+            case 3:
+                tweens.fade(card->addComponent<engine::Image>(), 0, 0.4f).setLoops(-1, engine::LoopType::Yoyo);
+                break;
         }
     }
     bare.frame();
@@ -64,7 +66,8 @@ BENCHMARK(BM_FrameWith1000PendingTimers)->Unit(benchmark::kMicrosecond);
 void BM_FrameWith1000DueTimers(benchmark::State& state) {
     BareWorld bare;
     int calls = 0;
-    for (engine::GameObject* card : bare.cards(1000)) bare.world.timers().every(*card, 0, kFrame / 2, [&calls] { ++calls; });
+    for (engine::GameObject* card : bare.cards(1000))
+        bare.world.timers().every(*card, 0, kFrame / 2, [&calls] { ++calls; });
     for (auto _ : state) bare.frame();
     benchmark::DoNotOptimize(calls);
 }

@@ -93,7 +93,8 @@ void BM_RasterizeCard(benchmark::State& state) {
     if (!fonts) return state.SkipWithError(error.c_str());
     platform::Picture card;
     game::gameArtwork().paint("Sprite/game/kp1024_img", {230, 190}, card);
-    for (auto _ : state) benchmark::DoNotOptimize(platform::media::rasterizePicture(card, {230, 190}, 230, 190, fonts.get()));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(platform::media::rasterizePicture(card, {230, 190}, 230, 190, fonts.get()));
 }
 BENCHMARK(BM_RasterizeCard)->Unit(benchmark::kMicrosecond);
 

@@ -9,7 +9,7 @@ packages=(
   libcli11-dev libpng-dev nlohmann-json3-dev libtomlplusplus-dev
   fonts-noto-core
   libgtest-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   xvfb xauth xdotool imagemagick jq
   gdb
   gnuplot-nox

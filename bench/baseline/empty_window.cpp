@@ -47,8 +47,7 @@ int main() {
     std::printf("first frame presented at unix ms %lld\n", unixMilliseconds());
     std::fflush(stdout);
     // Stays up like a window app until it is closed.
-    for (SDL_Event event; SDL_WaitEvent(&event) && event.type != SDL_QUIT;) {
-    }
+    for (SDL_Event event; SDL_WaitEvent(&event) && event.type != SDL_QUIT;) {}
     SDL_DestroyTexture(texture);
     SDL_FreeSurface(text);
     TTF_CloseFont(font);

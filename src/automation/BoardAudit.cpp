@@ -86,7 +86,8 @@ void BoardAudit::restoreStarted(Game& game) {
         count2048_ = stored(game, "count2048");
         started_ = true;
     } else if (value != expectedValue_) {
-        fault(counts_.valueBreaks, "the restart left value " + std::to_string(value) + " of " + std::to_string(expectedValue_));
+        fault(counts_.valueBreaks,
+              "the restart left value " + std::to_string(value) + " of " + std::to_string(expectedValue_));
         expectedValue_ = value;
     }
     known_.clear();
@@ -112,7 +113,8 @@ void BoardAudit::atRest(Game& game) {
     const CardHistory::Columns now = columnsOf(*frame);
     for (const auto& column : now)
         if (column.size() > static_cast<size_t>(BoardGeometry::kColumnCapacity))
-            fault(counts_.columnsOverSix, "a column rests with " + std::to_string(column.size()) + " cards: " + CardHistory::format(now));
+            fault(counts_.columnsOverSix,
+                  "a column rests with " + std::to_string(column.size()) + " cards: " + CardHistory::format(now));
     if (const int64_t value = boardValue(game, now); value != expectedValue_) {
         fault(counts_.valueBreaks, "value " + std::to_string(value) + " where " + std::to_string(expectedValue_) +
                                        " was dealt and drawn: " + CardHistory::format(now));
@@ -122,7 +124,8 @@ void BoardAudit::atRest(Game& game) {
     counts_.cards2048 += std::max(made - count2048_, 0);
     count2048_ = made;
     if (const int32_t offset = made - stored(game, "card_amount"); offset != creditOffset_) {
-        fault(counts_.creditBreaks, "count2048 - card_amount is " + std::to_string(offset) + ", was " + std::to_string(creditOffset_));
+        fault(counts_.creditBreaks,
+              "count2048 - card_amount is " + std::to_string(offset) + ", was " + std::to_string(creditOffset_));
         creditOffset_ = offset;
     }
     checkStored(game);
@@ -139,7 +142,8 @@ void BoardAudit::checkStored(Game& game) {
     }
     // After a shuffle the stored board keeps the order from before it, with the same cards.
     if (unsavedShuffle_ && sortedCards(CardHistory::parse(history).columns) == sortedCards(now)) return;
-    fault(counts_.shownMismatches, "stored \"" + history + "\" while the board is \"" + CardHistory::format(now) + "\"");
+    fault(counts_.shownMismatches,
+          "stored \"" + history + "\" while the board is \"" + CardHistory::format(now) + "\"");
 }
 
 void BoardAudit::checkShown(Game& game) {
@@ -152,15 +156,18 @@ void BoardAudit::checkShown(Game& game) {
         for (size_t i = 0; i < values.size(); ++i) {
             const CardMoveCard* card = frame.cardAt(k, static_cast<int>(i));
             const engine::Vec3 slot = BoardGeometry::slot(static_cast<int>(i));
-            const bool inPlace = card && card->gameObject().parent() == frame.CardContainers[static_cast<size_t>(k)].get() &&
+            const bool inPlace = card &&
+                                 card->gameObject().parent() == frame.CardContainers[static_cast<size_t>(k)].get() &&
                                  std::fabs(card->transform().localPosition.y - slot.y) <= kSlotTolerance &&
                                  std::fabs(card->transform().localPosition.x - slot.x) <= kSlotTolerance;
             if (!inPlace || card->cardNo != values[i])
-                fault(counts_.shownMismatches, "column " + std::to_string(k) + " card " + std::to_string(i) + " is not shown at rest in its slot");
+                fault(counts_.shownMismatches, "column " + std::to_string(k) + " card " + std::to_string(i) +
+                                                   " is not shown at rest in its slot");
         }
     }
     if (const size_t shown = cardsShown(frame).size(); shown != listed)
-        fault(counts_.shownMismatches, std::to_string(shown) + " cards shown for " + std::to_string(listed) + " on the board");
+        fault(counts_.shownMismatches,
+              std::to_string(shown) + " cards shown for " + std::to_string(listed) + " on the board");
 }
 
 void BoardAudit::fault(int64_t& counter, const std::string& what) {

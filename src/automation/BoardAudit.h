@@ -9,12 +9,14 @@
 
 #include "engine/Lifetime.h"
 
-namespace engine { class World; }
+namespace engine {
+class World;
+}
 
 namespace game {
 class CardMoveCard;
 class Game;
-}
+}  // namespace game
 
 namespace game::automation {
 
@@ -22,17 +24,15 @@ struct BoardAuditCounts {
     int64_t gestures = 0;
     int64_t settles = 0;
     int64_t restarts = 0;
-    int64_t cards2048 = 0;          ///< 2048 cards made
-    int64_t valueBreaks = 0;        ///< the board's value moved by other than dealt and drawn cards
-    int64_t columnsOverSix = 0;     ///< columns resting with more than six cards
-    int64_t restoreMismatches = 0;  ///< restarts that did not give back the stored cards
-    int64_t shownMismatches = 0;    ///< rests where the stored board or the cards shown differ from the board
-    int64_t creditBreaks = 0;       ///< rests where card_amount does not follow count2048
+    int64_t cards2048 = 0;              ///< 2048 cards made
+    int64_t valueBreaks = 0;            ///< the board's value moved by other than dealt and drawn cards
+    int64_t columnsOverSix = 0;         ///< columns resting with more than six cards
+    int64_t restoreMismatches = 0;      ///< restarts that did not give back the stored cards
+    int64_t shownMismatches = 0;        ///< rests where the stored board or the cards shown differ from the board
+    int64_t creditBreaks = 0;           ///< rests where card_amount does not follow count2048
     std::vector<std::string> problems;  ///< the first few, described
 
-    int64_t faults() const {
-        return valueBreaks + columnsOverSix + restoreMismatches + shownMismatches + creditBreaks;
-    }
+    int64_t faults() const { return valueBreaks + columnsOverSix + restoreMismatches + shownMismatches + creditBreaks; }
 };
 
 /// Tells when the board has come to rest: fed after every frame, it says so once nothing has

@@ -31,7 +31,8 @@ std::optional<std::string> BoardGestures::dropDraw(engine::World& world, Pointer
     if (!frame) return error;
     engine::GameObject* drawCard = world.find("DrawCard");
     if (!drawCard) return "the draw card is not shown";
-    const std::optional<engine::Vec2> to = areaCentre(frame->DragAreas[static_cast<size_t>(column)], "DragArea", column, error);
+    const std::optional<engine::Vec2> to =
+        areaCentre(frame->DragAreas[static_cast<size_t>(column)], "DragArea", column, error);
     if (!to) return error;
     std::string onTop;
     const std::optional<engine::Vec2> from = SceneLookup::reachablePoint<engine::DragHandler>(
@@ -50,13 +51,15 @@ std::optional<std::string> BoardGestures::moveStack(engine::World& world, Pointe
     if (!moving)
         return "column " + std::to_string(column) + " has no card " + std::to_string(card) + " (it holds " +
                std::to_string(frame->columnValues(column).size()) + ")";
-    const std::optional<engine::Vec2> to = areaCentre(frame->MoveAreas[static_cast<size_t>(target)], "MoveArea", target, error);
+    const std::optional<engine::Vec2> to =
+        areaCentre(frame->MoveAreas[static_cast<size_t>(target)], "MoveArea", target, error);
     if (!to) return error;
     engine::GameObject& cardObject = moving->gameObject();
     std::string onTop;
-    const std::optional<engine::Vec2> from =
-        SceneLookup::reachablePoint<engine::DragHandler>(world, cardObject, BoardTouchPoints::cardSpots(cardObject), onTop);
-    if (!from) return "move: card " + std::to_string(card) + " of column " + std::to_string(column) + " is covered: " + onTop;
+    const std::optional<engine::Vec2> from = SceneLookup::reachablePoint<engine::DragHandler>(
+        world, cardObject, BoardTouchPoints::cardSpots(cardObject), onTop);
+    if (!from)
+        return "move: card " + std::to_string(card) + " of column " + std::to_string(column) + " is covered: " + onTop;
     gestures.drag(world, *from, *to);
     return std::nullopt;
 }

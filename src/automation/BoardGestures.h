@@ -6,7 +6,9 @@
 
 #include "automation/PointerGestures.h"
 
-namespace engine { class World; }
+namespace engine {
+class World;
+}
 
 namespace game {
 class GameFrame;

@@ -2,7 +2,9 @@
 // The `inspect` answer: one line of JSON describing a scene object.
 #include <string>
 
-namespace engine { class GameObject; }
+namespace engine {
+class GameObject;
+}
 
 namespace game::automation {
 

@@ -5,7 +5,9 @@
 #include <string>
 #include <string_view>
 
-namespace platform { class PreferenceStore; }
+namespace platform {
+class PreferenceStore;
+}
 
 namespace game::automation {
 

@@ -18,9 +18,9 @@ namespace game::automation {
 namespace {
 /// 2026-06-10 12:00 UTC, a fixed day.
 constexpr double kStartUtc = 1781092800.0;
-constexpr int kLongestPause = 25;         // frames between gestures: up to 0.4 s
-constexpr int kLongestHold = 70;          // a press held still for up to 1.2 s
-constexpr int kRestartOneIn = 30;         // gestures
+constexpr int kLongestPause = 25;  // frames between gestures: up to 0.4 s
+constexpr int kLongestHold = 70;   // a press held still for up to 1.2 s
+constexpr int kRestartOneIn = 30;  // gestures
 constexpr int kFewestBeforeSettle = 3;
 constexpr int kMostBeforeSettle = 10;
 /// Every other seed plays on from a board of high cards, so that 2048 cards are made often.
@@ -49,7 +49,8 @@ void RandomPlay::startRun() {
     options.seed = seed_ + static_cast<uint64_t>(counts_.restarts);
     game_ = std::make_unique<Game>(options, clock_, audio_, store_, log_);
     std::string ignored;
-    for (int frames = 0; frames < RestWatch::kLimitFrames && !BoardGestures::board(game_->world(), ignored); ++frames) frame();
+    for (int frames = 0; frames < RestWatch::kLimitFrames && !BoardGestures::board(game_->world(), ignored); ++frames)
+        frame();
 }
 
 void RandomPlay::restart() {
@@ -80,10 +81,24 @@ void RandomPlay::gesture() {
     ++counts_.gestures;
     closePanels();
     switch (pick(20)) {
-        case 0: case 1: case 2: case 3: case 4: case 5: dropDrawCard(); break;
-        case 6: case 7: case 8: case 9: case 10: case 11: case 12: moveStack(); break;
-        case 13: case 14: holdCard(); break;
-        case 15: case 16: case 17: pressButton("BottomBg/DealButton"); break;
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 5: dropDrawCard(); break;
+        case 6:
+        case 7:
+        case 8:
+        case 9:
+        case 10:
+        case 11:
+        case 12: moveStack(); break;
+        case 13:
+        case 14: holdCard(); break;
+        case 15:
+        case 16:
+        case 17: pressButton("BottomBg/DealButton"); break;
         default:
             pressButton("BottomBg/ShuffleButton");
             audit_.shuffled();
@@ -154,7 +169,8 @@ void RandomPlay::drag(engine::Vec2 from, engine::Vec2 to) {
     frames(pick(3));
     const int steps = 2 + pick(7);
     for (int step = 1; step <= steps; ++step) {
-        input.push(engine::PointerAction::Move, from + (to - from) * (static_cast<float>(step) / static_cast<float>(steps)));
+        input.push(engine::PointerAction::Move,
+                   from + (to - from) * (static_cast<float>(step) / static_cast<float>(steps)));
         frames(pick(3));  // 0: several events in one frame
     }
     input.push(engine::PointerAction::Up, to);

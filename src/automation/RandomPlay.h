@@ -15,7 +15,9 @@
 #include "engine/Math.h"
 #include "platform/core/MemoryStore.h"
 
-namespace engine { class GameObject; }
+namespace engine {
+class GameObject;
+}
 
 namespace game {
 class Game;

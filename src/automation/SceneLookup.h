@@ -26,8 +26,7 @@ public:
     /// `Handler`; nullopt, with what lies on top at the first candidate in `onTop`, when none is.
     template <class Handler>
     static std::optional<engine::Vec2> reachablePoint(engine::World& world, const engine::GameObject& target,
-                                                      const std::vector<engine::Vec2>& candidates,
-                                                      std::string& onTop) {
+                                                      const std::vector<engine::Vec2>& candidates, std::string& onTop) {
         for (const engine::Vec2 point : candidates)
             if (world.input().handlerAt<Handler>(point) == &target) return point;
         onTop = describeTopAt(world, candidates.front());

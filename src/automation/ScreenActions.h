@@ -7,7 +7,9 @@
 
 #include "automation/PointerGestures.h"
 
-namespace engine { class World; }
+namespace engine {
+class World;
+}
 
 namespace game::automation {
 

@@ -91,7 +91,8 @@ void ScriptDriver::pressKey(const engine::KeyPress& key) {
     // The keyboard plays its gesture a frame a step; the command ends when the last step ran.
     const engine::GameObject* object = world.find(KeyboardPlay::kObjectName);
     const KeyboardPlay* keyboard = object ? object->getComponent<KeyboardPlay>() : nullptr;
-    for (int frames = 0; frames < kKeyFrameLimit && ((keyboard && keyboard->busy()) || world.input().hasQueued()); ++frames)
+    for (int frames = 0; frames < kKeyFrameLimit && ((keyboard && keyboard->busy()) || world.input().hasQueued());
+         ++frames)
         frame();
 }
 

@@ -18,7 +18,9 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 
-namespace platform { class PreferenceStore; }
+namespace platform {
+class PreferenceStore;
+}
 
 namespace game::automation {
 
@@ -36,8 +38,8 @@ struct HeadlessSetup {
     platform::PreferenceStore& store;
     engine::Log& log;
     GameOptions options;
-    std::ostream& out;             ///< dump and inspect lines
-    ScreenshotWriter screenshot;  ///< empty: no renderer in this build
+    std::ostream& out;               ///< dump and inspect lines
+    ScreenshotWriter screenshot;     ///< empty: no renderer in this build
     StoreReopener reopenStore = {};  ///< empty: a restart goes on with `store` (one with no file)
 };
 

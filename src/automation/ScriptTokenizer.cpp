@@ -28,9 +28,7 @@ std::optional<std::string> readQuoted(std::string_view line, size_t& pos, std::s
             case '\\': text += '\\'; break;
             case 'n': text += '\n'; break;
             case 't': text += '\t'; break;
-            default:
-                error = std::string("unknown escape \\") + line[pos] + " in quotes";
-                return std::nullopt;
+            default: error = std::string("unknown escape \\") + line[pos] + " in quotes"; return std::nullopt;
         }
     }
     error = "a quote is not closed";

@@ -18,7 +18,8 @@ public:
     /// Runs an `ad ...` command; `frame` runs one frame (an ad plays to its end over frames).
     static std::optional<std::string> ad(Game& game, CommandKind kind, const std::function<void()>& frame);
     /// Delivers the host message `name`, with `argument` when one was given.
-    static std::optional<std::string> host(Game& game, const std::string& name, const std::optional<std::string>& argument);
+    static std::optional<std::string> host(Game& game, const std::string& name,
+                                           const std::optional<std::string>& argument);
 };
 
 }  // namespace game::automation

@@ -59,7 +59,8 @@ void writeMainScreen(Json& json) {
     for (const engine::Text* text : texts) labels.emplace(text->gameObject().name(), text->text());
     Json& fills = json["fills"] = Json::object();
     for (const engine::Image* image : images)
-        if (image->type == engine::Image::Type::Filled) fills.emplace(image->gameObject().name(), jsonNumber(image->fillAmount));
+        if (image->type == engine::Image::Type::Filled)
+            fills.emplace(image->gameObject().name(), jsonNumber(image->fillAmount));
 }
 
 Json ads(const std::vector<AdRequestRecord>& requests) {
@@ -115,10 +116,12 @@ std::string StateDump::describe(Game& game, const std::vector<std::string>& soun
 Json StateDump::prefs(const platform::PreferenceStore& store) {
     Json all = Json::object();
     store.forEach([&all](const std::string& key, const platform::PrefValue& value) {
-        all[key] = std::visit([](const auto& v) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, float>) return jsonNumber(v);
-            else return Json(v);
-        }, value);
+        all[key] = std::visit(
+            [](const auto& v) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, float>) return jsonNumber(v);
+                else return Json(v);
+            },
+            value);
     });
     return all;
 }

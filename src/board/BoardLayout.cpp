@@ -37,12 +37,12 @@ constexpr Vec2 kColumnSize{250, 880};
 // The bar fills the bottom band (y 0..520).
 constexpr Vec3 kBarPosition{0, -700, 0};
 constexpr Vec2 kBarSize{1080, 520};
-constexpr Vec3 kDrawCardPosition{0, 40, 0};       // screen (540, 300)
-constexpr Vec3 kDealButtonPosition{360, -110, 0};  // screen (900, 150), by the deal point
+constexpr Vec3 kDrawCardPosition{0, 40, 0};            // screen (540, 300)
+constexpr Vec3 kDealButtonPosition{360, -110, 0};      // screen (900, 150), by the deal point
 constexpr Vec3 kShuffleButtonPosition{-360, -110, 0};  // screen (180, 150)
 constexpr Vec2 kButtonSize{240, 120};
 constexpr Vec2 kWhirlSize{400, 400};
-constexpr Vec3 kHandPosition{40, -720, 0};   // screen (580, 240), below the draw card
+constexpr Vec3 kHandPosition{40, -720, 0};    // screen (580, 240), below the draw card
 constexpr Vec3 kHand2Position{400, -840, 0};  // screen (940, 120), on the deal button
 constexpr Vec2 kHandSize{120, 150};
 
@@ -85,13 +85,15 @@ void buildColumns(GameObject& board, GameFrame& frame) {
         frame.MoveAreas[k] = &place(board, ("MoveArea" + index).c_str(), at, kColumnSize);
     }
     for (int k = 0; k < BoardGeometry::kColumns; ++k)
-        frame.CardContainers[k] = &place(board, ("CardContainer" + std::to_string(k)).c_str(), {kColumnX[k], 0, 0}, kColumnSize);
+        frame.CardContainers[k] =
+            &place(board, ("CardContainer" + std::to_string(k)).c_str(), {kColumnX[k], 0, 0}, kColumnSize);
 }
 
 void buildEffects(GameObject& board, GameFrame& frame) {
     GameObject& wrapMerge = place(board, "WrapMerge2048", {0, 0, 0}, kCardSize);
     Merge2048Celebration& celebration = wrapMerge.addComponent<Merge2048Celebration>();
-    celebration.Merge2048 = &addHiddenPicture(wrapMerge, "Merge2048", cardSprite(CardValues::kMax), {}, kCardSize).gameObject();
+    celebration.Merge2048 =
+        &addHiddenPicture(wrapMerge, "Merge2048", cardSprite(CardValues::kMax), {}, kCardSize).gameObject();
     frame.WrapMerge2048 = &celebration;
 
     GameObject& wrapShuffle = place(board, "WrapShuffle", {0, 0, 0}, kWhirlSize);
@@ -150,7 +152,8 @@ void registerBoardContent(engine::Resources& resources) {
     resources.addSprite(boardSprite("hand"), kHandSize);
     resources.addSprite(boardSprite("hand2"), kHandSize);
     resources.addSprite(DragHighlight::kSprite, kColumnSize);
-    for (const char* whirl : {"shuffle_color", "shuffle_line", "shuffle_white"}) resources.addSprite(boardSprite(whirl), kWhirlSize);
+    for (const char* whirl : {"shuffle_color", "shuffle_line", "shuffle_white"})
+        resources.addSprite(boardSprite(whirl), kWhirlSize);
 
     resources.addTemplate(GameFrame::kCardTemplate, [](GameObject& card) {
         card.transform().size = kCardSize;

@@ -104,7 +104,8 @@ void BoardModel::dealOut(const std::vector<BoardCard>& cards, const Sizes& sizes
     for (int k = 0; k < kColumns; ++k) {
         const bool last = k == kColumns - 1;
         const size_t left = cards.size() - next;
-        const size_t take = last ? left : std::min(static_cast<size_t>(std::max(sizes[static_cast<size_t>(k)], 0)), left);
+        const size_t take =
+            last ? left : std::min(static_cast<size_t>(std::max(sizes[static_cast<size_t>(k)], 0)), left);
         columnAt(k).insert(columnAt(k).end(), cards.begin() + static_cast<std::ptrdiff_t>(next),
                            cards.begin() + static_cast<std::ptrdiff_t>(next + take));
         next += take;

@@ -44,7 +44,9 @@ void CardDrag::onPointerDown(engine::PointerEventData& event) {
     offset = transform().position() - BoardGeometry::worldPoint(event.position);
 }
 
-void CardDrag::onDrag(engine::PointerEventData& event) { transform().setPosition(BoardGeometry::worldPoint(event.position) + offset); }
+void CardDrag::onDrag(engine::PointerEventData& event) {
+    transform().setPosition(BoardGeometry::worldPoint(event.position) + offset);
+}
 
 void CardDrag::onPointerUp(engine::PointerEventData&) {
     transform().rotationZ = initialRotation;

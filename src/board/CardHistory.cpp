@@ -68,7 +68,8 @@ CardHistory::Parsed CardHistory::parse(std::string_view text) {
             const int value = cardValueOf(piece);
             std::vector<int>& column = parsed.columns[k];
             if (value == 0) drop(parsed, "column " + std::to_string(k) + " piece", piece);
-            else if (!columnAdmits(column, value)) drop(parsed, "column " + std::to_string(k) + " card beyond capacity", piece);
+            else if (!columnAdmits(column, value))
+                drop(parsed, "column " + std::to_string(k) + " card beyond capacity", piece);
             else column.push_back(value);
         }
     }

@@ -10,7 +10,9 @@
 #include "engine/Math.h"
 #include "engine/Tweens.h"
 
-namespace engine { class GameObject; }
+namespace engine {
+class GameObject;
+}
 
 namespace game {
 

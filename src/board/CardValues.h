@@ -2,7 +2,9 @@
 // The ladder of card values, 2 to 2048, and the rule that picks the value of a new card.
 #include <array>
 
-namespace engine { class Random; }
+namespace engine {
+class Random;
+}
 
 namespace game {
 

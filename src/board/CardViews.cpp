@@ -125,7 +125,8 @@ void CardViews::fly(CardMoveCard& absorbed, const CardMoveCard* kept, int k, flo
     if (box) absorbed.reparentInPlace(*box);  // out from under a card that carried it
     Vec3 onto = absorbed.transform().localPosition;
     engine::Vec2 local;
-    if (kept && box && box->transform().screenToLocal(kept->transform().position().xy(), local)) onto = {local.x, local.y, 0};
+    if (kept && box && box->transform().screenToLocal(kept->transform().position().xy(), local))
+        onto = {local.x, local.y, 0};
     frame_.world().tweens().moveLocal(absorbed.gameObject(), onto, seconds);
 }
 

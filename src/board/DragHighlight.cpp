@@ -20,7 +20,8 @@ void DragHighlight::update(float) {
     const GameFrame* frame = gameFrame.get();
     if (!image || !frame) return;
     const Verdict verdict = judge();
-    const engine::GameObject* area = verdict.column >= 0 ? frame->DragAreas[static_cast<size_t>(verdict.column)].get() : nullptr;
+    const engine::GameObject* area =
+        verdict.column >= 0 ? frame->DragAreas[static_cast<size_t>(verdict.column)].get() : nullptr;
     engine::GameObject& shown = image->gameObject();
     if (!area) {
         shown.setActive(false);

@@ -5,7 +5,9 @@
 #include "engine/Component.h"
 #include "engine/Lifetime.h"
 
-namespace engine { class Image; }
+namespace engine {
+class Image;
+}
 
 namespace game {
 

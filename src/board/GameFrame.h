@@ -19,7 +19,9 @@
 #include "engine/Random.h"
 #include "engine/World.h"
 
-namespace engine { class GameObject; }
+namespace engine {
+class GameObject;
+}
 
 namespace game {
 

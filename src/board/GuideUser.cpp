@@ -7,7 +7,8 @@
 namespace game {
 
 void GuideUser::startMoveHand() {
-    startHand(hand.get(), handHome_, tweener, {{100, 400, 0}, 1.5f, engine::Ease::InOutQuad, engine::LoopType::Restart});
+    startHand(hand.get(), handHome_, tweener,
+              {{100, 400, 0}, 1.5f, engine::Ease::InOutQuad, engine::LoopType::Restart});
 }
 
 void GuideUser::stopMoveHand() { stopHand(hand.get(), tweener); }

@@ -6,7 +6,9 @@
 #include "engine/Math.h"
 #include "engine/Tweens.h"
 
-namespace engine { class Image; }
+namespace engine {
+class Image;
+}
 
 namespace game {
 

@@ -29,9 +29,10 @@ void Merge2048Celebration::flyHere(std::function<void()> done) {
     engine::GameObject* card = Merge2048.get();
     if (!card) return done();
     card->setParent(&gameObject(), true);
-    world().tweens().moveLocal(*card, {0, 0, 0}, kFlySeconds).onComplete(engine::whileAlive(*this, [done](Merge2048Celebration& celebration) {
-        celebration.bounce(done);
-    }));
+    world()
+        .tweens()
+        .moveLocal(*card, {0, 0, 0}, kFlySeconds)
+        .onComplete(engine::whileAlive(*this, [done](Merge2048Celebration& celebration) { celebration.bounce(done); }));
 }
 
 void Merge2048Celebration::bounce(std::function<void()> done) {
@@ -43,10 +44,14 @@ void Merge2048Celebration::bounce(std::function<void()> done) {
         .onComplete([self = engine::Weak(this), done] {
             engine::GameObject* shown = self ? self->Merge2048.get() : nullptr;
             if (!shown) return;
-            self->world().tweens().scaleTo(*shown, {1, 1, 1}, kShrinkSeconds).setDelay(kHoldSeconds).onComplete([self, done] {
-                if (engine::GameObject* card = self ? self->Merge2048.get() : nullptr) card->setActive(false);
-                done();
-            });
+            self->world()
+                .tweens()
+                .scaleTo(*shown, {1, 1, 1}, kShrinkSeconds)
+                .setDelay(kHoldSeconds)
+                .onComplete([self, done] {
+                    if (engine::GameObject* card = self ? self->Merge2048.get() : nullptr) card->setActive(false);
+                    done();
+                });
         });
 }
 

@@ -7,7 +7,9 @@
 #include "engine/Lifetime.h"
 #include "engine/Math.h"
 
-namespace engine { class GameObject; }
+namespace engine {
+class GameObject;
+}
 
 namespace game {
 

@@ -18,7 +18,9 @@ public:
     void begin(CardId kept) { ++flying_[kept]; }
     /// Whether `card` is kept by a merge still in flight.
     bool inFlight(CardId card) const { return flying_.count(card) != 0; }
-    bool inFlight(const BoardCard& upper, const BoardCard& lower) const { return inFlight(upper.id) || inFlight(lower.id); }
+    bool inFlight(const BoardCard& upper, const BoardCard& lower) const {
+        return inFlight(upper.id) || inFlight(lower.id);
+    }
     /// Runs `pass` when the next merge keeping `card` lands.
     void waitFor(CardId card, Pass pass) { waiting_[card].push_back(std::move(pass)); }
     /// A merge keeping `kept` has landed; returns the passes that waited for it.

@@ -34,7 +34,10 @@ void ShuffleWhirl::play() {
 }
 
 void ShuffleWhirl::blowUp() {
-    world().tweens().scaleTo(gameObject(), {kBlowUpScale, kBlowUpScale, 1}, kBlowUpSeconds).onComplete(engine::whileAlive(*this, &ShuffleWhirl::fadeOut));
+    world()
+        .tweens()
+        .scaleTo(gameObject(), {kBlowUpScale, kBlowUpScale, 1}, kBlowUpSeconds)
+        .onComplete(engine::whileAlive(*this, &ShuffleWhirl::fadeOut));
 }
 
 void ShuffleWhirl::fadeOut() {

@@ -8,7 +8,7 @@ namespace engine {
 class GameObject;
 class Image;
 class Tween;
-}
+}  // namespace engine
 
 namespace game {
 

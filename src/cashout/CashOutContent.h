@@ -1,8 +1,12 @@
 #pragma once
 // The cash-out folder's part of the game's content: the two withdrawal pop-ups' templates and
 // their sprites (the payment methods' badges, buttons, rows and fields).
-namespace engine { class Resources; }
-namespace game::art { class ArtCatalog; }
+namespace engine {
+class Resources;
+}
+namespace game::art {
+class ArtCatalog;
+}
 
 namespace game {
 

@@ -25,11 +25,9 @@ struct Currency {
 
 // Tested in this order; any other language, the empty one included, pays in dollars.
 constexpr Currency kCurrencies[] = {
-    {"Portuguese", "R$", 2, false},
-    {"Russian", "\u20BD", 10, true},  // ₽
-    {"Thai", "\u0E3F", 10, false},    // ฿
-    {"Indonesian", "Rp", 5000, false},
-    {"Hindi", "\u20B9", 10, false},   // ₹
+    {"Portuguese", "R$", 2, false},    {"Russian", "\u20BD", 10, true},  // ₽
+    {"Thai", "\u0E3F", 10, false},                                       // ฿
+    {"Indonesian", "Rp", 5000, false}, {"Hindi", "\u20B9", 10, false},   // ₹
 };
 constexpr Currency kDefaultCurrency{"", "$", 1, false};
 constexpr std::string_view kRupiah = "Indonesian";
@@ -52,8 +50,8 @@ float showable(float amount) {
 /// exact decimal expansion (160 decimals hold every float exactly), so 0.125 shows as 0.13.
 std::string fixedPoint(float amount, int decimals) {
     char exact[256];
-    const auto written = std::to_chars(exact, exact + sizeof exact, static_cast<double>(amount),
-                                       std::chars_format::fixed, 160);
+    const auto written =
+        std::to_chars(exact, exact + sizeof exact, static_cast<double>(amount), std::chars_format::fixed, 160);
     std::string digits(exact, written.ptr);
     const size_t point = digits.find('.');
     const size_t cut = point + 1 + static_cast<size_t>(decimals);
@@ -94,7 +92,7 @@ struct Damping {
 };
 
 // Scaled by the currency multiple.
-constexpr Damping kMoneyDamping[] = {{400, 1.f},   {500, 0.7f}, {600, 0.5f},  {700, 0.3f},
+constexpr Damping kMoneyDamping[] = {{400, 1.f},   {500, 0.7f},  {600, 0.5f}, {700, 0.3f},
                                      {800, 0.15f}, {900, 0.07f}, {950, 0.03f}};
 constexpr float kMoneyDampingAbove = 0.01f;
 constexpr int kCoinDampingFrom = 10000;

@@ -10,7 +10,7 @@ struct LanguageWallets {
 
 // Tested in this order; any other language takes the last row.
 constexpr LanguageWallets kWallets[] = {
-    {"Portuguese", "PagBank", "Pix"},  {"Indonesian", "OVO", "GoPay"},       {"Hindi", "Paytm", "PhonePe"},
+    {"Portuguese", "PagBank", "Pix"},   {"Indonesian", "OVO", "GoPay"},  {"Hindi", "Paytm", "PhonePe"},
     {"Thai", "PromptPay", "truemoney"}, {"Russian", "QIWI", "YooMoney"},
 };
 constexpr LanguageWallets kDefaultWallets{"", "PayPal", "CashApp"};
@@ -19,11 +19,21 @@ constexpr LanguageWallets kCoinButtons[] = {{"Portuguese", "PagBank", "Pix"}, {"
 constexpr std::string_view kShared[] = {"GooglePlay", "MasterCard", "VISA", "Amazon"};
 
 constexpr PayMethods::Method kMethods[] = {
-    {"PayPal", "PayPal", {}},         {"CashApp", "Cash App", {}},       {"PagBank", "PagBank", {}},
-    {"Pix", "Pix", {}},               {"OVO", "OVO", {}},                {"GoPay", "GoPay", {}},
-    {"Paytm", "Paytm", {}},           {"PhonePe", "PhonePe", {}},        {"PromptPay", "PromptPay", {}},
-    {"truemoney", "TrueMoney", {}},   {"QIWI", "QIWI", {}},              {"YooMoney", "YooMoney", {}},
-    {"GooglePlay", "Google Play", "GooglePay"}, {"MasterCard", "MasterCard", {}}, {"VISA", "VISA", {}},
+    {"PayPal", "PayPal", {}},
+    {"CashApp", "Cash App", {}},
+    {"PagBank", "PagBank", {}},
+    {"Pix", "Pix", {}},
+    {"OVO", "OVO", {}},
+    {"GoPay", "GoPay", {}},
+    {"Paytm", "Paytm", {}},
+    {"PhonePe", "PhonePe", {}},
+    {"PromptPay", "PromptPay", {}},
+    {"truemoney", "TrueMoney", {}},
+    {"QIWI", "QIWI", {}},
+    {"YooMoney", "YooMoney", {}},
+    {"GooglePlay", "Google Play", "GooglePay"},
+    {"MasterCard", "MasterCard", {}},
+    {"VISA", "VISA", {}},
     {"Amazon", "Amazon", {}},
 };
 
@@ -49,7 +59,9 @@ const PayMethods::Method* method(std::string_view name) {
 constexpr std::string_view kFolder = "Sprite/cashout/";
 }  // namespace
 
-std::string_view PayMethods::name(int index, std::string_view language) { return pick(walletsOf(language, kWallets), index); }
+std::string_view PayMethods::name(int index, std::string_view language) {
+    return pick(walletsOf(language, kWallets), index);
+}
 
 std::string_view PayMethods::coinButtonName(int index, std::string_view language) {
     return index == 0 || index == 1 ? pick(walletsOf(language, kCoinButtons), index) : std::string_view{};

@@ -41,7 +41,8 @@ void PopMoneyPanel::showTierProgress() {
         const int goal = kRowGoals[tier] * m;
         if (auto* amount = row->find("Text"))
             setText(amount->getComponent<engine::Text>(), LanguageUtil::formatRmbAmount(static_cast<float>(goal), 0));
-        setRowProgress(*row, money / static_cast<float>(goal), LanguageUtil::fixedText(money, 2) + "/" + std::to_string(goal));
+        setRowProgress(*row, money / static_cast<float>(goal),
+                       LanguageUtil::fixedText(money, 2) + "/" + std::to_string(goal));
     }
 }
 
@@ -53,7 +54,8 @@ void PopMoneyPanel::initPayType() {
 }
 
 std::array<engine::Image*, 6> PopMoneyPanel::payButtons() const {
-    return {payTypeBg.get(), payType2Bg.get(), googlePayBg.get(), MasterCardPayBg.get(), visaPayBg.get(), amazonPayBg.get()};
+    return {payTypeBg.get(),       payType2Bg.get(), googlePayBg.get(),
+            MasterCardPayBg.get(), visaPayBg.get(),  amazonPayBg.get()};
 }
 
 void PopMoneyPanel::selectPayType(int type) {
@@ -68,7 +70,8 @@ void PopMoneyPanel::selectPayType(int type) {
         ImageUtils::UpdateImage(background, i == type ? spPayBgSelect : spPayBgNormal);
         const float x = i == 1 && type >= 2 ? kButton1XBesideShared : kButtonX[i];
         background->transform().setAnchoredPosition({x, 0});
-        if (engine::GameObject* logo = background->gameObject().find("Image")) logo->transform().setAnchoredPosition({0, 0});
+        if (engine::GameObject* logo = background->gameObject().find("Image"))
+            logo->transform().setAnchoredPosition({0, 0});
     }
 }
 
@@ -98,7 +101,9 @@ GameDataSave::WithdrawalTier* PopMoneyPanel::record() const {
     return &GameDataSave::instance().CashTiers[CashOutType];
 }
 
-const StepGoal& PopMoneyPanel::goalOf(int step) const { return cashStepGoal(step, GameDataSave::instance().IsNature == 1); }
+const StepGoal& PopMoneyPanel::goalOf(int step) const {
+    return cashStepGoal(step, GameDataSave::instance().IsNature == 1);
+}
 
 StoredValue<int32_t>& PopMoneyPanel::queueLength() const { return GameDataSave::instance().money1000Remain; }
 

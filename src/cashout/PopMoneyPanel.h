@@ -16,7 +16,7 @@ public:
     static constexpr const char* kPath = "Pops/PopMoneyPanel";
 
     // Template references of this panel only.
-    engine::Weak<engine::GameObject> wrapPayType;  ///< the payment bar
+    engine::Weak<engine::GameObject> wrapPayType;                                      ///< the payment bar
     engine::Weak<engine::Image> googlePayBg, MasterCardPayBg, visaPayBg, amazonPayBg;  ///< buttons 2 to 5
     engine::Weak<engine::Text> PayNum;  ///< the amount on the later pages
 

@@ -22,18 +22,14 @@ using engine::GameObject;
 using namespace withdrawal_template;
 using namespace withdrawal_texts;
 
-constexpr LanguageTexts kTitle{"Saque com cartas", "Вывод за карты", "ถอนด้วยการ์ด", "Penarikan kartu",
-                               "कार्ड से निकासी", "Card withdrawal"};
+constexpr LanguageTexts kTitle{"Saque com cartas", "Вывод за карты", "ถอนด้วยการ์ด",
+                               "Penarikan kartu",  "कार्ड से निकासी",  "Card withdrawal"};
 constexpr LanguageTexts kStreak{"7 dias seguidos com cinco cartas 2048", "7 дней подряд по пять карт 2048",
-                                "7 วันติดต่อกัน วันละ 5 การ์ด 2048", "7 hari berturut-turut dengan lima kartu 2048",
-                                "लगातार 7 दिन, हर दिन 2048 के पाँच कार्ड", "7 days in a row with five 2048 cards"};
+                                "7 วันติดต่อกัน วันละ 5 การ์ด 2048",           "7 hari berturut-turut dengan lima kartu 2048",
+                                "लगातार 7 दिन, हर दिन 2048 के पाँच कार्ड",  "7 days in a row with five 2048 cards"};
 
 constexpr PageParts kPages[] = {
-    {kChooseTier},
-    {kNone},
-    {kWaiting},
-    {kStreak, true, true},
-    {kQueue, true, false, false, true},
+    {kChooseTier}, {kNone}, {kWaiting}, {kStreak, true, true}, {kQueue, true, false, false, true},
 };
 constexpr float kButtonsY = 470;
 
@@ -60,7 +56,9 @@ void build(GameObject& root) {
     const std::string tag = PayMethods::smallLogo(PayMethods::name(0, LanguageUtil::currentLanguage()));
     for (int tier = 0; tier < PopMoneyPanel2::kTiers; ++tier) {
         GameObject& row = *shell.rows[tier];
-        if (auto* goal = row.find("Text")) goal->getComponent<engine::Text>()->setText(std::to_string(PopMoneyPanel2::kRowGoals[tier]) + " \u00D7 2048");
+        if (auto* goal = row.find("Text"))
+            goal->getComponent<engine::Text>()->setText(std::to_string(PopMoneyPanel2::kRowGoals[tier]) +
+                                                        " \u00D7 2048");
         layout::addImage(layout::place(row, "PayTag", {-300, -50, 0}, cashout_sprites::kSmallLogoSize), tag, false);
     }
     Expanded expanded = addExpandedRequest(*panel.BottomObject.get(), panel);

@@ -23,14 +23,14 @@ using namespace withdrawal_template;
 using namespace withdrawal_texts;
 
 constexpr LanguageTexts kTitle{"Saque", "Вывод", "ถอนเงิน", "Penarikan", "निकासी", "Withdraw"};
-constexpr LanguageTexts kAccountCheck{"Verificação da conta", "Проверка аккаунта", "ตรวจสอบบัญชี", "Pemeriksaan akun",
-                                      "खाते की जाँच", "Account check"};
-constexpr LanguageTexts kFirstGoal{"Primeira meta", "Первая цель", "เป้าหมายแรก", "Target pertama", "पहला लक्ष्य",
-                                   "First goal"};
-constexpr LanguageTexts kSecondGoal{"Segunda meta", "Вторая цель", "เป้าหมายที่สอง", "Target kedua", "दूसरा लक्ष्य",
-                                    "Second goal"};
+constexpr LanguageTexts kAccountCheck{"Verificação da conta", "Проверка аккаунта", "ตรวจสอบบัญชี",
+                                      "Pemeriksaan akun",     "खाते की जाँच",        "Account check"};
+constexpr LanguageTexts kFirstGoal{"Primeira meta",  "Первая цель", "เป้าหมายแรก",
+                                   "Target pertama", "पहला लक्ष्य",   "First goal"};
+constexpr LanguageTexts kSecondGoal{"Segunda meta", "Вторая цель", "เป้าหมายที่สอง",
+                                    "Target kedua", "दूसरा लक्ष्य",   "Second goal"};
 constexpr LanguageTexts kCardsGoal{"Faça 30 cartas 2048", "Соберите 30 карт 2048", "สร้างการ์ด 2048 ให้ครบ 30 ใบ",
-                                   "Buat 30 kartu 2048", "2048 के 30 कार्ड बनाएँ", "Make 30 cards of 2048"};
+                                   "Buat 30 kartu 2048",  "2048 के 30 कार्ड बनाएँ",   "Make 30 cards of 2048"};
 
 constexpr PageParts kPages[] = {
     {kChooseTier},
@@ -50,14 +50,15 @@ constexpr float kBarScale = 0.62f;
 constexpr float kFirstLayoutX[PayMethods::kCount] = {150, 500, 650, 900, 1150, 1400};
 
 void addPayBar(GameObject& frame, PopMoneyPanel& panel) {
-    GameObject& wrap = layout::place(frame, "wrapPayType", kBarPosition, {kBarWidth, cashout_sprites::kPayButtonSize.y});
+    GameObject& wrap =
+        layout::place(frame, "wrapPayType", kBarPosition, {kBarWidth, cashout_sprites::kPayButtonSize.y});
     wrap.transform().localScale = {kBarScale, kBarScale, 1};
     panel.wrapPayType = &wrap;
     GameObject& bar = layout::place(wrap, "payBar", {-kBarWidth / 2, 0, 0}, {0, 0});
     const std::string language = LanguageUtil::currentLanguage();
-    engine::Weak<engine::Image>* backgrounds[PayMethods::kCount] = {&panel.payTypeBg,       &panel.payType2Bg,
-                                                                   &panel.googlePayBg,     &panel.MasterCardPayBg,
-                                                                   &panel.visaPayBg,       &panel.amazonPayBg};
+    engine::Weak<engine::Image>* backgrounds[PayMethods::kCount] = {&panel.payTypeBg,   &panel.payType2Bg,
+                                                                    &panel.googlePayBg, &panel.MasterCardPayBg,
+                                                                    &panel.visaPayBg,   &panel.amazonPayBg};
     for (int i = 0; i < PayMethods::kCount; ++i) {
         PayButton button = addPayButton(bar, panel, i, {kFirstLayoutX[i], 0, 0}, PayMethods::name(i, language));
         *backgrounds[i] = &button.background;

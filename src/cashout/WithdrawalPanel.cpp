@@ -105,17 +105,13 @@ void WithdrawalPanel::checkTimestamp() {
 void WithdrawalPanel::runGoal(int s) {
     const StepGoal& goal = goalOf(s);
     switch (goal.kind) {
-        case StepGoal::Kind::None:
-            return;
-        case StepGoal::Kind::Account:
-            bindAccountSubmit(AccountSubmit::First);
-            return;
+        case StepGoal::Kind::None: return;
+        case StepGoal::Kind::Account: bindAccountSubmit(AccountSubmit::First); return;
         case StepGoal::Kind::Queue:
             checkTimestamp();
             showQueue(s);
             return;
-        default:
-            break;
+        default: break;
     }
     checkTimestamp();
     GameDataSave& data = GameDataSave::instance();
@@ -280,7 +276,8 @@ void WithdrawalPanel::layoutTierRows(bool expanded) {
     if (engine::GameObject* bottom = BottomObject.get())
         if (engine::GameObject* expand = bottom->find("CashExpand")) expand->setActive(expanded);
     // The expanded request takes the room of the first row and more.
-    if (engine::GameObject* second = tierRow(1)) second->transform().setAnchoredPosition({0, expanded ? -500.f : -180.f});
+    if (engine::GameObject* second = tierRow(1))
+        second->transform().setAnchoredPosition({0, expanded ? -500.f : -180.f});
     if (engine::GameObject* third = tierRow(2)) third->transform().setAnchoredPosition({0, expanded ? -680.f : -360.f});
 }
 
@@ -291,7 +288,8 @@ engine::GameObject* WithdrawalPanel::tierRow(int tier) const {
 
 void WithdrawalPanel::setRowProgress(engine::GameObject& row, float fill, std::string caption) {
     if (engine::GameObject* bar = row.find("Progress/fill"))
-        if (auto* image = bar->getComponent<engine::Image>()) image->fillAmount = std::isnan(fill) ? 0 : std::clamp(fill, 0.f, 1.f);
+        if (auto* image = bar->getComponent<engine::Image>())
+            image->fillAmount = std::isnan(fill) ? 0 : std::clamp(fill, 0.f, 1.f);
     if (engine::GameObject* label = row.find("Progress/Text"))
         if (auto* text = label->getComponent<engine::Text>()) text->setText(std::move(caption));
 }

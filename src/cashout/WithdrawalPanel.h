@@ -29,14 +29,14 @@ namespace game {
 class WithdrawalPanel : public PanelBase {
 public:
     // Template references.
-    engine::Weak<engine::Text> moneyAmount;         ///< the balance
-    engine::Weak<engine::Text> cashOutAmount;       ///< the amount, on the account entry
-    engine::Weak<engine::GameObject> BottomObject;  ///< tier rows "CashOut1".."CashOut3" and "CashExpand"
-    engine::Weak<engine::GameObject> StepObject;    ///< holds the step pages
+    engine::Weak<engine::Text> moneyAmount;                    ///< the balance
+    engine::Weak<engine::Text> cashOutAmount;                  ///< the amount, on the account entry
+    engine::Weak<engine::GameObject> BottomObject;             ///< tier rows "CashOut1".."CashOut3" and "CashExpand"
+    engine::Weak<engine::GameObject> StepObject;               ///< holds the step pages
     std::vector<engine::Weak<engine::GameObject>> moneySteps;  ///< page i shows while the step is i
-    engine::Weak<engine::Image> payTypeBg, payType2Bg;  ///< backgrounds of payment buttons 0 and 1
-    engine::Weak<engine::Image> payType, payType2;      ///< their logos
-    engine::Weak<engine::Image> cashOutPayType;         ///< the method paid to, after a request
+    engine::Weak<engine::Image> payTypeBg, payType2Bg;         ///< backgrounds of payment buttons 0 and 1
+    engine::Weak<engine::Image> payType, payType2;             ///< their logos
+    engine::Weak<engine::Image> cashOutPayType;                ///< the method paid to, after a request
     const engine::Sprite* spPayBgNormal = nullptr;
     const engine::Sprite* spPayBgSelect = nullptr;
     engine::Weak<engine::GameObject> contentTransform;  ///< its height follows the step

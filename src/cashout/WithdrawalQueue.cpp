@@ -14,10 +14,10 @@ constexpr int64_t kLongAbsence = 90060;
 constexpr int64_t kMostPerVisit = 1500;
 
 constexpr LanguageTexts kCompleted{"retirada concluída", "вывод завершен", "ถอนตัวเสร็จแล้ว",
-                                  "penarikan selesai",  "निकासी पूर्ण",   "withdraw completed"};
+                                   "penarikan selesai",  "निकासी पूर्ण",     "withdraw completed"};
 // The words before the number and the opening of its colour tag, whose colour follows.
-constexpr LanguageTexts kPrefix{"Há  <color=", "Впереди <color=", "มี <color=", "Ada <color=", "<color=",
-                                "There are <color="};
+constexpr LanguageTexts kPrefix{
+    "Há  <color=", "Впереди <color=", "มี <color=", "Ada <color=", "<color=", "There are <color="};
 constexpr LanguageTexts kSuffix{
     "</color> pessoas na frente de confirmar, por favor, esperem pelo paciente",
     "</color> человека. Пожалуйста, подождите.",
@@ -36,8 +36,8 @@ WithdrawalQueue::Visit WithdrawalQueue::visit(StoredValue<int32_t>& since, Store
     const int64_t away = static_cast<int64_t>(now) - since.get();
     // A timestamp ahead of the clock moves nothing (the queue never grows back).
     visit.reduce = away < kLongAbsence ? std::max<int64_t>(0, away / kMinute) : kMostPerVisit;
-    const int64_t left = std::max<int64_t>(static_cast<int64_t>(visit.ahead) - visit.reduce,
-                                           std::numeric_limits<int32_t>::min());
+    const int64_t left =
+        std::max<int64_t>(static_cast<int64_t>(visit.ahead) - visit.reduce, std::numeric_limits<int32_t>::min());
     if (left < 1) visit.text = std::string(kCompleted.in(language));
     else
         visit.text = std::string(kPrefix.in(language)) + std::string(colour) + ">" + std::to_string(left) +

@@ -13,9 +13,9 @@ namespace game {
 class WithdrawalQueue {
 public:
     struct Visit {
-        std::string text;      ///< the queue line in the language, or its completed text
-        int32_t ahead = 0;     ///< the stored length the visit started from
-        int64_t reduce = 0;    ///< how far it moved
+        std::string text;    ///< the queue line in the language, or its completed text
+        int32_t ahead = 0;   ///< the stored length the visit started from
+        int64_t reduce = 0;  ///< how far it moved
     };
 
     /// One visit at `now`: `since` is the tier's timestamp, `remain` the stored length, and

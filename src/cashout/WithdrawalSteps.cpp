@@ -40,11 +40,7 @@ constexpr StepGoal kCashWaitSteps[] = {
     kQueue,
 };
 constexpr StepGoal kCoinSteps[] = {
-    kNone,
-    kAccount,
-    {Kind::Wait, 302400},
-    {Kind::Streak, 0, 7},
-    kQueue,
+    kNone, kAccount, {Kind::Wait, 302400}, {Kind::Streak, 0, 7}, kQueue,
 };
 static_assert(std::size(kCashVideoSteps) == kCashLastStep + 1 && std::size(kCashWaitSteps) == kCashLastStep + 1);
 static_assert(std::size(kCoinSteps) == kCoinLastStep + 1);
@@ -57,7 +53,9 @@ const StepGoal& row(const StepGoal (&table)[N], int step) {
 constexpr std::string_view kVideoColour = "<color=#E3E6FF>";
 }  // namespace
 
-const StepGoal& cashStepGoal(int step, bool nature) { return nature ? row(kCashVideoSteps, step) : row(kCashWaitSteps, step); }
+const StepGoal& cashStepGoal(int step, bool nature) {
+    return nature ? row(kCashVideoSteps, step) : row(kCashWaitSteps, step);
+}
 
 const StepGoal& coinStepGoal(int step) { return row(kCoinSteps, step); }
 
@@ -88,8 +86,7 @@ StepOutcome evaluateStep(const StepGoal& goal, const StepFacts& facts) {
             break;
         case Kind::None:
         case Kind::Account:
-        case Kind::Queue:
-            break;
+        case Kind::Queue: break;
     }
     return outcome;
 }

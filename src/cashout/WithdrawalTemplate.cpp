@@ -52,11 +52,11 @@ constexpr LanguageTexts kRequest{"Sacar", "Вывести", "ถอน", "Tarik"
 constexpr LanguageTexts kChange{"Alterar", "Изменить", "เปลี่ยน", "Ubah", "बदलें", "Change"};
 constexpr LanguageTexts kConfirm{"Confirmar", "Подтвердить", "ยืนยัน", "Konfirmasi", "पुष्टि करें", "Confirm"};
 constexpr LanguageTexts kBack{"Voltar", "Назад", "กลับ", "Kembali", "वापस", "Back"};
-constexpr LanguageTexts kWatchVideo{"Assistir vídeo", "Смотреть видео", "ดูวิดีโอ", "Tonton video", "वीडियो देखें",
-                                    "Watch a video"};
+constexpr LanguageTexts kWatchVideo{"Assistir vídeo", "Смотреть видео", "ดูวิดีโอ",
+                                    "Tonton video",   "वीडियो देखें",      "Watch a video"};
 constexpr LanguageTexts kAccount{"Conta", "Аккаунт", "บัญชี", "Akun", "खाता", "Account"};
-constexpr LanguageTexts kRepeatAccount{"Repita a conta", "Повторите аккаунт", "พิมพ์บัญชีอีกครั้ง", "Ulangi akun",
-                                       "खाता फिर से लिखें", "Type the account again"};
+constexpr LanguageTexts kRepeatAccount{"Repita a conta", "Повторите аккаунт", "พิมพ์บัญชีอีกครั้ง",
+                                       "Ulangi akun",    "खाता फिर से लिखें",    "Type the account again"};
 
 GameObject& addTierRow(GameObject& bottom, WithdrawalPanel& panel, int tier);
 
@@ -102,8 +102,8 @@ void addStepPage(GameObject& page, WithdrawalPanel& panel, const PageParts& part
         account.color.a = kInkSoft;
     }
     if (parts.video) {
-        CaptionButton video = addCaptionButton(page, "CashOut", {0, -105, 0}, {460, 90}, kGreenButton,
-                                               kWatchVideo.current(), kVideoIcon);
+        CaptionButton video =
+            addCaptionButton(page, "CashOut", {0, -105, 0}, {460, 90}, kGreenButton, kWatchVideo.current(), kVideoIcon);
         onClick(video.button, panel, [](WithdrawalPanel& p) { p.CashOut(); });
     }
 }
@@ -111,7 +111,8 @@ void addStepPage(GameObject& page, WithdrawalPanel& panel, const PageParts& part
 
 /// A label on the dark plate of the request under way, where the game's light number colours
 /// (#E3E6FF, #86D5B5) read well.
-engine::Text& addPlateLabel(GameObject& parent, std::string_view name, Vec3 position, Vec2 size, float font, bool bold) {
+engine::Text& addPlateLabel(GameObject& parent, std::string_view name, Vec3 position, Vec2 size, float font,
+                            bool bold) {
     engine::Text& text = layout::addLabel(place(parent, name, position, size), font, bold);
     text.color = engine::Color::rgb(kPlateInk);
     return text;
@@ -174,7 +175,8 @@ Expanded addExpandedRequest(GameObject& bottom, WithdrawalPanel& panel) {
     account.align = engine::Text::Align::Left;
     account.richText = false;
     panel.UserEmail = &account;
-    CaptionButton modify = addCaptionButton(expand, "modifyEmail", {360, 190, 0}, {180, 76}, kBlueButton, kChange.current());
+    CaptionButton modify =
+        addCaptionButton(expand, "modifyEmail", {360, 190, 0}, {180, 76}, kBlueButton, kChange.current());
     panel.cashOutPayType = &layout::addImage(place(expand, "cashOutPayType", {220, 100, 0}, kPayingToSize),
                                              PayMethods::payingTo(firstMethod()), false);
     onClick(modify.button, panel, [](WithdrawalPanel& p) { p.modifyEmail(); });
@@ -182,8 +184,10 @@ Expanded addExpandedRequest(GameObject& bottom, WithdrawalPanel& panel) {
 }
 
 PayButton addPayButton(GameObject& parent, WithdrawalPanel& panel, int index, Vec3 position, std::string_view method) {
-    engine::Button& button = layout::addButton(parent, "selectPayType" + std::to_string(index), position, kPayButtonSize, kPayBgNormal);
-    engine::Image& logo = layout::addImage(place(button.gameObject(), "Image", {}, kLargeLogoSize), PayMethods::largeLogo(method), false);
+    engine::Button& button =
+        layout::addButton(parent, "selectPayType" + std::to_string(index), position, kPayButtonSize, kPayBgNormal);
+    engine::Image& logo =
+        layout::addImage(place(button.gameObject(), "Image", {}, kLargeLogoSize), PayMethods::largeLogo(method), false);
     onClick(button, panel, [index](WithdrawalPanel& p) { p.selectPayType(index); });
     return {*button.gameObject().getComponent<engine::Image>(), logo};
 }

@@ -34,7 +34,8 @@ struct Shell {
 /// (its label is the panel's moneyAmount) beside `balanceIcon`, the content with the tier list
 /// ("BottomObject") and its rows, and the step pages' container ("StepObject"); the payment
 /// buttons' backgrounds.
-Shell addShell(engine::GameObject& root, WithdrawalPanel& panel, const LanguageTexts& title, std::string_view balanceIcon);
+Shell addShell(engine::GameObject& root, WithdrawalPanel& panel, const LanguageTexts& title,
+               std::string_view balanceIcon);
 
 /// "CashExpand", the request under way at the top of the tier list: the account line, the
 /// small method logo, the method paid to and the "modifyEmail" button.

@@ -14,12 +14,9 @@ namespace game {
 
 namespace {
 constexpr FolderContent kFolders[] = {
-    {"screen", registerScreenContent, art::addLoadingArt},
-    {"ui", registerUiContent, art::addUiArt},
-    {"board", registerBoardContent, art::addBoardArt},
-    {"rewards", registerRewardsContent, art::addRewardsArt},
-    {"cashout", registerCashOutContent, art::addCashOutArt},
-    {"popups", registerPopupContent, art::addPopupArt},
+    {"screen", registerScreenContent, art::addLoadingArt},      {"ui", registerUiContent, art::addUiArt},
+    {"board", registerBoardContent, art::addBoardArt},          {"rewards", registerRewardsContent, art::addRewardsArt},
+    {"cashout", registerCashOutContent, art::addCashOutArt},    {"popups", registerPopupContent, art::addPopupArt},
     {"keyboard", registerKeyboardContent, art::addKeyboardArt},
 };
 }  // namespace

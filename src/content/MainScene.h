@@ -1,5 +1,7 @@
 #pragma once
-namespace engine { class World; }
+namespace engine {
+class World;
+}
 
 namespace game {
 

@@ -9,9 +9,7 @@
 namespace engine {
 
 namespace {
-DateTime fromTm(const std::tm& t) {
-    return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec};
-}
+DateTime fromTm(const std::tm& t) { return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec}; }
 
 /// `value` within [lo, hi]; not a number reads as 0. A clock set to nonsense must not make
 /// the conversions below undefined.

@@ -40,7 +40,10 @@ public:
     double steadySeconds() const override { return steady_; }
 
     /// Moves game time and the wall clock together.
-    void advance(double seconds) { steady_ += seconds; utc_ += seconds; }
+    void advance(double seconds) {
+        steady_ += seconds;
+        utc_ += seconds;
+    }
     /// Moves only the wall clock (day rules, withdrawal waits).
     void shiftWall(double seconds) { utc_ += seconds; }
     void setWall(double utcSeconds) { utc_ = utcSeconds; }

@@ -18,9 +18,7 @@ std::string GameObject::path() const {
     return out;
 }
 
-GameObject* GameObject::parent() const {
-    return parent_ && !world_->isHiddenRoot(parent_) ? parent_ : nullptr;
-}
+GameObject* GameObject::parent() const { return parent_ && !world_->isHiddenRoot(parent_) ? parent_ : nullptr; }
 
 bool GameObject::activeInHierarchy() const {
     for (const GameObject* o = this; o; o = o->parent_)
@@ -125,7 +123,10 @@ GameObject* GameObject::find(std::string_view path) const {
         const std::string_view segment = path.substr(0, slash);
         const GameObject* next = nullptr;
         for (auto& c : current->children_)
-            if (c->name_ == segment && !c->destroyPending_) { next = c.get(); break; }
+            if (c->name_ == segment && !c->destroyPending_) {
+                next = c.get();
+                break;
+            }
         current = next;
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     }

@@ -21,12 +21,36 @@ struct PointerEventData {
     bool dragging = false;
 };
 
-class PointerDownHandler { public: virtual ~PointerDownHandler() = default; virtual void onPointerDown(PointerEventData&) = 0; };
-class PointerUpHandler { public: virtual ~PointerUpHandler() = default; virtual void onPointerUp(PointerEventData&) = 0; };
-class PointerClickHandler { public: virtual ~PointerClickHandler() = default; virtual void onPointerClick(PointerEventData&) = 0; };
-class BeginDragHandler { public: virtual ~BeginDragHandler() = default; virtual void onBeginDrag(PointerEventData&) = 0; };
-class DragHandler { public: virtual ~DragHandler() = default; virtual void onDrag(PointerEventData&) = 0; };
-class EndDragHandler { public: virtual ~EndDragHandler() = default; virtual void onEndDrag(PointerEventData&) = 0; };
+class PointerDownHandler {
+public:
+    virtual ~PointerDownHandler() = default;
+    virtual void onPointerDown(PointerEventData&) = 0;
+};
+class PointerUpHandler {
+public:
+    virtual ~PointerUpHandler() = default;
+    virtual void onPointerUp(PointerEventData&) = 0;
+};
+class PointerClickHandler {
+public:
+    virtual ~PointerClickHandler() = default;
+    virtual void onPointerClick(PointerEventData&) = 0;
+};
+class BeginDragHandler {
+public:
+    virtual ~BeginDragHandler() = default;
+    virtual void onBeginDrag(PointerEventData&) = 0;
+};
+class DragHandler {
+public:
+    virtual ~DragHandler() = default;
+    virtual void onDrag(PointerEventData&) = 0;
+};
+class EndDragHandler {
+public:
+    virtual ~EndDragHandler() = default;
+    virtual void onEndDrag(PointerEventData&) = 0;
+};
 
 enum class PointerAction { Down, Move, Up, Cancel };
 
@@ -60,7 +84,9 @@ public:
     /// The object a press at the screen point would reach as a `Handler`: the nearest one from
     /// the raycast hit upwards with an active handler, or null.
     template <class Handler>
-    GameObject* handlerAt(Vec2 screen) const { return handlerObject<Handler>(raycast(screen)); }
+    GameObject* handlerAt(Vec2 screen) const {
+        return handlerObject<Handler>(raycast(screen));
+    }
     /// The nearest object from `start` upwards with an active `Handler`, as events bubble.
     template <class Handler>
     static GameObject* handlerObject(GameObject* start);
@@ -82,9 +108,9 @@ private:
     Vec2 position_;
     bool pressed_ = false;
     PointerEventData data_;
-    Weak<GameObject> press_;     // handler of the down event
-    Weak<GameObject> drag_;      // handler of the drag events
-    Weak<GameObject> hit_;       // raycast hit at the press, for the click
+    Weak<GameObject> press_;  // handler of the down event
+    Weak<GameObject> drag_;   // handler of the drag events
+    Weak<GameObject> hit_;    // raycast hit at the press, for the click
     uint64_t presses_ = 0;
 };
 

@@ -33,7 +33,8 @@ public:
     Weak(T* target) : ptr_(target), token_(target ? target->token() : std::weak_ptr<const void>{}) {}
     Weak(T& target) : Weak(&target) {}
     template <class U>
-    Weak(const Weak<U>& other) : ptr_(other.get()), token_(other.get() ? other.get()->token() : std::weak_ptr<const void>{}) {}
+    Weak(const Weak<U>& other)
+        : ptr_(other.get()), token_(other.get() ? other.get()->token() : std::weak_ptr<const void>{}) {}
 
     T* get() const { return token_.expired() ? nullptr : ptr_; }
     T* operator->() const { return get(); }

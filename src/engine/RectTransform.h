@@ -14,7 +14,10 @@ struct RectTransform {
     float rotationZ = 0;  // degrees, counter-clockwise
 
     Vec2 anchoredPosition() const { return localPosition.xy(); }
-    void setAnchoredPosition(Vec2 p) { localPosition.x = p.x; localPosition.y = p.y; }
+    void setAnchoredPosition(Vec2 p) {
+        localPosition.x = p.x;
+        localPosition.y = p.y;
+    }
 
     /// Local-to-world map (world = design screen pixels, y up).
     Affine localToWorld() const;

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-void Resources::addTemplate(std::string path, TemplateBuilder builder) { templates_[std::move(path)] = std::move(builder); }
+void Resources::addTemplate(std::string path, TemplateBuilder builder) {
+    templates_[std::move(path)] = std::move(builder);
+}
 
 std::vector<std::string> Resources::templatePaths(std::string_view prefix) const {
     std::vector<std::string> paths;

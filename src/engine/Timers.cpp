@@ -9,7 +9,8 @@ constexpr double kTimeEpsilon = 1e-6;
 
 TimerId Timers::add(const Lifetime& owner, float delay, float interval, std::function<void()> fn, RoutineStep step) {
     const TimerId id = nextId_++;
-    entries_.push_back({id, now_ + std::max(0.f, delay), interval, std::move(fn), std::move(step), &owner, owner.token()});
+    entries_.push_back(
+        {id, now_ + std::max(0.f, delay), interval, std::move(fn), std::move(step), &owner, owner.token()});
     return id;
 }
 
@@ -41,7 +42,8 @@ std::optional<double> Timers::nextDue() const {
 
 Timers::Entry* Timers::find(TimerId id) {
     // Entries stay in creation order, so ids ascend.
-    auto it = std::lower_bound(entries_.begin(), entries_.end(), id, [](const Entry& e, TimerId key) { return e.id < key; });
+    auto it =
+        std::lower_bound(entries_.begin(), entries_.end(), id, [](const Entry& e, TimerId key) { return e.id < key; });
     if (it == entries_.end() || it->id != id || it->fired || it->token.expired()) return nullptr;
     return &*it;
 }

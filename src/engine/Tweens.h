@@ -22,13 +22,26 @@ enum class RotateMode { Shortest, FullTurn };
 
 class Tween final : public Lifetime {
 public:
-    Tween& setDelay(float seconds) { delay_ = seconds; return *this; }
+    Tween& setDelay(float seconds) {
+        delay_ = seconds;
+        return *this;
+    }
     /// For single tweens; the steps of a sequence keep their own eases.
-    Tween& setEase(Ease ease) { ease_ = ease; return *this; }
+    Tween& setEase(Ease ease) {
+        ease_ = ease;
+        return *this;
+    }
     /// `count` < 0 loops without end. A sequence loops by playing its steps again from the first
     /// (back-and-forth is for single tweens).
-    Tween& setLoops(int count, LoopType type = LoopType::Restart) { loops_ = count; loopType_ = type; return *this; }
-    Tween& onComplete(std::function<void()> fn) { onComplete_ = std::move(fn); return *this; }
+    Tween& setLoops(int count, LoopType type = LoopType::Restart) {
+        loops_ = count;
+        loopType_ = type;
+        return *this;
+    }
+    Tween& onComplete(std::function<void()> fn) {
+        onComplete_ = std::move(fn);
+        return *this;
+    }
 
     // Sequence steps; leftover time of a step passes on to the next.
     Tween& appendInterval(float seconds);
@@ -88,8 +101,13 @@ class TweenHandle {
 public:
     TweenHandle() = default;
     TweenHandle(Tween& tween) : tween_(tween) {}
-    void kill() { if (Tween* t = tween_.get()) t->kill(); }
-    bool active() const { Tween* t = tween_.get(); return t && !t->finished(); }
+    void kill() {
+        if (Tween* t = tween_.get()) t->kill();
+    }
+    bool active() const {
+        Tween* t = tween_.get();
+        return t && !t->finished();
+    }
     Tween* get() const { return tween_.get(); }
 
 private:

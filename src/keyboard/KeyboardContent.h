@@ -5,7 +5,9 @@ namespace engine {
 class GameObject;
 class Resources;
 }  // namespace engine
-namespace game::art { class ArtCatalog; }
+namespace game::art {
+class ArtCatalog;
+}
 
 namespace game {
 

@@ -142,7 +142,8 @@ bool KeyboardPlay::dropDrawCard(GameFrame& frame, int column) {
     const engine::GameObject* drawCard = world().find("DrawCard");
     const std::optional<engine::Vec2> to = BoardTouchPoints::areaCentre(frame.DragAreas[static_cast<size_t>(column)]);
     if (!drawCard || !to) return true;
-    const std::optional<engine::Vec2> from = reachingSpot<engine::DragHandler>(world(), *drawCard, {centreOf(*drawCard)});
+    const std::optional<engine::Vec2> from =
+        reachingSpot<engine::DragHandler>(world(), *drawCard, {centreOf(*drawCard)});
     if (!from) return false;  // not back yet from the last drop
     steps_.press(*from);
     steps_.glideAndRelease(*from, *to);
@@ -186,7 +187,8 @@ void KeyboardPlay::putBack() {
 
 bool KeyboardPlay::tap(const engine::GameObject* button) {
     if (!button || !button->activeInHierarchy()) return true;
-    const std::optional<engine::Vec2> spot = reachingSpot<engine::PointerClickHandler>(world(), *button, {centreOf(*button)});
+    const std::optional<engine::Vec2> spot =
+        reachingSpot<engine::PointerClickHandler>(world(), *button, {centreOf(*button)});
     if (!spot) return false;  // a pop-up still flying in over it
     steps_.press(*spot);
     steps_.release(*spot);

@@ -16,7 +16,9 @@
 #include "keyboard/KeyCommand.h"
 #include "keyboard/PointerSteps.h"
 
-namespace engine { class GameObject; }
+namespace engine {
+class GameObject;
+}
 
 namespace game {
 

@@ -9,7 +9,9 @@
 #include "engine/GameObject.h"
 #include "ui/PanelBase.h"
 
-namespace engine { class World; }
+namespace engine {
+class World;
+}
 
 namespace game {
 

@@ -48,8 +48,8 @@ void PopCheckInPanel::GetReward() {
         if (GameUIPanel* screen = GameUIPanel::instance()) screen->ShowMessage("You've signed in today");
         return;
     }
-    AdWrap::Instance().ShowRwAd("ad", whileOpen(*this, [](PopCheckInPanel& self) { self.signIn(); }), nullptr,
-                                nullptr, nullptr);
+    AdWrap::Instance().ShowRwAd("ad", whileOpen(*this, [](PopCheckInPanel& self) { self.signIn(); }), nullptr, nullptr,
+                                nullptr);
 }
 
 void PopCheckInPanel::signIn() {

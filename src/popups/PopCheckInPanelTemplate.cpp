@@ -26,8 +26,8 @@ constexpr Vec2 kMark{130, 130};
 constexpr float kColumnStep = 290;
 constexpr float kRow1 = 390, kRow2 = 70, kRow3 = -230;
 
-constexpr LanguageTexts kTitle{"Check-in diário", "Ежедневный вход", "เช็คอินรายวัน", "Absen harian", "दैनिक चेक-इन",
-                               "Daily check-in"};
+constexpr LanguageTexts kTitle{"Check-in diário", "Ежедневный вход", "เช็คอินรายวัน",
+                               "Absen harian",    "दैनिक चेक-इन",      "Daily check-in"};
 constexpr LanguageTexts kDay{"Dia {}", "День {}", "วันที่ {}", "Hari {}", "दिन {}", "Day {}"};
 constexpr LanguageTexts kLater{"Depois", "Позже", "ภายหลัง", "Nanti", "बाद में", "Later"};
 
@@ -75,7 +75,8 @@ void PopCheckInPanel::buildTemplate(GameObject& root) {
     panel.SignTags[kDays - 1] = addMark(last, kDays, {280, 0, 0});
 
     // Every sign-in needs a video: the claim always carries the video icon.
-    addCaptionButton(root, "GetReward", {0, -470, 0}, {560, 140}, kGreenButton, popup_texts::kClaim.current(), kVideoIcon)
+    addCaptionButton(root, "GetReward", {0, -470, 0}, {560, 140}, kGreenButton, popup_texts::kClaim.current(),
+                     kVideoIcon)
         .button.addListener(whileOpen(panel, [](PopCheckInPanel& p) { p.GetReward(); }));
     CaptionButton later = addCaptionButton(root, "GetOnly", {0, -590, 0}, {300, 84}, kBlueButton, kLater.current());
     later.caption.fontSize = 36;

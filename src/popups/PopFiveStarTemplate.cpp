@@ -14,7 +14,7 @@ namespace game {
 
 namespace {
 constexpr LanguageTexts kTitle{"Avalie-nos", "Оцените нас", "ให้คะแนนเรา", "Beri kami nilai", "हमें रेटिंग दें", "Rate us"};
-constexpr LanguageTexts kQuestion{"Está gostando do jogo?", "Вам нравится игра?", "คุณชอบเกมนี้ไหม?",
+constexpr LanguageTexts kQuestion{"Está gostando do jogo?",    "Вам нравится игра?", "คุณชอบเกมนี้ไหม?",
                                   "Apakah kamu suka gamenya?", "क्या आपको खेल पसंद है?", "Do you enjoy the game?"};
 constexpr LanguageTexts kSubmit{"Enviar", "Отправить", "ส่ง", "Kirim", "भेजें", "Submit"};
 constexpr engine::Vec2 kStar{140, 140};
@@ -31,8 +31,8 @@ void PopFiveStar::buildTemplate(engine::GameObject& root) {
     addPanelLabel(root, "question", {0, 170, 0}, {800, 90}, 48, true).setText(std::string(kQuestion.current()));
     for (int i = 0; i < kStars; ++i) {
         const int index = i + 1;
-        engine::Button& star = layout::addButton(root, "ClickStar" + std::to_string(index), {(i - 2) * kStarStep, 10, 0},
-                                                 kStar, kStarNull);
+        engine::Button& star = layout::addButton(root, "ClickStar" + std::to_string(index),
+                                                 {(i - 2) * kStarStep, 10, 0}, kStar, kStarNull);
         panel.stars[static_cast<size_t>(i)] = star.gameObject().getComponent<engine::Image>();
         star.addListener(whileOpen(panel, [index](PopFiveStar& p) { p.ClickStar(index); }));
     }

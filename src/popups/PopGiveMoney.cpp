@@ -7,10 +7,13 @@
 namespace game {
 
 void PopGiveMoney::GetOnly() {
-    AdWrap::Instance().ShowIntAd("intad", whileOpen(*this, [](PopGiveMoney& self) {
-        RewardPayout::payCoins(self.onlyCoin);
-        self.Hide();
-    }), nullptr);
+    AdWrap::Instance().ShowIntAd("intad",
+                                 whileOpen(*this,
+                                           [](PopGiveMoney& self) {
+                                               RewardPayout::payCoins(self.onlyCoin);
+                                               self.Hide();
+                                           }),
+                                 nullptr);
 }
 
 }  // namespace game

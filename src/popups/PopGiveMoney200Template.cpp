@@ -5,8 +5,12 @@
 namespace game {
 
 namespace {
-constexpr LanguageTexts kTitle{"Presente de boas-vindas", "Приветственный подарок", "ของขวัญต้อนรับ", "Hadiah sambutan",
-                               "स्वागत उपहार", "Welcome gift"};
+constexpr LanguageTexts kTitle{"Presente de boas-vindas",
+                               "Приветственный подарок",
+                               "ของขวัญต้อนรับ",
+                               "Hadiah sambutan",
+                               "स्वागत उपहार",
+                               "Welcome gift"};
 }  // namespace
 
 void PopGiveMoney200::buildTemplate(engine::GameObject& root) {

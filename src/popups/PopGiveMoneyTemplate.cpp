@@ -10,8 +10,8 @@
 namespace game {
 
 namespace {
-constexpr LanguageTexts kTitle{"Um presente para você", "Подарок для вас", "ของขวัญสำหรับคุณ", "Hadiah untukmu",
-                               "आपके लिए उपहार", "A gift for you"};
+constexpr LanguageTexts kTitle{"Um presente para você", "Подарок для вас", "ของขวัญสำหรับคุณ",
+                               "Hadiah untukmu",        "आपके लिए उपहार",   "A gift for you"};
 }  // namespace
 
 void PopGiveMoney::buildTemplate(engine::GameObject& root) {

@@ -14,8 +14,8 @@
 namespace game {
 
 namespace {
-constexpr LanguageTexts kTitle{"2048 conseguido!", "2048 собрано!", "ทำ 2048 สำเร็จ!", "2048 tercapai!", "2048 बन गया!",
-                               "2048 made!"};
+constexpr LanguageTexts kTitle{"2048 conseguido!", "2048 собрано!", "ทำ 2048 สำเร็จ!",
+                               "2048 tercapai!",   "2048 बन गया!",  "2048 made!"};
 constexpr unsigned kGold = 0xD98000;
 }  // namespace
 
@@ -30,9 +30,11 @@ void PopMerge2048Success::buildTemplate(engine::GameObject& root) {
     reward.color = engine::Color::rgb(kGold);
     reward.setText('+' + std::to_string(kVideoCoins));
     panel.reward = &reward;
-    addCaptionButton(root, "GetReward", {0, -230, 0}, {560, 140}, kGreenButton, popup_texts::kClaim.current(), kVideoIcon)
+    addCaptionButton(root, "GetReward", {0, -230, 0}, {560, 140}, kGreenButton, popup_texts::kClaim.current(),
+                     kVideoIcon)
         .button.addListener(whileOpen(panel, [](PopMerge2048Success& p) { p.GetReward(); }));
-    CaptionButton getOnly = addCaptionButton(root, "GetOnly", {0, -380, 0}, {520, 110}, kOrangeButton, "", "Sprite/ui/icon_coin");
+    CaptionButton getOnly =
+        addCaptionButton(root, "GetOnly", {0, -380, 0}, {520, 110}, kOrangeButton, "", "Sprite/ui/icon_coin");
     panel.getOnlyText = &getOnly.caption;
     getOnly.button.addListener(whileOpen(panel, [](PopMerge2048Success& p) { p.GetOnly(); }));
     frame.close.addListener(whileOpen(panel, [](PopMerge2048Success& p) { p.close(); }));

@@ -21,8 +21,9 @@ constexpr LanguageTexts kMusic{"Música", "Музыка", "เพลง", "Musik
 constexpr LanguageTexts kSound{"Som", "Звук", "เสียง", "Suara", "ध्वनि", "Sound"};
 constexpr LanguageTexts kOn{"Ligado", "Вкл", "เปิด", "Aktif", "चालू", "On"};
 constexpr LanguageTexts kOff{"Desligado", "Выкл", "ปิด", "Mati", "बंद", "Off"};
-constexpr LanguageTexts kProtocol{"Termos e privacidade", "Условия и конфиденциальность", "ข้อกำหนดและความเป็นส่วนตัว",
-                                  "Ketentuan & privasi", "नियम और गोपनीयता", "Terms & privacy"};
+constexpr LanguageTexts kProtocol{"Termos e privacidade",   "Условия и конфиденциальность",
+                                  "ข้อกำหนดและความเป็นส่วนตัว", "Ketentuan & privasi",
+                                  "नियम और गोपनीयता",       "Terms & privacy"};
 constexpr engine::Vec2 kRow{780, 150};
 constexpr engine::Vec2 kSwitch{180, 90};
 constexpr unsigned kOnColor = 0x1F9E3E;

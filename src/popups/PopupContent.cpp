@@ -18,13 +18,13 @@ struct PopupSprite {
     engine::Vec2 size;
 };
 constexpr PopupSprite kSprites[] = {
-    {"Sprite/popups/star_full", {140, 140}},
-    {"Sprite/popups/star_empty", {140, 140}},   {"Sprite/popups/switch_on", {180, 90}},
-    {"Sprite/popups/switch_off", {180, 90}},    {"Sprite/popups/icon_music", {72, 72}},
-    {"Sprite/popups/icon_sound", {72, 72}},     {"Sprite/popups/icon_protocol", {72, 72}},
-    {"Sprite/popups/day_tile", {270, 300}},     {"Sprite/popups/day_tile_gold", {830, 250}},
-    {"Sprite/popups/sign_mark", {130, 130}},    {"Sprite/popups/cash_pile", {420, 340}},
-    {"Sprite/popups/coin_pile", {420, 340}},    {"Sprite/popups/card2048_burst", {460, 340}},
+    {"Sprite/popups/star_full", {140, 140}},      {"Sprite/popups/star_empty", {140, 140}},
+    {"Sprite/popups/switch_on", {180, 90}},       {"Sprite/popups/switch_off", {180, 90}},
+    {"Sprite/popups/icon_music", {72, 72}},       {"Sprite/popups/icon_sound", {72, 72}},
+    {"Sprite/popups/icon_protocol", {72, 72}},    {"Sprite/popups/day_tile", {270, 300}},
+    {"Sprite/popups/day_tile_gold", {830, 250}},  {"Sprite/popups/sign_mark", {130, 130}},
+    {"Sprite/popups/cash_pile", {420, 340}},      {"Sprite/popups/coin_pile", {420, 340}},
+    {"Sprite/popups/card2048_burst", {460, 340}},
 };
 
 template <class Panel>

@@ -1,6 +1,8 @@
 #pragma once
 // The small pop-ups' part of the game's content: their sprites and templates.
-namespace engine { class Resources; }
+namespace engine {
+class Resources;
+}
 
 namespace game {
 

@@ -63,7 +63,8 @@ void PopLotteryPanel::startLottery() {
     float& angle = wheel->transform().rotationZ;
     angle = std::fmod(angle, 360.f);
     if (angle < 0) angle += 360;
-    world().tweens()
+    world()
+        .tweens()
         .rotateZ(*wheel, endAngle(drawnSlot_), kSpinSeconds, engine::RotateMode::FullTurn)
         .setEase(engine::Ease::OutQuad)
         .onComplete(engine::whileAlive(*this, &PopLotteryPanel::finishSpin));
@@ -108,12 +109,15 @@ void PopLotteryPanel::setClaimLocked(bool locked) {
 void PopLotteryPanel::GetOnly() {
     if (spinning_ || paid_) return;
     // No first-use rule here: the plain prize always comes after an interstitial.
-    AdWrap::Instance().ShowIntAd("intad", AdCallback(*this, [this] {
-        if (spinning_ || paid_) return;
-        paid_ = true;
-        RewardPayout::payCash(static_cast<float>(prizes[0].value * multiple()));
-        Hide();
-    }), nullptr);
+    AdWrap::Instance().ShowIntAd("intad",
+                                 AdCallback(*this,
+                                            [this] {
+                                                if (spinning_ || paid_) return;
+                                                paid_ = true;
+                                                RewardPayout::payCash(static_cast<float>(prizes[0].value * multiple()));
+                                                Hide();
+                                            }),
+                                 nullptr);
 }
 
 void PopLotteryPanel::close() {

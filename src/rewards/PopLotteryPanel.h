@@ -34,8 +34,8 @@ public:
     };
 
     /// money5, coin10, coin50, money10, coin50_2, coin20: the template may set other values.
-    std::array<Prize, kSlots> prizes{{{8, true, {}}, {200, false, {}}, {500, false, {}},
-                                      {16, true, {}}, {300, false, {}}, {300, false, {}}}};
+    std::array<Prize, kSlots> prizes{
+        {{8, true, {}}, {200, false, {}}, {500, false, {}}, {16, true, {}}, {300, false, {}}, {300, false, {}}}};
 
     // Template references.
     engine::Weak<engine::GameObject> rotate;  ///< the wheel

@@ -25,7 +25,7 @@ constexpr Vec2 kFrame{960, 1500};
 constexpr float kWheelY = 230;
 constexpr Vec2 kWheel{700, 700};
 constexpr float kPrizeRadius = 225;
-constexpr const char* kLabelNames[PopLotteryPanel::kSlots] = {"money5Text1", "coin10Text2", "coin50Text3",
+constexpr const char* kLabelNames[PopLotteryPanel::kSlots] = {"money5Text1",  "coin10Text2", "coin50Text3",
                                                               "money10Text4", "coin50Text5", "coin20Text6"};
 
 void addPrize(GameObject& wheel, PopLotteryPanel& panel, int slot) {

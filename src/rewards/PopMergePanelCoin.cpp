@@ -11,7 +11,9 @@ void PopMergePanelCoin::drawReward() { reward = LanguageUtil::getCoinValue(); }
 
 std::string PopMergePanelCoin::rewardShown(int multiplier) const { return std::to_string(reward * multiplier); }
 
-std::string PopMergePanelCoin::plainCaption() const { return reward_captions::kCoinGetOnly.with(std::to_string(reward)); }
+std::string PopMergePanelCoin::plainCaption() const {
+    return reward_captions::kCoinGetOnly.with(std::to_string(reward));
+}
 
 StoredValue<int32_t>& PopMergePanelCoin::firstClaimFlag() const { return GameDataSave::instance().FirstCoinReward; }
 

@@ -37,7 +37,9 @@ constexpr std::array<std::array<int, kSymbolsPerReel>, PopMergeSlot::kReels> kRe
     {5, 4, 3, 4, 3, 5, 4, 3},
 }};
 
-std::string_view symbolSprite(int multi) { return multi == 3 ? art::kSymbol3 : multi == 4 ? art::kSymbol4 : art::kSymbol5; }
+std::string_view symbolSprite(int multi) {
+    return multi == 3 ? art::kSymbol3 : multi == 4 ? art::kSymbol4 : art::kSymbol5;
+}
 
 void addReel(GameObject& housing, PopMergeSlot& panel, int index) {
     GameObject& window = place(housing, "reel" + std::to_string(index + 1), {kReelX[index], 0, 0}, kReelWindow);

@@ -14,7 +14,8 @@ namespace {
 /// The dark window a reel spins in, shaded at top and bottom so symbols seem to curve away.
 void reelWindow(Vec2 size, Picture& p) {
     const float r = std::min(28.f, shortSide(size) * 0.12f);
-    outlinedBox(p, {0, 0, size.x, size.y}, r, Paint::vertical(hex(0x2A1B5E), hex(0x120C33)), hex(0xFFD54A), std::max(4.f, size.x * 0.03f));
+    outlinedBox(p, {0, 0, size.x, size.y}, r, Paint::vertical(hex(0x2A1B5E), hex(0x120C33)), hex(0xFFD54A),
+                std::max(4.f, size.x * 0.03f));
     const Box inner = Box{0, 0, size.x, size.y}.inset(std::max(8.f, size.x * 0.05f));
     p.roundRect(inner, r * 0.7f, Paint::vertical(hex(0xFFFFFF), hex(0xE6E9F6)));
 }
@@ -23,7 +24,8 @@ void reelWindow(Vec2 size, Picture& p) {
 void slotHousing(Vec2 size, Picture& p) {
     const float r = std::min(40.f, shortSide(size) * 0.1f);
     softShadow(p, {0, 0, size.x, size.y}, r, 0.4f, 12);
-    outlinedBox(p, {0, 0, size.x, size.y}, r, Paint::vertical(hex(0x8E5CF0), hex(0x4B2AA8)), hex(0xFFD54A), std::max(6.f, size.y * 0.02f));
+    outlinedBox(p, {0, 0, size.x, size.y}, r, Paint::vertical(hex(0x8E5CF0), hex(0x4B2AA8)), hex(0xFFD54A),
+                std::max(6.f, size.y * 0.02f));
     const int across = 12;
     for (int k = 0; k < across; ++k) {
         const float x = size.x * (0.5f + static_cast<float>(k)) / across;
@@ -65,7 +67,8 @@ void lamp(Vec2 size, Picture& p, bool lit) {
 /// The track the lamps sit on.
 void lampTrack(Vec2 size, Picture& p) {
     const float r = size.y / 2;
-    outlinedBox(p, {0, 0, size.x, size.y}, r, Paint::vertical(hex(0x2A1B5E), hex(0x3E2C86)), hex(0xFFD54A, 0.8f), std::max(3.f, size.y * 0.05f));
+    outlinedBox(p, {0, 0, size.x, size.y}, r, Paint::vertical(hex(0x2A1B5E), hex(0x3E2C86)), hex(0xFFD54A, 0.8f),
+                std::max(3.f, size.y * 0.05f));
 }
 
 /// A point on the wheel `radius` from its centre, `degrees` counter-clockwise from the top,

@@ -28,7 +28,8 @@ constexpr Vec2 kLamp{118, 118};
 }  // namespace
 
 ClaimParts addClaimParts(GameObject& root, Vec3 claimPosition, std::string_view claimLabel) {
-    const CaptionButton claim = addCaptionButton(root, "GetReward", claimPosition, kClaimButton, kGreenButton, claimLabel);
+    const CaptionButton claim =
+        addCaptionButton(root, "GetReward", claimPosition, kClaimButton, kGreenButton, claimLabel);
     engine::Image& video = addVideoIcon(claim);
     video.gameObject().setName("ImageVideo");
     // The label rides on a plate of its own, so it moves (and greys) as one picture.
@@ -39,7 +40,8 @@ ClaimParts addClaimParts(GameObject& root, Vec3 claimPosition, std::string_view 
     caption.transform().localPosition = {};
     caption.transform().size = kClaimPlate;
 
-    const CaptionButton only = addCaptionButton(root, "GetOnly", claimPosition - kPlainBelowClaim, kPlainButton, kBlueButton, "");
+    const CaptionButton only =
+        addCaptionButton(root, "GetOnly", claimPosition - kPlainBelowClaim, kPlainButton, kBlueButton, "");
     only.caption.fontSize = kPlainFont;
     return {&claim.button, &video, &plateImage, &only.button, &only.caption};
 }
@@ -48,7 +50,8 @@ void addLampBar(GameObject& parent, Vec3 position, std::vector<engine::Weak<Game
     GameObject& bar = layout::place(parent, "lights", position, {MultiplierBarPanel::kLamps * kLampPitch + 40, 160});
     layout::addImage(bar, art::kLampTrack, false);
     for (int i = 0; i < MultiplierBarPanel::kLamps; ++i) {
-        GameObject& lamp = layout::place(bar, "lamp" + std::to_string(i), {kLampPitch * static_cast<float>(i - 2), 0, 0}, kLamp);
+        GameObject& lamp =
+            layout::place(bar, "lamp" + std::to_string(i), {kLampPitch * static_cast<float>(i - 2), 0, 0}, kLamp);
         layout::addImage(lamp, art::kLampOff, false);
         GameObject& light = layout::place(lamp, "light", {}, kLamp);
         layout::addImage(light, art::kLampOn, false);

@@ -36,7 +36,8 @@ ClaimParts addClaimParts(engine::GameObject& root, engine::Vec3 claimPosition, s
 
 /// The five-lamp multiplier bar "lights"; the lit overlay of each lamp goes into `lights`, the
 /// first one lit.
-void addLampBar(engine::GameObject& parent, engine::Vec3 position, std::vector<engine::Weak<engine::GameObject>>& lights);
+void addLampBar(engine::GameObject& parent, engine::Vec3 position,
+                std::vector<engine::Weak<engine::GameObject>>& lights);
 
 /// Adds the claim parts to a reward pop-up, fills its claim controls and wires the claim, the
 /// plain button and the pop-up's `close` control to the operations they are named after.

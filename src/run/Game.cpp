@@ -19,10 +19,7 @@ uint64_t seedFrom(const GameOptions& options, const engine::Clock& clock) {
 
 Game::Game(const GameOptions& options, const engine::Clock& clock, engine::AudioDevice& audio,
            platform::PreferenceStore& store, engine::Log& log)
-    : store_(store),
-      random_(seedFrom(options, clock)),
-      scope_(services_),
-      world_(clock, random_, log, audio) {
+    : store_(store), random_(seedFrom(options, clock)), scope_(services_), world_(clock, random_, log, audio) {
     services_.world = &world_;
     services_.store = &store_;
     services_.localization = &localization_;
@@ -46,9 +43,7 @@ Game::Game(const GameOptions& options, const engine::Clock& clock, engine::Audio
     world_.step(0);  // the loading scene is there before the first real frame
 }
 
-Game::~Game() {
-    store_.flush();
-}
+Game::~Game() { store_.flush(); }
 
 void Game::frame(float dt) {
     world_.step(dt);

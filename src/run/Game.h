@@ -15,14 +15,16 @@
 #include "platform/sim/AttributionRecorder.h"
 #include "state/Services.h"
 
-namespace platform { class PreferenceStore; }
+namespace platform {
+class PreferenceStore;
+}
 
 namespace game {
 
 class GameDataSave;
 
 struct GameOptions {
-    std::optional<uint64_t> seed;     ///< none: seeded from the clock
+    std::optional<uint64_t> seed;         ///< none: seeded from the clock
     std::optional<std::string> language;  ///< the language the host would report
     platform::RuntimePlatform platform = platform::RuntimePlatform::Desktop;
     platform::DeploymentSettings settings;

@@ -9,8 +9,12 @@
 #include "platform/services/HostActivity.h"
 #include "platform/sim/AttributionRecorder.h"
 
-namespace engine { class World; }
-namespace platform { class SimulatedAdNetwork; }
+namespace engine {
+class World;
+}
+namespace platform {
+class SimulatedAdNetwork;
+}
 
 namespace game {
 

@@ -20,7 +20,8 @@ constexpr std::array kMessages = {
     HostMessage{"AdNoAdCallback", false, [](AndroidHelper& h, const std::string&) { h.AdNoAdCallback(); }},
     HostMessage{"AdBuySucCallback", false, [](AndroidHelper& h, const std::string&) { h.AdBuySucCallback(); }},
     HostMessage{"AdCompleteCallback", true, [](AndroidHelper& h, const std::string& a) { h.AdCompleteCallback(a); }},
-    HostMessage{"AdIntCompleteCallback", true, [](AndroidHelper& h, const std::string& a) { h.AdIntCompleteCallback(a); }},
+    HostMessage{"AdIntCompleteCallback", true,
+                [](AndroidHelper& h, const std::string& a) { h.AdIntCompleteCallback(a); }},
     HostMessage{"AdErrorCallback", true, [](AndroidHelper& h, const std::string& a) { h.AdErrorCallback(a); }},
     HostMessage{"UpdataAbPackage", true, [](AndroidHelper& h, const std::string& a) { h.UpdataAbPackage(a); }},
 };

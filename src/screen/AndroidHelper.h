@@ -8,7 +8,9 @@
 
 #include "engine/Component.h"
 
-namespace engine { class World; }
+namespace engine {
+class World;
+}
 
 namespace game {
 

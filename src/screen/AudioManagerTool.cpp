@@ -8,7 +8,9 @@
 namespace game {
 
 namespace {
-int32_t storedSwitch(std::string_view key, int32_t fallback) { return Services::current().store->getInt(key, fallback); }
+int32_t storedSwitch(std::string_view key, int32_t fallback) {
+    return Services::current().store->getInt(key, fallback);
+}
 }  // namespace
 
 void AudioManagerTool::awake() { claimPersistentInstance(instance_, *this); }

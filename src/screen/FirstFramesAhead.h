@@ -8,8 +8,12 @@
 
 #include "engine/Random.h"
 
-namespace engine { class World; }
-namespace platform::media { class DrawingPreparer; }
+namespace engine {
+class World;
+}
+namespace platform::media {
+class DrawingPreparer;
+}
 
 namespace game {
 

@@ -99,7 +99,8 @@ void GameUIPanel::initUI() {
 }
 
 void GameUIPanel::showProgressStep() {
-    setText(progressLoadText, main_screen_texts::kBonus.with(std::to_string(cur) + "/" + std::to_string(kProgressSteps)));
+    setText(progressLoadText,
+            main_screen_texts::kBonus.with(std::to_string(cur) + "/" + std::to_string(kProgressSteps)));
 }
 
 void GameUIPanel::updateUI() {
@@ -154,8 +155,8 @@ void GameUIPanel::updateProgressLoad() {
             moneyIndex = 0;
             GameDataSave& data = GameDataSave::instance();
             if (data.FirstInterstitial == 1) {
-                AdWrap::Instance().ShowIntAd("intad", AdCallback(*this, [this] { world().log().info("inter callback"); }),
-                                             nullptr);
+                AdWrap::Instance().ShowIntAd(
+                    "intad", AdCallback(*this, [this] { world().log().info("inter callback"); }), nullptr);
             } else {
                 data.FirstInterstitial = 1;  // the very first one due is skipped
             }

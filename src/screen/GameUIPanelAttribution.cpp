@@ -19,7 +19,9 @@ namespace {
 platform::AttributionService* service() { return Services::current().attribution; }
 
 /// The revenue a view adds: a finite amount from 0 to the cap; anything else is no figure.
-bool isSaneRevenue(double revenue) { return std::isfinite(revenue) && revenue >= 0 && revenue <= GameUIPanel::kMaxAdRevenue; }
+bool isSaneRevenue(double revenue) {
+    return std::isfinite(revenue) && revenue >= 0 && revenue <= GameUIPanel::kMaxAdRevenue;
+}
 
 }  // namespace
 
@@ -162,9 +164,12 @@ void GameUIPanel::AttributionChangedCallback(const platform::Attribution& attrib
         }
     }
     const std::pair<const char*, const std::optional<std::string>&> fields[] = {
-        {"Tracker name: ", attribution.trackerName}, {"Tracker token: ", attribution.trackerToken},
-        {"Campaign: ", attribution.campaign},        {"Adgroup: ", attribution.adgroup},
-        {"Creative: ", attribution.creative},        {"Click label: ", attribution.clickLabel},
+        {"Tracker name: ", attribution.trackerName},
+        {"Tracker token: ", attribution.trackerToken},
+        {"Campaign: ", attribution.campaign},
+        {"Adgroup: ", attribution.adgroup},
+        {"Creative: ", attribution.creative},
+        {"Click label: ", attribution.clickLabel},
         {"ADID: ", attribution.adid}};
     for (const auto& [caption, value] : fields)
         if (value) log.info(caption + *value);

@@ -87,12 +87,14 @@ engine::Text& addCounter(GameObject& parent, const char* counterName, const char
     addImage(place(counter, "icon", {left + 48, 0, 0}, kCounterIcon), icon, false);
     const float textLeft = left + 92;
     const Vec3 tagAt{(textLeft + textRight) / 2, size.y / 2, 0};
-    engine::Text& tag = addLabel(place(counter, std::string(counterName) + "Name", tagAt, {textRight - textLeft, 34}), kNameFont);
+    engine::Text& tag =
+        addLabel(place(counter, std::string(counterName) + "Name", tagAt, {textRight - textLeft, 34}), kNameFont);
     tag.setText(std::string(name.current()));
     tag.color = engine::Color::rgb(kNameColor);
     tag.backing = counter.world().resources().sprite(kLabelTag);
     tag.backingPadding = kNamePadding;
-    return addLabel(place(counter, labelName, {(textLeft + textRight) / 2, 0, 0}, {textRight - textLeft, 80}), kCounterFont);
+    return addLabel(place(counter, labelName, {(textLeft + textRight) / 2, 0, 0}, {textRight - textLeft, 80}),
+                    kCounterFont);
 }
 
 /// A "go" button at the right end of a counter.
@@ -118,14 +120,17 @@ void buildMergeBar(GameObject& top, GameUIPanel& panel) {
     panel.progressLoad = &addBar(top, "progressLoad", kMergeBarPosition, kMergeBarSize, "Sprite/ui/bar_fill");
     GameObject& bar = *panel.progressLoad->gameObject().parent();
     const float left = -kMergeBarSize.x / 2;
-    for (int step = GameUIPanel::kFlyMoneyEvery; step < GameUIPanel::kProgressSteps; step += GameUIPanel::kFlyMoneyEvery) {
+    for (int step = GameUIPanel::kFlyMoneyEvery; step < GameUIPanel::kProgressSteps;
+         step += GameUIPanel::kFlyMoneyEvery) {
         const float x = left + kMergeBarSize.x * static_cast<float>(step) / GameUIPanel::kProgressSteps;
-        addImage(place(bar, ("mark" + std::to_string(step)).c_str(), {x, kMergeBarSize.y / 2, 0}, kMarkSize), "Sprite/ui/icon_cash", false);
+        addImage(place(bar, ("mark" + std::to_string(step)).c_str(), {x, kMergeBarSize.y / 2, 0}, kMarkSize),
+                 "Sprite/ui/icon_cash", false);
     }
-    addImage(place(bar, "slotIcon", {kMergeBarSize.x / 2 + kSlotIconSize.x / 2 - 6, 0, 0}, kSlotIconSize), kSlotIcon, false);
+    addImage(place(bar, "slotIcon", {kMergeBarSize.x / 2 + kSlotIconSize.x / 2 - 6, 0, 0}, kSlotIconSize), kSlotIcon,
+             false);
     panel.progressLoadText = &addCaption(bar, "progressLoadText", {}, kMergeBarSize, 30);
-    engine::Text& hint =
-        addLabel(place(top, "progressLoadHint", {0, kMergeBarPosition.y - 58, 0}, {kTopBandSize.x - 80, 40}), kHintFont, false);
+    engine::Text& hint = addLabel(
+        place(top, "progressLoadHint", {0, kMergeBarPosition.y - 58, 0}, {kTopBandSize.x - 80, 40}), kHintFont, false);
     hint.setText(std::string(main_screen_texts::kBonusHint.current()));
     hint.color = engine::Color::rgb(kNameColor);
 }
@@ -142,7 +147,8 @@ void buildTopBand(GameObject& screen, GameUIPanel& panel) {
     const Vec2 counterSize{410, 96};
     const float textRight = counterSize.x / 2 - kGoButton.x - 12;
     using namespace main_screen_texts;
-    panel.MoneyNum = &addCounter(top, "money", "MoneyNum", {-200, kRow1, 0}, counterSize, "Sprite/ui/icon_cash", textRight, kCash);
+    panel.MoneyNum =
+        &addCounter(top, "money", "MoneyNum", {-200, kRow1, 0}, counterSize, "Sprite/ui/icon_cash", textRight, kCash);
     panel.money = panel.MoneyNum->gameObject().parent();
     panel.btnMoney = &addGoButton(*panel.money.get(), "btnMoney", kGreenButton);
 
@@ -157,12 +163,12 @@ void buildTopBand(GameObject& screen, GameUIPanel& panel) {
                                     "Sprite/ui/icon_card2048", totalSize.x / 2 - 16, kMade);
 
     panel.progress2048 = &addBar(top, "progress2048", {85, kRow2, 0}, {560, 52}, "Sprite/ui/bar_fill_gold");
-    panel.progress2048Text = &addCaption(*panel.progress2048->gameObject().parent(), "progress2048Text", {}, {560, 52}, 32);
+    panel.progress2048Text =
+        &addCaption(*panel.progress2048->gameObject().parent(), "progress2048Text", {}, {560, 52}, 32);
     panel.progress2048Text->setText("0/2048");
 
     buildMergeBar(top, panel);
 }
-
 
 /// The panel layers, drawn above the board and the main screen.
 void buildUIRoot(GameObject& canvas) {

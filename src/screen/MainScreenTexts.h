@@ -7,7 +7,8 @@ namespace game::main_screen_texts {
 
 inline constexpr LanguageTexts kCash{"Dinheiro", "Деньги", "เงินสด", "Uang", "नकद", "Cash"};
 /// The 2048 cards that the card withdrawal takes.
-inline constexpr LanguageTexts kCards{"Cartas 2048", "Карты 2048", "การ์ด 2048", "Kartu 2048", "2048 कार्ड", "2048 cards"};
+inline constexpr LanguageTexts kCards{"Cartas 2048", "Карты 2048", "การ์ด 2048",
+                                      "Kartu 2048",  "2048 कार्ड",  "2048 cards"};
 /// Every 2048 card made so far.
 inline constexpr LanguageTexts kMade{"Feitas", "Собрано", "สร้างแล้ว", "Dibuat", "कुल बने", "Made"};
 /// The merge-progress bar's caption: "Bonus 4/15".

@@ -6,7 +6,9 @@ class GameObject;
 class Resources;
 class World;
 }  // namespace engine
-namespace game::art { class ArtCatalog; }
+namespace game::art {
+class ArtCatalog;
+}
 
 namespace game {
 

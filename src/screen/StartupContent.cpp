@@ -35,7 +35,8 @@ constexpr LoadingSprite kBarBack{"Sprite/loading/bar_bg", {820, 60}};
 constexpr LoadingSprite kBarFill{"Sprite/loading/bar_fill", {800, 44}};
 
 /// The sprite at its own size.
-engine::Image& addImage(engine::GameObject& parent, const char* name, const LoadingSprite& sprite, engine::Vec3 position) {
+engine::Image& addImage(engine::GameObject& parent, const char* name, const LoadingSprite& sprite,
+                        engine::Vec3 position) {
     return layout::addImage(layout::place(parent, name, position, sprite.size), sprite.path, true);
 }
 

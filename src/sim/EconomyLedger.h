@@ -6,7 +6,9 @@
 
 #include "sim/PlayerResult.h"
 
-namespace platform { class PreferenceStore; }
+namespace platform {
+class PreferenceStore;
+}
 
 namespace game::sim {
 

@@ -54,7 +54,8 @@ std::string Milestone::name() const {
 
 std::string Milestone::caption(bool videoGoals) const {
     switch (kind) {
-        case Kind::Tier: return panel == Panel::Cash ? "balance " + std::to_string(value) : std::to_string(value) + " cards";
+        case Kind::Tier:
+            return panel == Panel::Cash ? "balance " + std::to_string(value) : std::to_string(value) + " cards";
         case Kind::Step: return "step " + std::to_string(value) + ": " + goalText(panel, value, videoGoals);
         case Kind::QueueDone: return "queue done";
     }
@@ -85,7 +86,8 @@ int storedStep(const platform::PreferenceStore& store, Panel panel) {
 int lastStep(Panel panel) { return panel == Panel::Cash ? kCashLastStep : kCoinLastStep; }
 
 int storedQueue(const platform::PreferenceStore& store, Panel panel) {
-    return store.getInt(panel == Panel::Cash ? "money1000Remain" : "coin1000Remain", std::numeric_limits<int32_t>::max());
+    return store.getInt(panel == Panel::Cash ? "money1000Remain" : "coin1000Remain",
+                        std::numeric_limits<int32_t>::max());
 }
 
 double panelBalance(const platform::PreferenceStore& store, Panel panel) {
@@ -101,7 +103,8 @@ bool reached(const Milestone& milestone, const platform::PreferenceStore& store)
         case Kind::Tier: return panelBalance(store, milestone.panel) >= tierBalance(milestone.panel, milestone.value);
         case Kind::Step: return storedStep(store, milestone.panel) >= milestone.value;
         case Kind::QueueDone:
-            return storedStep(store, milestone.panel) >= lastStep(milestone.panel) && storedQueue(store, milestone.panel) < 1;
+            return storedStep(store, milestone.panel) >= lastStep(milestone.panel) &&
+                   storedQueue(store, milestone.panel) < 1;
     }
     return false;
 }

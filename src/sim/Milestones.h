@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace platform { class PreferenceStore; }
+namespace platform {
+class PreferenceStore;
+}
 
 namespace game::sim {
 

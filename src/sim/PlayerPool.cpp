@@ -50,9 +50,7 @@ void writeAll(int fd, const std::string& text) {
             });
         writeAll(fd, result.serialize() + "\n");
         ::_exit(0);
-    } catch (const std::exception& error) {
-        writeAll(fd, std::string("error ") + error.what() + "\n");
-    }
+    } catch (const std::exception& error) { writeAll(fd, std::string("error ") + error.what() + "\n"); }
     ::_exit(1);
 }
 
@@ -122,7 +120,8 @@ PlayerResult playOne(const SimOptions& options, uint64_t seed, bool greedy,
 }
 
 PoolOutcome playAll(const SimOptions& options, const std::function<void(double)>& progress, PlayerFunction play) {
-    const int jobs = options.jobs > 0 ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int jobs =
+        options.jobs > 0 ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     std::map<int, PlayerResult> finished;
     std::map<int, PlayerFailure> failed;
     std::vector<Worker> running;

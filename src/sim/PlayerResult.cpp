@@ -16,8 +16,8 @@ const std::string& metricName(int metric) {
         std::vector<std::string> all{"merges", "cards_2048"};
         for (int s = 0; s < kSources; ++s) all.push_back(std::string("cash_") + sourceName(Source(s)));
         for (int s = 0; s < kSources; ++s) all.push_back(std::string("coins_") + sourceName(Source(s)));
-        for (const char* name : {"cash_withdrawn", "ads_rewarded", "ads_interstitial", "videos", "step_videos", "ltv", "cash_balance",
-                                 "coin_balance", "play_hours", "calendar_days"})
+        for (const char* name : {"cash_withdrawn", "ads_rewarded", "ads_interstitial", "videos", "step_videos", "ltv",
+                                 "cash_balance", "coin_balance", "play_hours", "calendar_days"})
             all.push_back(name);
         return all;
     }();

@@ -1,7 +1,7 @@
 #pragma once
 // What one simulated player did: the running totals at the end of every hour of play, and
-// when it reached each milestone of the withdrawals (a tier within reach, a step, the queue). It crosses a pipe from the player's process as
-// one line of text.
+// when it reached each milestone of the withdrawals (a tier within reach, a step, the queue). It crosses a pipe from
+// the player's process as one line of text.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -18,14 +18,14 @@ const char* sourceName(Source source);
 enum class Metric {
     Merges,
     Cards2048,
-    CashEarned,   ///< first of kSources: cash by source, in currency units
+    CashEarned,                           ///< first of kSources: cash by source, in currency units
     CoinsEarned = CashEarned + kSources,  ///< first of kSources: coins by source
     CashWithdrawn = CoinsEarned + kSources,
     RewardedAds,
     InterstitialAds,
-    VideoCount,   ///< the game's stored count of rewarded videos watched
-    StepVideos,   ///< the videos the withdrawal steps' video goals count
-    Ltv,          ///< the game's stored simulated ad revenue
+    VideoCount,  ///< the game's stored count of rewarded videos watched
+    StepVideos,  ///< the videos the withdrawal steps' video goals count
+    Ltv,         ///< the game's stored simulated ad revenue
     CashBalance,
     CoinBalance,
     PlayHours,
@@ -50,9 +50,9 @@ struct Reached {
 struct PlayerResult {
     uint64_t seed = 0;
     bool greedy = true;
-    std::vector<Sample> hours;  ///< totals at the end of hour 1, 2, ...; the last may be a part hour
+    std::vector<Sample> hours;                    ///< totals at the end of hour 1, 2, ...; the last may be a part hour
     std::vector<std::optional<Reached>> reached;  ///< by milestones() index; missing at the end: not reached
-    double startCash = 0;       ///< the balance before the first session (the store may hold one)
+    double startCash = 0;                         ///< the balance before the first session (the store may hold one)
 
     /// When milestone `index` was reached; null for not at all.
     const Reached* reachedAt(size_t index) const {

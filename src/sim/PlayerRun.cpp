@@ -160,9 +160,7 @@ std::string PlayerRun::observe() {
     return panel;
 }
 
-bool PlayerRun::watchesVideo() {
-    return random_.range(0.f, 1.f) < static_cast<float>(setup_.options.videoShare);
-}
+bool PlayerRun::watchesVideo() { return random_.range(0.f, 1.f) < static_cast<float>(setup_.options.videoShare); }
 
 void PlayerRun::answerPanel(const std::string& panel) {
     if (panel == "PopFlyMoney") return;  // it pays and closes by itself

@@ -16,11 +16,13 @@
 #include "sim/SimOptions.h"
 #include "sim/WithdrawalPlayer.h"
 
-namespace platform { class PreferenceStore; }
+namespace platform {
+class PreferenceStore;
+}
 namespace game::automation {
 class ScriptDriver;
 struct ScriptCommand;
-}
+}  // namespace game::automation
 
 namespace game::sim {
 
@@ -31,7 +33,7 @@ struct PlayerSetup {
     SimOptions options;
     uint64_t seed = 0;
     bool greedy = true;
-    platform::PreferenceStore& store;  ///< the player's saved state, kept across its sessions
+    platform::PreferenceStore& store;           ///< the player's saved state, kept across its sessions
     std::function<void(double)> progress = {};  ///< share of the player's play done, 0 to 1
 };
 

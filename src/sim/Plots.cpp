@@ -48,15 +48,18 @@ void writeScript(std::ostream& gp, const std::filesystem::path& folder) {
     // milestone nobody reached has empty fields in tiers.csv and leaves its place empty.
     gp << "set terminal pngcairo size 1100,900 font 'Noto Sans,10'\n"
        << "set output " << quoted(folder / "tiers.png") << "\n"
-       << "unset title\nset datafile separator ','\nset key inside top left\nset style fill solid 0.8\nset boxwidth 0.6\n"
+       << "unset title\nset datafile separator ','\nset key inside top left\nset style fill solid 0.8\nset boxwidth "
+          "0.6\n"
           "set yrange [0:*]\nset xtics rotate by -40 left noenhanced\n"
-       << "set xrange [-0.7:" << static_cast<double>(milestones().size()) - 0.3 << "]\n"
-          "set multiplot layout 2,1 title 'Time to each withdrawal tier, step and queue end (players who reached it)'\n";
+       << "set xrange [-0.7:" << static_cast<double>(milestones().size()) - 0.3
+       << "]\n"
+          "set multiplot layout 2,1 title 'Time to each withdrawal tier, step and queue end (players who reached "
+          "it)'\n";
     for (const auto& [ylabel, median] : {std::pair{"hours of play", 5}, std::pair{"calendar days", 8}})
         gp << "set ylabel '" << ylabel << "'\nset xlabel 'milestone'\n"
            << "plot " << quoted(folder / "tiers.csv") << " every ::1 using 0:" << median
-           << ":xtic(1) with boxes lc rgb '#7050b0' title 'median', '' every ::1 using 0:" << median << ':' << median + 1
-           << ':' << median + 2 << " with yerrorbars lc rgb 'black' pt 0 title 'p10-p90'\n";
+           << ":xtic(1) with boxes lc rgb '#7050b0' title 'median', '' every ::1 using 0:" << median << ':'
+           << median + 1 << ':' << median + 2 << " with yerrorbars lc rgb 'black' pt 0 title 'p10-p90'\n";
     gp << "unset multiplot\n";
 }
 

@@ -87,10 +87,11 @@ Report::Report(const SimOptions& options, const PoolOutcome& outcome) : options_
 }
 
 void Report::writeTable(std::ostream& out) const {
-    out << "cardmerge-sim: " << outcome_.results.size() << " players x " << format("%g", options_.hours)
-        << " h, bot " << botSkillName(options_.bot) << ", videos " << format("%g", options_.videoShare) << ", "
+    out << "cardmerge-sim: " << outcome_.results.size() << " players x " << format("%g", options_.hours) << " h, bot "
+        << botSkillName(options_.bot) << ", videos " << format("%g", options_.videoShare) << ", "
         << (options_.platform == platform::RuntimePlatform::Android ? "android" : "desktop") << ", "
-        << (options_.fromAdNetwork ? "network" : "organic") << " install, " << options_.language << ", seed " << options_.seed << "\n";
+        << (options_.fromAdNetwork ? "network" : "organic") << " install, " << options_.language << ", seed "
+        << options_.seed << "\n";
     out << "median [p10-p90] across players, totals at the end of each hour of play\n\n";
     char line[512];
     std::snprintf(line, sizeof line, "%-6s %-22s %-16s %-28s %-22s %-20s %-20s %-24s\n", "hour", "merges", "2048 cards",
@@ -128,10 +129,11 @@ void Report::writeTable(std::ostream& out) const {
     for (const MilestoneSpread& m : milestones_) {
         if (m.milestone.panel != panel) {
             panel = m.milestone.panel;
-            out << (*panel == Milestone::Panel::Cash ? "  cash (PopMoneyPanel)\n" : "  cards of 2048 (PopMoneyPanel2)\n");
+            out << (*panel == Milestone::Panel::Cash ? "  cash (PopMoneyPanel)\n"
+                                                     : "  cards of 2048 (PopMoneyPanel2)\n");
         }
-        std::snprintf(line, sizeof line, "    %-34s reached by %3d of %zu", m.milestone.caption(options_.fromAdNetwork).c_str(),
-                      m.reached, outcome_.results.size());
+        std::snprintf(line, sizeof line, "    %-34s reached by %3d of %zu",
+                      m.milestone.caption(options_.fromAdNetwork).c_str(), m.reached, outcome_.results.size());
         out << line;
         if (m.reached > 0)
             out << "; play hours " << spreadText(m.playHours, "%.2f") << "; calendar days "
@@ -167,8 +169,8 @@ void Report::writeAdsPerHour(std::ostream& out) const {
                                      (h ? p.hours[h - 1][static_cast<size_t>(metric)] : 0));
             return Spread::of(values).median;
         };
-        out << hourLabel(hours_[h]) << ' ' << number(within(Metric::RewardedAds)) << ' ' << number(within(Metric::InterstitialAds))
-            << '\n';
+        out << hourLabel(hours_[h]) << ' ' << number(within(Metric::RewardedAds)) << ' '
+            << number(within(Metric::InterstitialAds)) << '\n';
     }
 }
 

@@ -22,7 +22,7 @@ struct Spread {
 
 struct MilestoneSpread {
     Milestone milestone{};
-    int reached = 0;  ///< players who reached it
+    int reached = 0;                 ///< players who reached it
     Spread playHours, calendarDays;  ///< over the players who reached it
 };
 
@@ -32,7 +32,9 @@ public:
 
     /// The rows: hour 1, 2, ... then the total. `metric` indexes Metric.
     int hourRows() const { return static_cast<int>(hours_.size()); }
-    const Spread& at(int hourRow, int metric) const { return hours_[static_cast<size_t>(hourRow)][static_cast<size_t>(metric)]; }
+    const Spread& at(int hourRow, int metric) const {
+        return hours_[static_cast<size_t>(hourRow)][static_cast<size_t>(metric)];
+    }
     const Spread& total(int metric) const { return total_[static_cast<size_t>(metric)]; }
 
     void writeTable(std::ostream& out) const;

@@ -55,54 +55,94 @@ void requireWritableFolder(const std::string& path) {
 void describe(CLI::App& cli, SimOptions& o) {
     cli.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     cli.set_help_flag("-h,--help", "show this text and exit");
-    cli.add_option_function<int>("-n,--players", [&](int v) {
-        if (v < 1 || v > kMaxPlayers) refuse("--players must be a whole number from 1 to 1000000");
-        o.players = v;
-    }, "simulated players (default 10)")->type_name("N");
-    cli.add_option_function<double>("--hours", [&](double v) {
-        if (!(v > 0 && v <= kMaxHours)) refuse("--hours must be more than 0 and at most 8760 (a year of play)");
-        o.hours = v;
-    }, "hours of play per player (default 2)")->type_name("H");
-    cli.add_option_function<std::string>("--bot", [&](const std::string& v) { o.bot = parseBot(v); },
-                                         "random, greedy or mix (half the players each; default greedy)")
+    cli.add_option_function<int>(
+           "-n,--players",
+           [&](int v) {
+               if (v < 1 || v > kMaxPlayers) refuse("--players must be a whole number from 1 to 1000000");
+               o.players = v;
+           },
+           "simulated players (default 10)")
+        ->type_name("N");
+    cli.add_option_function<double>(
+           "--hours",
+           [&](double v) {
+               if (!(v > 0 && v <= kMaxHours)) refuse("--hours must be more than 0 and at most 8760 (a year of play)");
+               o.hours = v;
+           },
+           "hours of play per player (default 2)")
+        ->type_name("H");
+    cli.add_option_function<std::string>(
+           "--bot", [&](const std::string& v) { o.bot = parseBot(v); },
+           "random, greedy or mix (half the players each; default greedy)")
         ->type_name("SKILL");
-    cli.add_option_function<double>("--videos", [&](double v) { o.videoShare = share("--videos", v); },
-                                    "share of offered videos watched, 0 to 1 (default 1)")->type_name("SHARE");
-    cli.add_option_function<std::string>("--platform", [&](const std::string& v) { o.platform = parsePlatform(v); },
-                                         "desktop or android (default desktop)")->type_name("NAME");
-    cli.add_option_function<double>("--load-failures", [&](double v) { o.loadFailureRate = share("--load-failures", v); },
-                                    "android: share of ad loads that fail (default 0)")->type_name("SHARE");
-    cli.add_option_function<double>("--display-failures",
-                                    [&](double v) { o.displayFailureRate = share("--display-failures", v); },
-                                    "android: share of ad shows that fail (default 0)")->type_name("SHARE");
-    cli.add_option_function<std::string>("--attribution", [&](const std::string& v) { o.fromAdNetwork = parseAttribution(v); },
-                                         "organic (withdrawal steps wait) or network (they ask for videos; default organic)")
+    cli.add_option_function<double>(
+           "--videos", [&](double v) { o.videoShare = share("--videos", v); },
+           "share of offered videos watched, 0 to 1 (default 1)")
+        ->type_name("SHARE");
+    cli.add_option_function<std::string>(
+           "--platform", [&](const std::string& v) { o.platform = parsePlatform(v); },
+           "desktop or android (default desktop)")
+        ->type_name("NAME");
+    cli.add_option_function<double>(
+           "--load-failures", [&](double v) { o.loadFailureRate = share("--load-failures", v); },
+           "android: share of ad loads that fail (default 0)")
+        ->type_name("SHARE");
+    cli.add_option_function<double>(
+           "--display-failures", [&](double v) { o.displayFailureRate = share("--display-failures", v); },
+           "android: share of ad shows that fail (default 0)")
+        ->type_name("SHARE");
+    cli.add_option_function<std::string>(
+           "--attribution", [&](const std::string& v) { o.fromAdNetwork = parseAttribution(v); },
+           "organic (withdrawal steps wait) or network (they ask for videos; default organic)")
         ->type_name("SOURCE");
-    cli.add_option_function<std::string>("--language", [&](const std::string& v) {
-        const auto& known = simLanguages();
-        if (std::find(known.begin(), known.end(), v) == known.end())
-            refuse("--language must be one of English, Portuguese, Russian, Thai, Indonesian, Hindi, not \"" + v + "\"");
-        o.language = v;
-    }, "the players' language (default English)")->type_name("NAME");
+    cli.add_option_function<std::string>(
+           "--language",
+           [&](const std::string& v) {
+               const auto& known = simLanguages();
+               if (std::find(known.begin(), known.end(), v) == known.end())
+                   refuse("--language must be one of English, Portuguese, Russian, Thai, Indonesian, Hindi, not \"" +
+                          v + "\"");
+               o.language = v;
+           },
+           "the players' language (default English)")
+        ->type_name("NAME");
     cli.add_option("--seed", o.seed, "seed of the run; the same seed repeats the report (default 1)")->type_name("N");
-    cli.add_option_function<double>("--session-minutes", [&](double v) {
-        if (!(v >= 1 && v <= 24 * 60)) refuse("--session-minutes must be from 1 to 1440");
-        o.sessionMinutes = v;
-    }, "play per session (default 20)")->type_name("M");
-    cli.add_option_function<int>("--sessions-per-day", [&](int v) {
-        if (v < 1 || v > 24) refuse("--sessions-per-day must be from 1 to 24");
-        o.sessionsPerDay = v;
-    }, "sessions on one calendar day (default 3)")->type_name("K");
-    cli.add_option_function<int>("-j,--jobs", [&](int v) {
-        if (v < 0 || v > 4096) refuse("--jobs must be from 0 (one per core) to 4096");
-        o.jobs = v;
-    }, "players played at once (default one per core)")->type_name("N");
-    cli.add_option_function<std::string>("--out", [&](const std::string& v) {
-        if (v.empty()) refuse("--out needs a folder");
-        o.outDir = v;
-    }, "folder of the CSV and plots (default sim-out)")->type_name("DIR");
-    cli.add_flag_callback("--no-plots", [&] { o.plots = false; }, "write no PNG plots");
-    cli.add_flag_callback("--no-progress", [&] { o.progress = false; }, "show no progress bar");
+    cli.add_option_function<double>(
+           "--session-minutes",
+           [&](double v) {
+               if (!(v >= 1 && v <= 24 * 60)) refuse("--session-minutes must be from 1 to 1440");
+               o.sessionMinutes = v;
+           },
+           "play per session (default 20)")
+        ->type_name("M");
+    cli.add_option_function<int>(
+           "--sessions-per-day",
+           [&](int v) {
+               if (v < 1 || v > 24) refuse("--sessions-per-day must be from 1 to 24");
+               o.sessionsPerDay = v;
+           },
+           "sessions on one calendar day (default 3)")
+        ->type_name("K");
+    cli.add_option_function<int>(
+           "-j,--jobs",
+           [&](int v) {
+               if (v < 0 || v > 4096) refuse("--jobs must be from 0 (one per core) to 4096");
+               o.jobs = v;
+           },
+           "players played at once (default one per core)")
+        ->type_name("N");
+    cli.add_option_function<std::string>(
+           "--out",
+           [&](const std::string& v) {
+               if (v.empty()) refuse("--out needs a folder");
+               o.outDir = v;
+           },
+           "folder of the CSV and plots (default sim-out)")
+        ->type_name("DIR");
+    cli.add_flag_callback(
+        "--no-plots", [&] { o.plots = false; }, "write no PNG plots");
+    cli.add_flag_callback(
+        "--no-progress", [&] { o.progress = false; }, "show no progress bar");
 }
 
 }  // namespace

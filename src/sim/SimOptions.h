@@ -14,20 +14,20 @@ enum class BotSkill { Random, Greedy, Mix };
 
 struct SimOptions {
     int players = 10;
-    double hours = 2;              ///< hours of play per player
+    double hours = 2;  ///< hours of play per player
     BotSkill bot = BotSkill::Greedy;
-    double videoShare = 1;         ///< share of offered videos the players watch, 0 to 1
+    double videoShare = 1;  ///< share of offered videos the players watch, 0 to 1
     platform::RuntimePlatform platform = platform::RuntimePlatform::Desktop;
-    double loadFailureRate = 0;    ///< android: share of ad loads that fail
-    double displayFailureRate = 0; ///< android: share of ad shows that fail
+    double loadFailureRate = 0;     ///< android: share of ad loads that fail
+    double displayFailureRate = 0;  ///< android: share of ad shows that fail
     /// The attribution service's answer: an install from an ad network (the cash withdrawal's
     /// steps then ask for videos) rather than an organic one (fixed waits).
     bool fromAdNetwork = false;
     std::string language = "English";
     uint64_t seed = 1;
-    double sessionMinutes = 20;    ///< play per session; the game is restarted between sessions
+    double sessionMinutes = 20;  ///< play per session; the game is restarted between sessions
     int sessionsPerDay = 3;
-    int jobs = 0;                  ///< players played at once; 0: one per core
+    int jobs = 0;  ///< players played at once; 0: one per core
     std::string outDir = "sim-out";
     bool plots = true;
     bool progress = true;

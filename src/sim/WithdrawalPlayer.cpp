@@ -33,11 +33,10 @@ bool withVideoGoals(const platform::PreferenceStore& store) { return store.getIn
 }  // namespace
 
 WithdrawalPlayer::WithdrawalPlayer(uint64_t seed, std::function<bool()> watchesVideo)
-    : account_("player" + std::to_string(seed % 1'000'000'000) + "@example.com"), watchesVideo_(std::move(watchesVideo)) {}
+    : account_("player" + std::to_string(seed % 1'000'000'000) + "@example.com"),
+      watchesVideo_(std::move(watchesVideo)) {}
 
-void WithdrawalPlayer::newSession() {
-    looked_[0] = looked_[1] = false;
-}
+void WithdrawalPlayer::newSession() { looked_[0] = looked_[1] = false; }
 
 bool WithdrawalPlayer::handles(const std::string& panelClass) {
     return panelClass == kPanelClass[0] || panelClass == kPanelClass[1];
@@ -63,15 +62,15 @@ std::optional<std::string> WithdrawalPlayer::buttonToOpen(const platform::Prefer
 ScriptCommand WithdrawalPlayer::answer(const std::string& panelClass, const platform::PreferenceStore& store) {
     const Panel panel = panelClass == kPanelClass[0] ? Panel::Cash : Panel::Cards;
     const int step = storedStep(store, panel);
-    if (step <= 0 && !visit_.requested &&
-        panelBalance(store, panel) >= tierBalance(panel, tierAmounts(panel)[0])) {
+    if (step <= 0 && !visit_.requested && panelBalance(store, panel) >= tierBalance(panel, tierAmounts(panel)[0])) {
         visit_.requested = true;
         return control(CommandKind::Click, panelClass, "selectCashOut0");
     }
     const StepGoal& goal = panel == Panel::Cash ? cashStepGoal(step, withVideoGoals(store)) : coinStepGoal(step);
     if (goal.kind == StepGoal::Kind::Account && visit_.sends < kSendsPerVisit) {
         if (visit_.typed < 2) {
-            ScriptCommand type = control(CommandKind::Type, panelClass, visit_.typed == 0 ? "Step1/InputField" : "Step1/InputField2");
+            ScriptCommand type =
+                control(CommandKind::Type, panelClass, visit_.typed == 0 ? "Step1/InputField" : "Step1/InputField2");
             type.text = account_;
             ++visit_.typed;
             return type;
@@ -84,7 +83,8 @@ ScriptCommand WithdrawalPlayer::answer(const std::string& panelClass, const plat
     if (goal.kind == StepGoal::Kind::Videos)
         while (visit_.videoOffers < kVideoOffersPerVisit) {
             ++visit_.videoOffers;
-            if (watchesVideo_()) return control(CommandKind::Click, panelClass, "Step" + std::to_string(step) + "/CashOut");
+            if (watchesVideo_())
+                return control(CommandKind::Click, panelClass, "Step" + std::to_string(step) + "/CashOut");
         }
     return control(CommandKind::Click, panelClass, "close");
 }

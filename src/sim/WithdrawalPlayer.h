@@ -11,7 +11,9 @@
 #include "automation/ScriptCommand.h"
 #include "sim/Milestones.h"
 
-namespace platform { class PreferenceStore; }
+namespace platform {
+class PreferenceStore;
+}
 
 namespace game::sim {
 
@@ -32,9 +34,9 @@ public:
 private:
     struct Visit {
         bool requested = false;
-        int typed = 0;         ///< account fields filled since the last send
+        int typed = 0;  ///< account fields filled since the last send
         int sends = 0;
-        int videoOffers = 0;   ///< step videos offered so far on this visit
+        int videoOffers = 0;  ///< step videos offered so far on this visit
     };
 
     bool wantsToLook(const platform::PreferenceStore& store, Milestone::Panel panel) const;

@@ -50,7 +50,8 @@ bool GameDataSave::IsDaySigin() const { return IsOneDay(today, dateOf(SiginDataT
 
 engine::DateTime GameDataSave::dateOf(const StoredValue<std::string>& dateKey) const {
     if (const auto date = parseDateText(dateKey.get())) return *date;
-    log_.info("the stored date \"" + std::string(dateKey.key()) + "\" is not a date text; it counts as 1 January of year 1");
+    log_.info("the stored date \"" + std::string(dateKey.key()) +
+              "\" is not a date text; it counts as 1 January of year 1");
     return engine::DateTime{};
 }
 

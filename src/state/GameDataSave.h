@@ -11,7 +11,9 @@
 #include "engine/Clock.h"
 #include "state/StoredValue.h"
 
-namespace engine { class Log; }
+namespace engine {
+class Log;
+}
 
 namespace game {
 
@@ -28,7 +30,8 @@ public:
     static constexpr int32_t kSoundOnDefault = storedKey<int32_t>(kSoundOnKey).intDefault;
 
     /// Becomes instance() until destroyed; `today` is the local date and time now.
-    GameDataSave(platform::PreferenceStore& store, const engine::Clock& clock, engine::Random& random, engine::Log& log);
+    GameDataSave(platform::PreferenceStore& store, const engine::Clock& clock, engine::Random& random,
+                 engine::Log& log);
     ~GameDataSave();
     GameDataSave(const GameDataSave&) = delete;
     GameDataSave& operator=(const GameDataSave&) = delete;
@@ -120,9 +123,12 @@ public:
     StoredValue<int32_t> MoneyPayType{access_, storedKey<int32_t>("moneyPayType")};
     /// "cash1000Step", "money1000Email", "money1000ts" and so on.
     WithdrawalTier CashTiers[kWithdrawalTiers] = {
-        tier(storedKey<int32_t>("cash1000Step"), storedKey<std::string>("money1000Email"), storedKey<int32_t>("money1000ts")),
-        tier(storedKey<int32_t>("cash1500Step"), storedKey<std::string>("money1500Email"), storedKey<int32_t>("money1500ts")),
-        tier(storedKey<int32_t>("cash2000Step"), storedKey<std::string>("money2000Email"), storedKey<int32_t>("money2000ts")),
+        tier(storedKey<int32_t>("cash1000Step"), storedKey<std::string>("money1000Email"),
+             storedKey<int32_t>("money1000ts")),
+        tier(storedKey<int32_t>("cash1500Step"), storedKey<std::string>("money1500Email"),
+             storedKey<int32_t>("money1500ts")),
+        tier(storedKey<int32_t>("cash2000Step"), storedKey<std::string>("money2000Email"),
+             storedKey<int32_t>("money2000ts")),
     };
     StoredValue<int32_t> money1000Remain{access_, storedKey<int32_t>("money1000Remain")};
 
@@ -131,9 +137,12 @@ public:
     StoredValue<int32_t> ConvertIndex{access_, storedKey<int32_t>("convertIndex")};
     /// "coin6800Step", "coin6800Email", "coin6800ts" and so on.
     WithdrawalTier CoinTiers[kWithdrawalTiers] = {
-        tier(storedKey<int32_t>("coin6800Step"), storedKey<std::string>("coin6800Email"), storedKey<int32_t>("coin6800ts")),
-        tier(storedKey<int32_t>("coin12800Step"), storedKey<std::string>("coin12800Email"), storedKey<int32_t>("coin12800ts")),
-        tier(storedKey<int32_t>("coin17800Step"), storedKey<std::string>("coin17800Email"), storedKey<int32_t>("coin17800ts")),
+        tier(storedKey<int32_t>("coin6800Step"), storedKey<std::string>("coin6800Email"),
+             storedKey<int32_t>("coin6800ts")),
+        tier(storedKey<int32_t>("coin12800Step"), storedKey<std::string>("coin12800Email"),
+             storedKey<int32_t>("coin12800ts")),
+        tier(storedKey<int32_t>("coin17800Step"), storedKey<std::string>("coin17800Email"),
+             storedKey<int32_t>("coin17800ts")),
     };
 
 private:

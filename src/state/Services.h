@@ -13,15 +13,17 @@ namespace engine {
 class World;
 class Random;
 class Log;
-}
+}  // namespace engine
 namespace platform {
 class AdMediation;
 class AttributionService;
 class HostActivity;
 class Localization;
 class PreferenceStore;
-namespace media { class DrawingPreparer; }
+namespace media {
+class DrawingPreparer;
 }
+}  // namespace platform
 
 namespace game {
 

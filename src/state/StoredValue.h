@@ -23,14 +23,16 @@ struct StoreAccess {
 template <class T>
 class StoredValue {
 public:
-    StoredValue(const StoreAccess& access, const StoredKey& key) : store_(access.store), random_(access.random), key_(key) {}
+    StoredValue(const StoreAccess& access, const StoredKey& key)
+        : store_(access.store), random_(access.random), key_(key) {}
     StoredValue(const StoredValue&) = delete;
 
     /// The stored value, or the key's default when it is absent.
     T get() const {
         if constexpr (std::is_same_v<T, int32_t>) {
             // Drawn only while absent, so a stored value costs the run's random sequence nothing.
-            if (key_.randomSpan > 0 && !store_.has(key_.key)) return key_.intDefault + random_.range(0, key_.randomSpan);
+            if (key_.randomSpan > 0 && !store_.has(key_.key))
+                return key_.intDefault + random_.range(0, key_.randomSpan);
             return store_.getInt(key_.key, key_.intDefault);
         } else if constexpr (std::is_same_v<T, float>) {
             return store_.getFloat(key_.key, key_.floatDefault);
@@ -47,9 +49,7 @@ public:
         return *this;
     }
     /// Raises (or lowers) a stored counter by `delta`, held at the int32_t limits; the new value.
-    T add(int32_t delta)
-        requires std::same_as<T, int32_t>
-    {
+    T add(int32_t delta) requires std::same_as<T, int32_t> {
         const int32_t raised = saturatingAdd(get(), delta);
         *this = raised;
         return raised;
@@ -58,9 +58,7 @@ public:
     StoredValue& operator=(const StoredValue& other) { return *this = other.get(); }
 
     /// Texts compare as texts; numbers compare through the conversion above.
-    friend bool operator==(const StoredValue& stored, const std::string& text)
-        requires std::same_as<T, std::string>
-    {
+    friend bool operator==(const StoredValue& stored, const std::string& text) requires std::same_as<T, std::string> {
         return stored.get() == text;
     }
 

@@ -29,8 +29,7 @@ engine::Color ColorGradient::BlendColor(engine::Color oriColor, engine::Color ne
         case BlendType::Multiply:
             return {oriColor.r * newColor.r, oriColor.g * newColor.g, oriColor.b * newColor.b, oriColor.a * newColor.a};
         case BlendType::Override:
-        case BlendType::None:
-            break;
+        case BlendType::None: break;
     }
     return newColor;
 }

@@ -25,8 +25,9 @@ Value keyed(const std::vector<Key>& keys, float t, Value fallback, Get get) {
 
 engine::Color Gradient::Evaluate(float t) const {
     t = std::clamp(t, 0.f, 1.f);
-    const engine::Vec3 rgb = keyed(colorKeys, t, engine::Vec3{1, 1, 1},
-                                   [](const ColorKey& k) { return engine::Vec3{k.color.r, k.color.g, k.color.b}; });
+    const engine::Vec3 rgb = keyed(colorKeys, t, engine::Vec3{1, 1, 1}, [](const ColorKey& k) {
+        return engine::Vec3{k.color.r, k.color.g, k.color.b};
+    });
     const float alpha = keyed(alphaKeys, t, 1.f, [](const AlphaKey& k) { return k.alpha; });
     return {rgb.x, rgb.y, rgb.z, alpha};
 }

@@ -31,8 +31,8 @@ engine::Text& addLabel(engine::GameObject& object, float fontSize, bool bold) {
     return text;
 }
 
-engine::Button& addButton(engine::GameObject& parent, std::string_view name, engine::Vec3 position,
-                          engine::Vec2 size, std::string_view sprite) {
+engine::Button& addButton(engine::GameObject& parent, std::string_view name, engine::Vec3 position, engine::Vec2 size,
+                          std::string_view sprite) {
     engine::GameObject& object = place(parent, name, position, size);
     addImage(object, sprite, true);
     return object.addComponent<engine::Button>();

@@ -26,12 +26,11 @@ engine::Image& addImage(engine::GameObject& object, std::string_view sprite, boo
 engine::Text& addLabel(engine::GameObject& object, float fontSize, bool bold = true);
 
 /// A button whose picture takes the pointer.
-engine::Button& addButton(engine::GameObject& parent, std::string_view name, engine::Vec3 position,
-                          engine::Vec2 size, std::string_view sprite);
+engine::Button& addButton(engine::GameObject& parent, std::string_view name, engine::Vec3 position, engine::Vec2 size,
+                          std::string_view sprite);
 
 /// A button with an icon centred on it; the icon is the child "icon" and takes no pointer.
 engine::Button& addIconButton(engine::GameObject& parent, std::string_view name, engine::Vec3 position,
-                              engine::Vec2 size, std::string_view sprite, std::string_view icon,
-                              engine::Vec2 iconSize);
+                              engine::Vec2 size, std::string_view sprite, std::string_view icon, engine::Vec2 iconSize);
 
 }  // namespace game::layout

@@ -41,11 +41,13 @@ PopupFrame addPopupFrame(engine::GameObject& root, Vec2 size, std::string_view t
     // script reaches every part as "<PopName>/<part>".
     engine::GameObject& ribbon = layout::place(root, "Title", {0, size.y / 2 - 10, 0}, kRibbonSize);
     layout::addImage(ribbon, kRibbonSprite, false);
-    engine::Text& titleText = layout::addLabel(layout::place(ribbon, "titleText", {0, 6, 0}, kRibbonSize - Vec2{60, 30}), kTitleFont);
+    engine::Text& titleText =
+        layout::addLabel(layout::place(ribbon, "titleText", {0, 6, 0}, kRibbonSize - Vec2{60, 30}), kTitleFont);
     titleText.setText(std::string(title));
 
     const Vec3 corner{size.x / 2 - kCloseSize.x / 2 - 4, size.y / 2 - kCloseSize.y / 2 - 4, 0};
-    engine::Button& close = layout::addIconButton(root, kCloseControl, corner, kCloseSize, kOrangeButton, kCloseIcon, kCloseIconSize);
+    engine::Button& close =
+        layout::addIconButton(root, kCloseControl, corner, kCloseSize, kOrangeButton, kCloseIcon, kCloseIconSize);
     return {backing, frame, titleText, close};
 }
 
@@ -58,11 +60,13 @@ CaptionButton addCaptionButton(engine::GameObject& parent, std::string_view name
                                std::string_view sprite, std::string_view caption, std::string_view icon) {
     engine::Button& button = layout::addButton(parent, name, position, size, sprite);
     const float side = size.y * kIconShare;
-    if (!icon.empty()) layout::addImage(layout::place(button.gameObject(), "icon", leftEndOf(size), {side, side}), icon, false);
+    if (!icon.empty())
+        layout::addImage(layout::place(button.gameObject(), "icon", leftEndOf(size), {side, side}), icon, false);
     // The caption keeps clear of the left end when an icon is there.
     const float left = icon.empty() ? -size.x / 2 + kCaptionMargin : -size.x / 2 + size.y;
     const float right = size.x / 2 - kCaptionMargin;
-    engine::GameObject& label = layout::place(button.gameObject(), "caption", {(left + right) / 2, 3, 0}, {right - left, size.y - 24});
+    engine::GameObject& label =
+        layout::place(button.gameObject(), "caption", {(left + right) / 2, 3, 0}, {right - left, size.y - 24});
     engine::Text& text = layout::addLabel(label, kCaptionFont);
     text.setText(std::string(caption));
     return {button, text};
@@ -76,8 +80,8 @@ engine::Image& addVideoIcon(const CaptionButton& button) {
     return layout::addImage(icon, kVideoIcon, false);
 }
 
-engine::Text& addPanelLabel(engine::GameObject& parent, std::string_view name, Vec3 position, Vec2 size,
-                            float fontSize, bool bold) {
+engine::Text& addPanelLabel(engine::GameObject& parent, std::string_view name, Vec3 position, Vec2 size, float fontSize,
+                            bool bold) {
     engine::Text& text = layout::addLabel(layout::place(parent, name, position, size), fontSize, bold);
     text.color = engine::Color::rgb(kPanelInk);
     return text;

@@ -70,8 +70,8 @@ CaptionButton addCaptionButton(engine::GameObject& parent, std::string_view name
 engine::Image& addVideoIcon(const CaptionButton& button);
 
 /// A label in the frame's ink; its text may carry colour tags (<color=#RRGGBB>...</color>).
-engine::Text& addPanelLabel(engine::GameObject& parent, std::string_view name, engine::Vec3 position,
-                            engine::Vec2 size, float fontSize, bool bold = false);
+engine::Text& addPanelLabel(engine::GameObject& parent, std::string_view name, engine::Vec3 position, engine::Vec2 size,
+                            float fontSize, bool bold = false);
 
 /// The kit's sprites (frame, ribbon, icons), with the size they are painted at.
 void registerPopupKitSprites(engine::Resources& resources);

@@ -8,15 +8,17 @@ namespace game {
 
 ClaimAds ClaimAds::game() {
     return {
-        [](AdCallback completed) { AdWrap::Instance().ShowRwAd("ad", std::move(completed), nullptr, nullptr, nullptr); },
+        [](AdCallback completed) {
+            AdWrap::Instance().ShowRwAd("ad", std::move(completed), nullptr, nullptr, nullptr);
+        },
         [](AdCallback shown) { AdWrap::Instance().ShowIntAd("intad", std::move(shown), nullptr); },
     };
 }
 
 bool claimNeedsAd(const StoredValue<int32_t>& firstClaim) { return firstClaim.get() != 0; }
 
-void claimReward(Claim kind, StoredValue<int32_t>& firstClaim, const engine::Lifetime& owner,
-                 std::function<void()> pay, const ClaimAds& ads) {
+void claimReward(Claim kind, StoredValue<int32_t>& firstClaim, const engine::Lifetime& owner, std::function<void()> pay,
+                 const ClaimAds& ads) {
     if (!claimNeedsAd(firstClaim)) {
         firstClaim = 1;
         pay();

@@ -38,7 +38,7 @@ bool claimNeedsAd(const StoredValue<int32_t>& firstClaim);
 
 /// Runs `pay` as the rule says: at once (after setting the flag) for the first claim ever,
 /// else when the ad settles, and then only while `owner` (the pop-up) is still there.
-void claimReward(Claim kind, StoredValue<int32_t>& firstClaim, const engine::Lifetime& owner,
-                 std::function<void()> pay, const ClaimAds& ads = ClaimAds::game());
+void claimReward(Claim kind, StoredValue<int32_t>& firstClaim, const engine::Lifetime& owner, std::function<void()> pay,
+                 const ClaimAds& ads = ClaimAds::game());
 
 }  // namespace game

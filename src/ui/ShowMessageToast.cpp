@@ -51,7 +51,8 @@ void ShowMessageToast::onEnable() {
 
 void ShowMessageToast::rise(float height) {
     const engine::Vec2 at = transform().anchoredPosition();
-    world().tweens()
+    world()
+        .tweens()
         .moveLocal(gameObject(), {at.x, at.y + height, 0}, kRiseSeconds, true)
         .onComplete([self = engine::Weak<ShowMessageToast>(this)] {
             if (self) self->gameObject().setActive(false);
@@ -62,9 +63,8 @@ void ShowMessageToast::SmoothMove(engine::Vec2 pos, float time) {
     // Bound to this component: the routine dies with the toast.
     world().timers().routine(*this, smoothSteps(world(), 0, time, [this, pos] {
         const engine::Vec2 start = transform().anchoredPosition();
-        return std::function<void(float)>([this, start, pos](float s) {
-            transform().setAnchoredPosition(start + (pos - start) * s);
-        });
+        return std::function<void(float)>(
+            [this, start, pos](float s) { transform().setAnchoredPosition(start + (pos - start) * s); });
     }));
 }
 

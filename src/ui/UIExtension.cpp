@@ -63,9 +63,13 @@ void UIExtension::ActiveButton(engine::GameObject& obj) {
     if (auto* button = obj.getComponent<engine::Button>()) button->setEnabled(true);
 }
 
-void UIExtension::BanAllClick(engine::GameObject& obj) { obj.getOrAddComponent<engine::CanvasGroup>().interactable = false; }
+void UIExtension::BanAllClick(engine::GameObject& obj) {
+    obj.getOrAddComponent<engine::CanvasGroup>().interactable = false;
+}
 
-void UIExtension::ActiveAllClick(engine::GameObject& obj) { obj.getOrAddComponent<engine::CanvasGroup>().interactable = true; }
+void UIExtension::ActiveAllClick(engine::GameObject& obj) {
+    obj.getOrAddComponent<engine::CanvasGroup>().interactable = true;
+}
 
 void UIExtension::SettingLast(engine::GameObject& obj) { obj.setAsLastSibling(); }
 
@@ -102,6 +106,8 @@ void UIExtension::SetImage(engine::Image& mImage, const engine::Sprite* sprite) 
     mImage.setNativeSize();
 }
 
-void UIExtension::SetTransfromImage(engine::GameObject& obj, const engine::Sprite* sprite) { SetImage(GetImage(obj), sprite); }
+void UIExtension::SetTransfromImage(engine::GameObject& obj, const engine::Sprite* sprite) {
+    SetImage(GetImage(obj), sprite);
+}
 
 }  // namespace game

@@ -31,15 +31,24 @@ struct UISprite {
     Vec2 size;
 };
 constexpr UISprite kSprites[] = {
-    {"Sprite/ui/panel", {1080, 520}},       {kGreenButton, {110, 72}},
-    {kOrangeButton, {110, 72}},             {kBlueButton, {100, 100}},
-    {"Sprite/ui/bar_bg", {900, 44}},        {"Sprite/ui/bar_fill", {884, 28}},
-    {"Sprite/ui/bar_fill_gold", {884, 28}}, {"Sprite/ui/counter_bg", {400, 96}},
-    {"Sprite/ui/icon_cash", {76, 76}},      {"Sprite/ui/icon_coin", {76, 76}},
-    {"Sprite/ui/icon_card2048", {76, 76}},  {"Sprite/ui/icon_settings", {68, 68}},
-    {"Sprite/ui/icon_checkin", {68, 68}},   {"Sprite/ui/icon_phone", {68, 68}},
-    {"Sprite/ui/money_item", {72, 72}},     {"Sprite/ui/coin_item", {72, 72}},
-    {"Sprite/ui/toast_bg", {820, 110}},     {kSlotIcon, {84, 84}},
+    {"Sprite/ui/panel", {1080, 520}},
+    {kGreenButton, {110, 72}},
+    {kOrangeButton, {110, 72}},
+    {kBlueButton, {100, 100}},
+    {"Sprite/ui/bar_bg", {900, 44}},
+    {"Sprite/ui/bar_fill", {884, 28}},
+    {"Sprite/ui/bar_fill_gold", {884, 28}},
+    {"Sprite/ui/counter_bg", {400, 96}},
+    {"Sprite/ui/icon_cash", {76, 76}},
+    {"Sprite/ui/icon_coin", {76, 76}},
+    {"Sprite/ui/icon_card2048", {76, 76}},
+    {"Sprite/ui/icon_settings", {68, 68}},
+    {"Sprite/ui/icon_checkin", {68, 68}},
+    {"Sprite/ui/icon_phone", {68, 68}},
+    {"Sprite/ui/money_item", {72, 72}},
+    {"Sprite/ui/coin_item", {72, 72}},
+    {"Sprite/ui/toast_bg", {820, 110}},
+    {kSlotIcon, {84, 84}},
     {kLabelTag, {200, 34}},
 };
 
@@ -61,7 +70,8 @@ void registerUiContent(engine::Resources& resources) {
         toast.transform().size = {820, kToastLines * kToastLineHeight + 2 * kToastPadding.y};
         // Room for three lines: a long message wraps at the template's size instead of
         // shrinking, and the backing fits the lines it takes.
-        engine::Text& text = layout::addLabel(layout::place(toast, "Text", {}, {780, kToastLines * kToastLineHeight}), 40, false);
+        engine::Text& text =
+            layout::addLabel(layout::place(toast, "Text", {}, {780, kToastLines * kToastLineHeight}), 40, false);
         text.backing = resources.sprite("Sprite/ui/toast_bg");
         text.backingPadding = kToastPadding;
         toast.addComponent<ShowMessageToast>();

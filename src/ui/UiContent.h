@@ -1,8 +1,12 @@
 #pragma once
 // The UI framework's part of the game's content: the shared interface sprites (panels,
 // buttons, bars, counters, icons, the pop-up kit's parts), the toast and the fly-in items.
-namespace engine { class Resources; }
-namespace game::art { class ArtCatalog; }
+namespace engine {
+class Resources;
+}
+namespace game::art {
+class ArtCatalog;
+}
 
 namespace game {
 

@@ -17,7 +17,9 @@ namespace test_support {
 
 class HeadlessRun {
 public:
-    HeadlessRun() { log.setSink([](engine::LogLevel, std::string_view) {}); }
+    HeadlessRun() {
+        log.setSink([](engine::LogLevel, std::string_view) {});
+    }
 
     /// Keeps every log line in `lines`, also those written after the main screen switches the
     /// log off.

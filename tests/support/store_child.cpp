@@ -89,7 +89,6 @@ int main(int argc, char** argv) {
     if (mode == "crash") crashAfterOneFrame(database->preferences());
     if (mode == "frames") commitFramesUntilKilled(*database);
     if (mode == "hold")
-        for (std::string line; std::getline(std::cin, line);) {
-        }
+        for (std::string line; std::getline(std::cin, line);) {}
     return 0;
 }

@@ -27,7 +27,9 @@ void checkCommand(const ScriptCommand& c, int line) {
         case CommandKind::Wait: require(c.seconds >= 0 && c.seconds <= ScriptParser::kMaxWaitSeconds); break;
         case CommandKind::ClockSet: require(c.seconds >= 0 && c.seconds <= 2147483647.0); break;
         case CommandKind::DropDraw: require(c.column >= 0 && c.column < 4); break;
-        case CommandKind::Move: require(c.column >= 0 && c.column < 4 && c.target >= 0 && c.target < 4 && c.card >= 0); break;
+        case CommandKind::Move:
+            require(c.column >= 0 && c.column < 4 && c.target >= 0 && c.target < 4 && c.card >= 0);
+            break;
         case CommandKind::Click:
         case CommandKind::Open:
         case CommandKind::Inspect:

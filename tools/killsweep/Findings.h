@@ -10,14 +10,14 @@ namespace killsweep {
 
 struct Findings {
     long kills = 0;
-    long idleKills = 0;           ///< kills while the game waited for its next command
-    long lostWrites = 0;          ///< committed values that were not in the store after a kill
+    long idleKills = 0;   ///< kills while the game waited for its next command
+    long lostWrites = 0;  ///< committed values that were not in the store after a kill
     long unreadableStores = 0;
     long invalidBoards = 0;
     long ruleViolations = 0;
-    long scriptStops = 0;         ///< runs that ended on a move the game refused
-    long hangs = 0;               ///< moves that got no answer in time
-    long crashes = 0;             ///< runs that died by themselves
+    long scriptStops = 0;  ///< runs that ended on a move the game refused
+    long hangs = 0;        ///< moves that got no answer in time
+    long crashes = 0;      ///< runs that died by themselves
     long sanitizerReports = 0;
     long moves = 0;
     double simulatedSeconds = 0;

@@ -82,7 +82,8 @@ std::optional<std::string> GameProcess::readAnswer(double timeoutSeconds) {
             buffered_.erase(0, end + 1);
             if (!line.empty() && line.front() == '{') return line;
         }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) return std::nullopt;
         pollfd ready{output_, POLLIN, 0};
         if (poll(&ready, 1, static_cast<int>(left.count())) <= 0) continue;
@@ -128,8 +129,7 @@ std::string GameProcess::describeStuck(const std::string& stackFile) const {
     posix_spawn_file_actions_destroy(&actions);
     int status = 0;
     if (debugger > 0)
-        while (waitpid(debugger, &status, 0) < 0 && errno == EINTR) {
-        }
+        while (waitpid(debugger, &status, 0) < 0 && errno == EINTR) {}
     return "state " + state + ", " + cpu + " s of processor time" +
            (debugger > 0 ? ", stacks in " + stackFile : ", no gdb for its stacks");
 }
@@ -142,8 +142,7 @@ int GameProcess::finish() {
 
 int GameProcess::reap() {
     int status = 0;
-    while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {}
     pid_ = -1;
     return status;
 }

@@ -81,8 +81,8 @@ private:
         for (const auto& [key, value] : committed.items()) {
             const Json found = stored.value(key, Json());
             if (found != value)
-                findings_.note(findings_.lostWrites,
-                               label + ": " + key + " was " + value.dump() + " when committed, " + found.dump() + " after the kill");
+                findings_.note(findings_.lostWrites, label + ": " + key + " was " + value.dump() + " when committed, " +
+                                                         found.dump() + " after the kill");
         }
     }
 

@@ -97,8 +97,9 @@ bool PlaySession::answer() {
         hung_ = !process_.outputEnded();
         return false;
     }
-    findings_.slowestAnswerSeconds = std::max(
-        findings_.slowestAnswerSeconds, std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count());
+    findings_.slowestAnswerSeconds =
+        std::max(findings_.slowestAnswerSeconds,
+                 std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count());
     Json next = Json::parse(*line);
     if (const Json& panels = next["panels"]; !panels.empty()) ++findings_.panelsOnTop[panels.back().get<std::string>()];
     for (const Json& ad : next["ads"]) ++findings_.adsSettled[ad.value("kind", "") + " " + ad.value("settled", "")];
@@ -125,12 +126,13 @@ void PlaySession::end() {
     const int status = process_.finish();
     const std::string errors = fileText(errorFile_);
     if (hasSanitizerReport(errors)) findings_.note(findings_.sanitizerReports, "sanitizer report:\n" + errors);
-    else if (WIFSIGNALED(status)) findings_.note(findings_.crashes, "the game died by signal " + std::to_string(WTERMSIG(status)));
+    else if (WIFSIGNALED(status))
+        findings_.note(findings_.crashes, "the game died by signal " + std::to_string(WTERMSIG(status)));
     else if (const size_t refusal = errors.find("script line"); refusal != std::string::npos) {
         ++findings_.scriptStops;
         ++findings_.refusals[refusalReason(errors.substr(refusal))];
-    }
-    else if (status != 0) findings_.note(findings_.crashes, "the game ended with " + std::to_string(WEXITSTATUS(status)) + ": " + errors);
+    } else if (status != 0)
+        findings_.note(findings_.crashes, "the game ended with " + std::to_string(WEXITSTATUS(status)) + ": " + errors);
 }
 
 }  // namespace killsweep

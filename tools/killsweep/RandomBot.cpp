@@ -28,39 +28,42 @@ const std::map<std::string, Controls>& panelControls() {
         {"PopMergePanel", kClaim},
         {"PopMergePanelCoin", kClaim},
         {"PopLotteryPanel", kClaim},
-        {"PopMoneyPanel", {"selectCashOut0", "selectCashOut1", "selectCashOut2", "selectPayType0", "selectPayType1",
-                           "selectPayType2", "selectPayType3", "selectPayType4", "selectPayType5", "modifyEmail",
-                           "Step1/Button", "Step1/Close", "Step3/CashOut", "Step4/CashOut", "close"}},
-        {"PopMoneyPanel2", {"selectCashOut0", "selectCashOut1", "selectCashOut2", "selectPayType0", "selectPayType1",
-                            "modifyEmail", "Step1/Button", "Step1/Close", "close"}},
+        {"PopMoneyPanel",
+         {"selectCashOut0", "selectCashOut1", "selectCashOut2", "selectPayType0", "selectPayType1", "selectPayType2",
+          "selectPayType3", "selectPayType4", "selectPayType5", "modifyEmail", "Step1/Button", "Step1/Close",
+          "Step3/CashOut", "Step4/CashOut", "close"}},
+        {"PopMoneyPanel2",
+         {"selectCashOut0", "selectCashOut1", "selectCashOut2", "selectPayType0", "selectPayType1", "modifyEmail",
+          "Step1/Button", "Step1/Close", "close"}},
         {"KeyHelpPanel", {"close"}},
-        {"DeveloperMenu", {"PopCheckInPanel", "PopFiveStar", "PopFlyMoney", "PopGiveMoney", "PopGiveMoney200",
-                           "PopMerge2048Success", "PopMergePanel", "PopMergePanelCoin", "PopMergeSlot", "PopLotteryPanel",
-                           "PopMoneyPanel", "PopMoneyPanel2", "PopSettingPanel", "close"}},
+        {"DeveloperMenu",
+         {"PopCheckInPanel", "PopFiveStar", "PopFlyMoney", "PopGiveMoney", "PopGiveMoney200", "PopMerge2048Success",
+          "PopMergePanel", "PopMergePanelCoin", "PopMergeSlot", "PopLotteryPanel", "PopMoneyPanel", "PopMoneyPanel2",
+          "PopSettingPanel", "close"}},
     };
     return controls;
 }
 
 const std::array<const char*, 15> kOpenable{
-    "Pops/PopCheckInPanel", "Pops/PopFiveStar",      "Pops/PopFlyMoney",      "Pops/PopGiveMoney",
+    "Pops/PopCheckInPanel", "Pops/PopFiveStar",         "Pops/PopFlyMoney",   "Pops/PopGiveMoney",
     "Pops/PopGiveMoney200", "Pops/PopMerge2048Success", "Pops/PopMergePanel", "Pops/PopMergePanelCoin",
-    "Pops/PopMergeSlot",    "Pops/PopLotteryPanel",  "Pops/PopMoneyPanel",    "Pops/PopMoneyPanel2",
-    "Pops/PopSettingPanel", "Keys/KeyHelpPanel",     "Dev/DeveloperMenu"};
+    "Pops/PopMergeSlot",    "Pops/PopLotteryPanel",     "Pops/PopMoneyPanel", "Pops/PopMoneyPanel2",
+    "Pops/PopSettingPanel", "Keys/KeyHelpPanel",        "Dev/DeveloperMenu"};
 
 /// The main screen's buttons that open a panel.
 const std::array<const char*, 5> kScreenButtons{"settingBtn", "btnCheckIn", "btnIphone", "btnMoney", "btnCoin"};
 
 /// Keys of keyboard play: columns, picking up, deal, shuffle, music, help, back, developer menu.
 const std::array<const char*, 16> kKeys{"1", "2", "3", "4", "shift+1", "shift+2", "shift+3", "shift+4",
-                                        "d", "s",  "m", "?", "shift+?", "escape", "f1", "x"};
+                                        "d", "s", "m", "?", "shift+?", "escape",  "f1",      "x"};
 
 /// Account texts typed into the two fields: a match, a mismatch, a phone number, no account
 /// at all, nothing.
 const std::array<std::array<const char*, 2>, 5> kAccounts{{{"player@example.org", "player@example.org"},
-                                                            {"player@example.org", "other@example.org"},
-                                                            {"5511987654321", "5511987654321"},
-                                                            {"not an account", "not an account"},
-                                                            {"\"\"", "\"\""}}};
+                                                           {"player@example.org", "other@example.org"},
+                                                           {"5511987654321", "5511987654321"},
+                                                           {"not an account", "not an account"},
+                                                           {"\"\"", "\"\""}}};
 
 /// How the withdrawal panels' stored step of their first tier picks the control its page shows.
 struct WithdrawalSteps {
@@ -69,7 +72,8 @@ struct WithdrawalSteps {
 };
 const std::map<std::string, WithdrawalSteps>& withdrawalSteps() {
     static const std::map<std::string, WithdrawalSteps> steps{
-        {"PopMoneyPanel", {"cash1000Step", {{0, "selectCashOut0"}, {1, "Step1/Button"}, {3, "Step3/CashOut"}, {4, "Step4/CashOut"}}}},
+        {"PopMoneyPanel",
+         {"cash1000Step", {{0, "selectCashOut0"}, {1, "Step1/Button"}, {3, "Step3/CashOut"}, {4, "Step4/CashOut"}}}},
         {"PopMoneyPanel2", {"coin6800Step", {{0, "selectCashOut0"}, {1, "Step1/Button"}}}},
     };
     return steps;
@@ -141,7 +145,8 @@ std::string RandomBot::boardMove(const Json& dump) {
         const int from = below(4);
         const int height = columns.is_array() ? static_cast<int>(columns[from].size()) : 0;
         if (height == 0) return "drop-draw " + std::to_string(from) + "\n";
-        return "move " + std::to_string(from) + " " + std::to_string(below(height)) + " " + std::to_string(below(4)) + "\n";
+        return "move " + std::to_string(from) + " " + std::to_string(below(height)) + " " + std::to_string(below(4)) +
+               "\n";
     }
     if (roll < 64) return "click DealButton\n";
     if (roll < 69) return "click ShuffleButton\n";
@@ -158,7 +163,7 @@ std::string RandomBot::keyMove() { return std::string("key ") + pick(kKeys) + "\
 std::string RandomBot::panelMove(const Json& dump, const std::string& panel) {
     const auto known = panelControls().find(panel);
     if (known == panelControls().end()) return "";  // a panel that closes by itself, or a toast
-    if (chance(0.08)) return keyMove();  // keys reach the panel on top, or are refused
+    if (chance(0.08)) return keyMove();             // keys reach the panel on top, or are refused
     const auto steps = withdrawalSteps().find(panel);
     if (steps != withdrawalSteps().end()) {
         if (chance(0.2)) return accountEntry(panel);
@@ -172,7 +177,8 @@ std::string RandomBot::panelMove(const Json& dump, const std::string& panel) {
 
 std::string RandomBot::accountEntry(const std::string& panel) {
     const auto& account = pick(kAccounts);
-    return "type " + panel + "/Step1/InputField " + account[0] + "\ntype " + panel + "/Step1/InputField2 " + account[1] + "\n";
+    return "type " + panel + "/Step1/InputField " + account[0] + "\ntype " + panel + "/Step1/InputField2 " +
+           account[1] + "\n";
 }
 
 }  // namespace killsweep

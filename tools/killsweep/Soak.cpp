@@ -21,7 +21,8 @@ Findings runSoak(const SoakOptions& options) {
     // A refused move ends a run; the next run goes on with the same saved game.
     for (uint32_t run = 0; findings.simulatedSeconds < options.seconds && findings.failures() == 0; ++run) {
         PlaySession session(options.binary, dataDir, dataDir + ".log", options.seed + run, bot, findings);
-        for (bool alive = session.start(); alive && findings.simulatedSeconds + session.playedSeconds() < options.seconds;)
+        for (bool alive = session.start();
+             alive && findings.simulatedSeconds + session.playedSeconds() < options.seconds;)
             alive = session.play(kMaxWaitSeconds);
         findings.simulatedSeconds += session.playedSeconds();
         session.end();

@@ -28,8 +28,7 @@ std::string quickCheck(const std::string& file) {
         if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
             sqlite3_step(check) == SQLITE_ROW)
             answer = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-        else
-            answer = sqlite3_errmsg(db);
+        else answer = sqlite3_errmsg(db);
         sqlite3_finalize(check);
     }
     sqlite3_close(db);
@@ -47,14 +46,16 @@ double number(const Json& prefs, const char* key) { return prefs.contains(key) ?
 std::string shown(const Json& prefs, const char* key) { return prefs.value(key, Json()).dump(); }
 
 // Balances the player spends from, but never below zero.
-constexpr const char* kBalances[] = {"money_amount", "card_amount", "pending_card_amount", "count2048", "paypal_amount"};
+constexpr const char* kBalances[] = {"money_amount", "card_amount", "pending_card_amount", "count2048",
+                                     "paypal_amount"};
 // Totals that only ever grow.
 constexpr const char* kTotals[] = {"videoCount", "siginTimes", "LTV"};
 
 void checkSignIn(const Json& before, const Json& after, std::vector<std::string>& violations) {
     // One sign-in a day: a move signs in at most once, and only on a day other than the last one's.
     const double added = number(after, "siginTimes") - number(before, "siginTimes");
-    if (added > 1) violations.push_back("siginTimes rose by " + std::to_string(static_cast<long>(added)) + " in one move");
+    if (added > 1)
+        violations.push_back("siginTimes rose by " + std::to_string(static_cast<long>(added)) + " in one move");
     if (added > 0 && shown(after, "SiginDataTime") == shown(before, "SiginDataTime"))
         violations.push_back("a second sign-in on the day " + shown(after, "SiginDataTime"));
 }
@@ -130,7 +131,8 @@ std::vector<std::string> ruleViolations(const Json& before, const Json& after) {
         if (number(after, key) < 0) violations.push_back(std::string(key) + " went below zero");
     for (const char* key : kTotals)
         if (number(after, key) < number(before, key))
-            violations.push_back(std::string(key) + " went down from " + shown(before, key) + " to " + shown(after, key));
+            violations.push_back(std::string(key) + " went down from " + shown(before, key) + " to " +
+                                 shown(after, key));
     if (number(before, "startTime") != 0 && number(after, "startTime") != number(before, "startTime"))
         violations.push_back("the first-start time changed");
     checkSignIn(before, after, violations);

@@ -26,8 +26,9 @@ struct WithdrawalStepKey {
     int lastStep;
 };
 inline constexpr WithdrawalStepKey kWithdrawalStepKeys[] = {
-    {"cash1000Step", game::kCashLastStep}, {"cash1500Step", game::kCashLastStep}, {"cash2000Step", game::kCashLastStep},
-    {"coin6800Step", game::kCoinLastStep}, {"coin12800Step", game::kCoinLastStep}, {"coin17800Step", game::kCoinLastStep},
+    {"cash1000Step", game::kCashLastStep},  {"cash1500Step", game::kCashLastStep},
+    {"cash2000Step", game::kCashLastStep},  {"coin6800Step", game::kCoinLastStep},
+    {"coin12800Step", game::kCoinLastStep}, {"coin17800Step", game::kCoinLastStep},
 };
 
 /// What is wrong with the saved board in `prefs`; nullopt when it is a valid board.

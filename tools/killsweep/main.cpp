@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
     app.add_option("--binary", binary, "the cardmerge binary")->required()->check(CLI::ExistingFile);
     app.add_option("--kills", kills, "kills in all")->check(CLI::PositiveNumber);
     app.add_option("--jobs", jobs, "games played at once")->check(CLI::Range(1, 64));
-    app.add_option("--soak", soakSeconds, "play this many simulated seconds without kills instead")->check(CLI::PositiveNumber);
+    app.add_option("--soak", soakSeconds, "play this many simulated seconds without kills instead")
+        ->check(CLI::PositiveNumber);
     app.add_option("--seed", seed, "seed of the bot");
     app.add_option("--work-dir", workDir, "where the data folders go (kept when something failed)");
     CLI11_PARSE(app, argc, argv);

@@ -32,7 +32,9 @@ public:
         std::string bar(static_cast<size_t>(filled), '#');
         bar.resize(kWidth, '.');
         if (left < 0) std::fprintf(stderr, "\r[%s] %3d%%   --:-- left", bar.c_str(), static_cast<int>(share * 100));
-        else std::fprintf(stderr, "\r[%s] %3d%% %4d:%02d left", bar.c_str(), static_cast<int>(share * 100), left / 60, left % 60);
+        else
+            std::fprintf(stderr, "\r[%s] %3d%% %4d:%02d left", bar.c_str(), static_cast<int>(share * 100), left / 60,
+                         left % 60);
         std::fflush(stderr);
     }
     void finish() {

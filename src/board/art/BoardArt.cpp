@@ -38,8 +38,8 @@ void barBackground(Vec2 size, Picture& p) {
     p.roundRect(bar, 56, Paint::vertical(hex(0x2A3A7A), hex(0x151C40)));
     p.roundRect({24, 22, size.x - 48, 6}, 3, Paint::solid(hex(0xFFFFFF, 0.18f)));
     // The draw card's home, a soft well with a glowing rim.
-    const Box well{size.x / 2 - kDrawSlotSize.x / 2, size.y / 2 - kDrawCardOffsetY - kDrawSlotSize.y / 2, kDrawSlotSize.x,
-                   kDrawSlotSize.y};
+    const Box well{size.x / 2 - kDrawSlotSize.x / 2, size.y / 2 - kDrawCardOffsetY - kDrawSlotSize.y / 2,
+                   kDrawSlotSize.x, kDrawSlotSize.y};
     p.circle(well.centre(), 190, Paint::radial(hex(0x6FB7FF, 0.28f), hex(0x6FB7FF, 0)));
     outlinedBox(p, well, 30, Paint::solid(hex(0x0B1030, 0.45f)), hex(0x9CCBFF, 0.45f), 4);
 }
@@ -134,7 +134,8 @@ void whirlLines(Vec2 size, Picture& p) {
             const float r = reach * (0.08f + 0.84f * t);
             const float dot = reach * 0.055f * (1 - 0.75f * t);
             const Color color = hex(arm % 2 ? 0xFFFFFF : 0xA8F0FF, 0.55f - 0.4f * t);
-            p.circle({c.x + r * std::cos(angle), c.y + r * std::sin(angle)}, dot, Paint::solid(color)).feather = dot * 0.6f;
+            p.circle({c.x + r * std::cos(angle), c.y + r * std::sin(angle)}, dot, Paint::solid(color)).feather =
+                dot * 0.6f;
         }
 }
 

@@ -8,8 +8,8 @@ namespace game::art {
 /// Column centres relative to the board's centre.
 inline constexpr float kLaneCentres[] = {-382.5f, -127.5f, 127.5f, 382.5f};
 inline constexpr float kLaneWidth = 240;
-inline constexpr float kLaneTop = 86;         ///< from the board picture's top
-inline constexpr float kLaneBottomGap = 84;   ///< from its bottom
+inline constexpr float kLaneTop = 86;        ///< from the board picture's top
+inline constexpr float kLaneBottomGap = 84;  ///< from its bottom
 /// The draw card rests this far above the bar's centre.
 inline constexpr float kDrawCardOffsetY = 40;
 inline constexpr engine::Vec2 kDrawSlotSize{252, 212};

@@ -18,8 +18,8 @@ struct Swatch {
 };
 // Okabe-Ito hues first, then deeper shades; lightness alternates between neighbours.
 constexpr Swatch kSwatches[] = {
-    {2, 0x56B4E9, false},   {4, 0x009E73, false},  {8, 0xE69F00, false},   {16, 0xCC79A7, false},
-    {32, 0x0072B2, false},  {64, 0xD55E00, false}, {128, 0xF0E442, true},  {256, 0x6A3D9A, false},
+    {2, 0x56B4E9, false},   {4, 0x009E73, false},    {8, 0xE69F00, false},   {16, 0xCC79A7, false},
+    {32, 0x0072B2, false},  {64, 0xD55E00, false},   {128, 0xF0E442, true},  {256, 0x6A3D9A, false},
     {512, 0x455A64, false}, {1024, 0x9E2A2B, false}, {2048, 0xFFC31F, true},
 };
 
@@ -73,7 +73,8 @@ void paintCardCentred(int value, Vec2 size, float fill, Picture& out) {
 
 void addCardArt(ArtCatalog& catalog) {
     for (int value = 2; value <= 2048; value *= 2)
-        catalog.add("Sprite/game/kp" + std::to_string(value) + "_img", [value](Vec2 size, Picture& out) { paintCard(value, size, out); });
+        catalog.add("Sprite/game/kp" + std::to_string(value) + "_img",
+                    [value](Vec2 size, Picture& out) { paintCard(value, size, out); });
 }
 
 }  // namespace game::art

@@ -46,7 +46,9 @@ void payButton(Vec2 size, Picture& p, bool selected) {
     const float r = shortSide(size) * 0.16f;
     const Box body{4, 4, size.x - 8, size.y - 8};
     softShadow(p, body, r, 0.25f, 6);
-    p.roundRect(body, r, selected ? Paint::vertical(hex(0xF1FFF3), hex(0xD5F5DC)) : Paint::vertical(hex(0xFFFFFF), hex(0xE9EEF8)));
+    p.roundRect(
+        body, r,
+        selected ? Paint::vertical(hex(0xF1FFF3), hex(0xD5F5DC)) : Paint::vertical(hex(0xFFFFFF), hex(0xE9EEF8)));
     p.roundRect(body, r, Paint::solid(selected ? hex(0x2DB84C) : hex(0x9AA6C2, 0.7f))).stroke = selected ? 7.f : 3.f;
 }
 
@@ -54,8 +56,10 @@ void payTag(Vec2 size, Picture& p) {
     const Vec2 c{size.x / 2, size.y / 2};
     const float k = shortSide(size);
     p.circle(c, k * 0.46f, Paint::solid(hex(0x2DB84C)));
-    p.roundRect({c.x - k * 0.24f, c.y - k * 0.02f, k * 0.2f, k * 0.1f}, k * 0.05f, Paint::solid(hex(0xFFFFFF))).rotation = 45;
-    p.roundRect({c.x - k * 0.1f, c.y - k * 0.07f, k * 0.36f, k * 0.1f}, k * 0.05f, Paint::solid(hex(0xFFFFFF))).rotation = -50;
+    p.roundRect({c.x - k * 0.24f, c.y - k * 0.02f, k * 0.2f, k * 0.1f}, k * 0.05f, Paint::solid(hex(0xFFFFFF)))
+        .rotation = 45;
+    p.roundRect({c.x - k * 0.1f, c.y - k * 0.07f, k * 0.36f, k * 0.1f}, k * 0.05f, Paint::solid(hex(0xFFFFFF)))
+        .rotation = -50;
 }
 
 void rowBack(Vec2 size, Picture& p) {

@@ -64,7 +64,8 @@ void MixBuffer::addTone(float startSeconds, const Tone& tone) {
     };
     std::vector<Partial> partials;
     for (size_t k = 0; k < std::min(tone.ratios.size(), tone.gains.size()); ++k)
-        partials.push_back({1, 0, 1, 0, tone.gains[k], std::exp(-4.f * static_cast<float>(k) / kSampleRate)});  // higher ones fade faster
+        partials.push_back({1, 0, 1, 0, tone.gains[k],
+                            std::exp(-4.f * static_cast<float>(k) / kSampleRate)});  // higher ones fade faster
     const auto aim = [&](float bend) {
         for (size_t k = 0; k < partials.size(); ++k) {
             const float w = kTwoPi * tone.frequency * tone.ratios[k] * bend / kSampleRate;
@@ -127,8 +128,9 @@ std::vector<int16_t> MixBuffer::toPcm(float peak) const {
     for (float s : samples_) loudest = std::max(loudest, std::fabs(s));
     const float scale = loudest > 0 ? peak * 32767.f / loudest : 0.f;
     std::vector<int16_t> pcm(samples_.size());
-    std::transform(samples_.begin(), samples_.end(), pcm.begin(),
-                   [&](float s) { return static_cast<int16_t>(std::lround(std::clamp(s * scale, -32767.f, 32767.f))); });
+    std::transform(samples_.begin(), samples_.end(), pcm.begin(), [&](float s) {
+        return static_cast<int16_t>(std::lround(std::clamp(s * scale, -32767.f, 32767.f)));
+    });
     return pcm;
 }
 

@@ -32,7 +32,8 @@ public:
 
     void addTone(float startSeconds, const Tone& tone);
     /// Noise through a band-pass whose centre slides from `fromHz` to `toHz`.
-    void addSweptNoise(float startSeconds, float fromHz, float toHz, float gain, const Envelope& envelope, uint32_t seed);
+    void addSweptNoise(float startSeconds, float fromHz, float toHz, float gain, const Envelope& envelope,
+                       uint32_t seed);
 
     /// Scales to `peak` (0..1 of full scale) and converts to 16-bit samples.
     std::vector<int16_t> toPcm(float peak) const;

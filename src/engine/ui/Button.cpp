@@ -5,9 +5,7 @@
 
 namespace engine {
 
-bool Button::canBePressed() const {
-    return interactable && isActiveAndEnabled() && groupsInteractable(gameObject());
-}
+bool Button::canBePressed() const { return interactable && isActiveAndEnabled() && groupsInteractable(gameObject()); }
 
 void Button::click() {
     if (!canBePressed()) return;

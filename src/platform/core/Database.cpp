@@ -44,7 +44,8 @@ std::unique_ptr<Database> Database::open(const std::string& dataDir, const engin
         else log.error(message);
         return nullptr;
     };
-    const std::string locked = "another cardmerge is already running on the data folder " + dataDir + "; close it first";
+    const std::string locked =
+        "another cardmerge is already running on the data folder " + dataDir + "; close it first";
     if (std::optional<std::string> problem = data_folder::create(dataDir)) return fail(*problem);
     // The folder is held before the file is touched, so that of two games started at once
     // exactly one goes on; the other changes nothing.
@@ -69,8 +70,8 @@ std::unique_ptr<Database> Database::open(const std::string& dataDir, const engin
             if (target.empty())
                 return fail("the saved game " + path + " cannot be read (" + result.reason +
                             ") and cannot be moved aside (" + ec.message() + "); move or delete it yourself");
-            log.error("the saved game " + path + " cannot be read (" + result.reason + "); it was moved to " +
-                      target + " and the game starts fresh");
+            log.error("the saved game " + path + " cannot be read (" + result.reason + "); it was moved to " + target +
+                      " and the game starts fresh");
             continue;
         }
         return fail("cannot open the saved game " + path + " (" + result.reason +
@@ -103,9 +104,10 @@ Database::OpenResult Database::checkFile() {
     if (sqlite3_db_readonly(db_.get(), "main") == 1 && ::access(path_.c_str(), W_OK) == 0)
         return {OpenResult::Unreadable, "the file is damaged"};
 
-    sqlite::Statement header = sqlite::prepare(
-        db_.get(), "SELECT application_id, (SELECT count(*) FROM sqlite_master WHERE name NOT LIKE 'sqlite%') "
-                   "FROM pragma_application_id");
+    sqlite::Statement header =
+        sqlite::prepare(db_.get(),
+                        "SELECT application_id, (SELECT count(*) FROM sqlite_master WHERE name NOT LIKE 'sqlite%') "
+                        "FROM pragma_application_id");
     if (!header || sqlite3_step(header.get()) != SQLITE_ROW) return checkFailure();
     const int64_t applicationId = sqlite3_column_int64(header.get(), 0);
     const int64_t schemaObjects = sqlite3_column_int64(header.get(), 1);
@@ -136,7 +138,8 @@ Database::OpenResult Database::takeOver() {
 }
 
 std::optional<std::string> Database::storedDefinition(const std::string& name, bool& readFailed) const {
-    sqlite::Statement find = sqlite::prepare(db_.get(), "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?1");
+    sqlite::Statement find =
+        sqlite::prepare(db_.get(), "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?1");
     readFailed = !find;
     if (!find) return std::nullopt;
     sqlite::bind(find.get(), 1, name);
@@ -159,7 +162,8 @@ Database::OpenResult Database::lastFailure() const { return failure(sqlite3_exte
 Database::OpenResult Database::checkFailure() const {
     // The checks are fixed statements that are sound: a plain error from one of them comes from
     // what the file holds (a header naming a schema format SQLite does not know, say).
-    if ((sqlite3_extended_errcode(db_.get()) & 0xff) == SQLITE_ERROR) return {OpenResult::Unreadable, "the file is damaged"};
+    if ((sqlite3_extended_errcode(db_.get()) & 0xff) == SQLITE_ERROR)
+        return {OpenResult::Unreadable, "the file is damaged"};
     return lastFailure();
 }
 

@@ -21,7 +21,7 @@ struct sqlite3;
 namespace engine {
 class Clock;
 class Log;
-}
+}  // namespace engine
 
 namespace platform {
 

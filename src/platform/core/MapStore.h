@@ -8,7 +8,9 @@
 
 #include "platform/core/PreferenceStore.h"
 
-namespace engine { class Log; }
+namespace engine {
+class Log;
+}
 
 namespace platform {
 

@@ -26,30 +26,30 @@ constexpr size_t kKeysNamed = 5;
 std::optional<PrefValue> decodeValue(sqlite3_stmt* row) {
     const int storage = sqlite3_column_type(row, 2);
     switch (sqlite3_column_int(row, 1)) {
-    case kIntType: {
-        const sqlite3_int64 value = sqlite3_column_int64(row, 2);
-        if (storage != SQLITE_INTEGER || value < std::numeric_limits<int32_t>::min() ||
-            value > std::numeric_limits<int32_t>::max())
-            return std::nullopt;
-        return static_cast<int32_t>(value);
-    }
-    case kFloatType:
-        // SQLite keeps no NaN: it stores NULL instead, so NULL reads back as the NaN written.
-        if (storage == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
-        if (storage != SQLITE_FLOAT) return std::nullopt;
-        return static_cast<float>(sqlite3_column_double(row, 2));
-    case kTextType:
-        if (storage != SQLITE_TEXT) return std::nullopt;
-        return sqlite::columnText(row, 2);
-    default:
-        return std::nullopt;
+        case kIntType: {
+            const sqlite3_int64 value = sqlite3_column_int64(row, 2);
+            if (storage != SQLITE_INTEGER || value < std::numeric_limits<int32_t>::min() ||
+                value > std::numeric_limits<int32_t>::max())
+                return std::nullopt;
+            return static_cast<int32_t>(value);
+        }
+        case kFloatType:
+            // SQLite keeps no NaN: it stores NULL instead, so NULL reads back as the NaN written.
+            if (storage == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
+            if (storage != SQLITE_FLOAT) return std::nullopt;
+            return static_cast<float>(sqlite3_column_double(row, 2));
+        case kTextType:
+            if (storage != SQLITE_TEXT) return std::nullopt;
+            return sqlite::columnText(row, 2);
+        default: return std::nullopt;
     }
 }
 
 }  // namespace
 
 PreferenceTable::PreferenceTable(Database& database, engine::Log& log)
-    : MapStore(log), DatabaseTable("prefs", "(key TEXT PRIMARY KEY, type INTEGER NOT NULL, value) WITHOUT ROWID"),
+    : MapStore(log),
+      DatabaseTable("prefs", "(key TEXT PRIMARY KEY, type INTEGER NOT NULL, value) WITHOUT ROWID"),
       database_(database) {}
 
 bool PreferenceTable::flush() { return database_.commit(); }
@@ -85,9 +85,8 @@ bool PreferenceTable::load(sqlite3* db) {
 
 bool PreferenceTable::writePending(sqlite3* db) {
     if (!upsert_) upsert_ = sqlite::prepare(db, kUpsert);
-    return upsert_ && forEachPending([this](const std::string& key, const PrefValue& value) {
-               return writeRow(key, value);
-           });
+    return upsert_ &&
+           forEachPending([this](const std::string& key, const PrefValue& value) { return writeRow(key, value); });
 }
 
 bool PreferenceTable::writeRow(const std::string& key, const PrefValue& value) {

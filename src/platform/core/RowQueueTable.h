@@ -9,7 +9,9 @@
 #include "platform/core/DatabaseTable.h"
 #include "platform/core/SqliteHandles.h"
 
-namespace engine { class Log; }
+namespace engine {
+class Log;
+}
 
 namespace platform {
 

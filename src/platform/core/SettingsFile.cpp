@@ -71,7 +71,8 @@ KeyReader identifier(std::string& field, TextForm form) {
 KeyReader text(std::string& field, bool mayBeEmpty) {
     return [&field, mayBeEmpty](const toml::node& node) -> std::optional<Problem> {
         const std::optional<std::string> value = node.value_exact<std::string>();
-        if (!value || (!mayBeEmpty && value->empty())) return Problem(mayBeEmpty ? "a text" : "a text that is not empty");
+        if (!value || (!mayBeEmpty && value->empty()))
+            return Problem(mayBeEmpty ? "a text" : "a text that is not empty");
         field = *value;
         return std::nullopt;
     };
@@ -93,7 +94,8 @@ KeyReader number(double& field, double lo, double hi, bool anyNumber = false) {
     return [&field, lo, hi, anyNumber](const toml::node& node) -> std::optional<Problem> {
         std::optional<double> value = node.value_exact<double>();
         if (!value)
-            if (const std::optional<int64_t> integer = node.value_exact<int64_t>()) value = static_cast<double>(*integer);
+            if (const std::optional<int64_t> integer = node.value_exact<int64_t>())
+                value = static_cast<double>(*integer);
         if (!value) return Problem("a number");
         if (!anyNumber && !(std::isfinite(*value) && *value >= lo && *value <= hi)) {
             std::ostringstream range;

@@ -29,21 +29,22 @@ std::string columnText(sqlite3_stmt* row, int column) {
 
 std::string plainReason(sqlite3* db, int code) {
     if (code == SQLITE_READONLY_DIRECTORY) return "the data folder is read-only";
-    if ((code & 0xff) == SQLITE_READONLY || (db && sqlite3_db_readonly(db, "main") == 1)) return "the file is read-only";
+    if ((code & 0xff) == SQLITE_READONLY || (db && sqlite3_db_readonly(db, "main") == 1))
+        return "the file is read-only";
     switch (code & 0xff) {
-    case SQLITE_NOTADB: return "the file is not a database";
-    case SQLITE_CORRUPT: return "the file is damaged";
-    case SQLITE_FULL: return "the disk is full";
-    case SQLITE_CANTOPEN: return "the file cannot be opened";
-    case SQLITE_PERM:
-    case SQLITE_AUTH: return "permission denied";
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED: return "another program holds the file";
-    case SQLITE_NOMEM: return "out of memory";
-    case SQLITE_IOERR:
-        return code == SQLITE_IOERR_READ || code == SQLITE_IOERR_SHORT_READ ? "the disk could not be read"
-                                                                            : "the disk refused to write";
-    default: return sqlite3_errstr(code);
+        case SQLITE_NOTADB: return "the file is not a database";
+        case SQLITE_CORRUPT: return "the file is damaged";
+        case SQLITE_FULL: return "the disk is full";
+        case SQLITE_CANTOPEN: return "the file cannot be opened";
+        case SQLITE_PERM:
+        case SQLITE_AUTH: return "permission denied";
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return "another program holds the file";
+        case SQLITE_NOMEM: return "out of memory";
+        case SQLITE_IOERR:
+            return code == SQLITE_IOERR_READ || code == SQLITE_IOERR_SHORT_READ ? "the disk could not be read"
+                                                                                : "the disk refused to write";
+        default: return sqlite3_errstr(code);
     }
 }
 

@@ -2,7 +2,9 @@
 // Prepares ahead what drawing a world will need the first time (pictures rasterised, texts
 // shaped, their textures made), a slice at a time, so a frame that shows it for the first time
 // costs no more than any other. What is prepared is kept until it is drawn.
-namespace engine { class GameObject; }
+namespace engine {
+class GameObject;
+}
 
 namespace platform::media {
 

@@ -34,7 +34,9 @@ public:
     void hold(bool on) { holding_ = on; }
     void endFrame() {
         if (++frame_ % kSweepEvery != 0) return;
-        std::erase_if(entries_, [&](const auto& item) { return frame_ - item.second.lastUsed > kKeepFrames && !item.second.held; });
+        std::erase_if(entries_, [&](const auto& item) {
+            return frame_ - item.second.lastUsed > kKeepFrames && !item.second.held;
+        });
     }
     /// Lets go at once of everything not used this frame.
     void keepOnlyThisFrame() {

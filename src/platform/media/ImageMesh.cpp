@@ -15,7 +15,8 @@ Vec2 uvOf(Vec2 local, Vec2 size) { return {local.x / size.x + 0.5f, 0.5f - local
 Vec2 rimPoint(float degrees, Vec2 half) {
     const float a = engine::radians(degrees);
     const float c = std::cos(a), s = std::sin(a);
-    const float t = std::min(std::fabs(c) > 1e-6f ? half.x / std::fabs(c) : 1e9f, std::fabs(s) > 1e-6f ? half.y / std::fabs(s) : 1e9f);
+    const float t = std::min(std::fabs(c) > 1e-6f ? half.x / std::fabs(c) : 1e9f,
+                             std::fabs(s) > 1e-6f ? half.y / std::fabs(s) : 1e9f);
     return {c * t, s * t};
 }
 
@@ -36,7 +37,8 @@ void buildRadial(float fill, Vec2 size, Mesh& out) {
         const Vec2 p = rimPoint(start - s, half);
         out.vertices.push_back({p, uvOf(p, size)});
     }
-    for (int i = 1; i + 1 < static_cast<int>(out.vertices.size()); ++i) out.indices.insert(out.indices.end(), {0, i, i + 1});
+    for (int i = 1; i + 1 < static_cast<int>(out.vertices.size()); ++i)
+        out.indices.insert(out.indices.end(), {0, i, i + 1});
 }
 }  // namespace
 
@@ -49,7 +51,8 @@ void Mesh::addQuad(Vec2 lo, Vec2 hi, Vec2 uv0, Vec2 uv1) {
     indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
-void buildImageMesh(engine::Image::Type type, engine::Image::FillMethod method, float fillAmount, Vec2 size, Mesh& out) {
+void buildImageMesh(engine::Image::Type type, engine::Image::FillMethod method, float fillAmount, Vec2 size,
+                    Mesh& out) {
     out.clear();
     if (size.x <= 0 || size.y <= 0) return;
     const Vec2 lo = size * -0.5f, hi = size * 0.5f;

@@ -39,7 +39,8 @@ uint64_t paintedFingerprint(const Picture& picture, int width, int height) {
         f.mix(s.paint.kind);
         mixColor(f, s.paint.from);
         mixColor(f, s.paint.to);
-        for (float v : {s.box.x, s.box.y, s.box.w, s.box.h, s.radius, s.stroke, s.feather, s.rotation, s.fontSize}) f.mix(v);
+        for (float v : {s.box.x, s.box.y, s.box.w, s.box.h, s.radius, s.stroke, s.feather, s.rotation, s.fontSize})
+            f.mix(v);
         f.mix(s.erase);
         f.mix(s.bold);
         f.mix(s.points.size());
@@ -67,7 +68,8 @@ std::optional<PixelImage> PaintedPixels::load(uint64_t fingerprint, int width, i
         header.width != width || header.height != height)
         return std::nullopt;
     PixelImage image{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4)};
-    if (!in.read(reinterpret_cast<char*>(image.rgba.data()), static_cast<std::streamsize>(image.rgba.size()))) return std::nullopt;
+    if (!in.read(reinterpret_cast<char*>(image.rgba.data()), static_cast<std::streamsize>(image.rgba.size())))
+        return std::nullopt;
     if (in.peek() != std::ifstream::traits_type::eof()) return std::nullopt;  // longer than it says: not ours
     return image;
 }

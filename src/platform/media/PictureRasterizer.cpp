@@ -13,7 +13,6 @@ namespace {
 using engine::Color;
 using engine::Vec2;
 
-
 float length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
 /// A shape mapped to pixel space, ready to answer "how far is this pixel from the edge".
@@ -87,7 +86,8 @@ bool mapShape(const Shape& shape, float sx, float sy, int width, int height, Pix
         double area = 0;
         for (size_t i = 0; i < shape.points.size(); ++i) {
             const Vec2 p{shape.points[i].x * sx, shape.points[i].y * sy};
-            const Vec2 q{shape.points[(i + 1) % shape.points.size()].x * sx, shape.points[(i + 1) % shape.points.size()].y * sy};
+            const Vec2 q{shape.points[(i + 1) % shape.points.size()].x * sx,
+                         shape.points[(i + 1) % shape.points.size()].y * sy};
             out.points.push_back(p);
             area += p.x * q.y - q.x * p.y;
             lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
@@ -113,8 +113,9 @@ bool mapShape(const Shape& shape, float sx, float sy, int width, int height, Pix
         out.sinR = std::sin(angle);
         reach = shape.rotation == 0 ? 0 : length(out.half);
     }
-    if (!std::isfinite(out.centre.x) || !std::isfinite(out.centre.y) || !std::isfinite(reach) || !std::isfinite(out.half.x) ||
-        !std::isfinite(out.half.y) || !std::isfinite(out.edge) || !std::isfinite(out.stroke))
+    if (!std::isfinite(out.centre.x) || !std::isfinite(out.centre.y) || !std::isfinite(reach) ||
+        !std::isfinite(out.half.x) || !std::isfinite(out.half.y) || !std::isfinite(out.edge) ||
+        !std::isfinite(out.stroke))
         return false;
     const Vec2 extent = reach > 0 ? Vec2{reach, reach} : out.half;
     const float margin = out.edge + 1;
@@ -246,12 +247,13 @@ void paintText(const Shape& shape, float sx, float sy, GlyphSource& fonts, Pixel
     const float k = std::min(sx, sy);
     const int size = pixelRound(shape.fontSize * k, 0, kMaxTextPixels);
     const float bx = shape.box.x * sx, by = shape.box.y * sy;
-    const TextBlock block =
-        layoutText(shape.text, size, shape.bold, {shape.box.w * sx, shape.box.h * sy}, engine::Text::Align::Center, fonts);
+    const TextBlock block = layoutText(shape.text, size, shape.bold, {shape.box.w * sx, shape.box.h * sy},
+                                       engine::Text::Align::Center, fonts);
     for (const PlacedRun& run : block.runs) {
         const GlyphCoverage glyphs = fonts.coverage(run.face, shape.bold, block.pixelSize, run.text);
         const Color color = run.color.value_or(shape.paint.from);
-        const int left = pixelRound(bx + run.x, -kPixelLimit, kPixelLimit), top = pixelRound(by + run.top, -kPixelLimit, kPixelLimit);
+        const int left = pixelRound(bx + run.x, -kPixelLimit, kPixelLimit),
+                  top = pixelRound(by + run.top, -kPixelLimit, kPixelLimit);
         for (int gy = 0; gy < glyphs.height; ++gy) {
             const int y = top + gy;
             if (y < 0 || y >= image.height) continue;
@@ -259,7 +261,8 @@ void paintText(const Shape& shape, float sx, float sy, GlyphSource& fonts, Pixel
             for (int gx = 0; gx < glyphs.width; ++gx) {
                 const int x = left + gx;
                 if (x < 0 || x >= image.width) continue;
-                if (src[gx]) blend(image.rgba.data() + (static_cast<size_t>(y) * image.width + x) * 4, color, src[gx] / 255.f);
+                if (src[gx])
+                    blend(image.rgba.data() + (static_cast<size_t>(y) * image.width + x) * 4, color, src[gx] / 255.f);
             }
         }
     }
@@ -269,16 +272,19 @@ void unpremultiply(PixelImage& image) {
     for (size_t i = 0; i < image.rgba.size(); i += 4) {
         const int a = image.rgba[i + 3];
         if (a == 0 || a == 255) continue;
-        for (int c = 0; c < 3; ++c) image.rgba[i + c] = static_cast<uint8_t>(std::min(255, (image.rgba[i + c] * 255 + a / 2) / a));
+        for (int c = 0; c < 3; ++c)
+            image.rgba[i + c] = static_cast<uint8_t>(std::min(255, (image.rgba[i + c] * 255 + a / 2) / a));
     }
 }
 
 }  // namespace
 
-PixelImage rasterizePicture(const Picture& picture, engine::Vec2 designSize, int width, int height, GlyphSource* fonts) {
+PixelImage rasterizePicture(const Picture& picture, engine::Vec2 designSize, int width, int height,
+                            GlyphSource* fonts) {
     PixelImage image{std::max(width, 0), std::max(height, 0), {}};
     image.rgba.assign(static_cast<size_t>(image.width) * image.height * 4, 0);
-    if (image.rgba.empty() || !(designSize.x > 0) || !(designSize.y > 0) || !std::isfinite(designSize.x + designSize.y)) return image;
+    if (image.rgba.empty() || !(designSize.x > 0) || !(designSize.y > 0) || !std::isfinite(designSize.x + designSize.y))
+        return image;
     const float sx = image.width / designSize.x, sy = image.height / designSize.y;
     for (const Shape& shape : picture.shapes) {
         if (shape.kind == Shape::Kind::Text) {

@@ -5,7 +5,9 @@
 // that a component animating through its own update (no tween) is still moving.
 #include <cstdint>
 
-namespace engine { class World; }
+namespace engine {
+class World;
+}
 
 namespace platform::media {
 

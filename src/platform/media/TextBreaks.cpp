@@ -16,8 +16,9 @@ constexpr size_t kLongestText = 1u << 30;
 
 Iterator makeIterator(BreakKind kind) {
     UErrorCode status = U_ZERO_ERROR;
-    Iterator made(kind == BreakKind::Line ? icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status)
-                                          : icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    Iterator made(kind == BreakKind::Line
+                      ? icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status)
+                      : icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
     if (U_FAILURE(status)) made.reset();
     return made;
 }

@@ -38,7 +38,8 @@ struct StyledText {
 StyledText style(std::string_view richText, bool colourTags) {
     StyledText styled;
     const std::vector<engine::TextSpan> spans =
-        colourTags ? engine::parseRichText(richText) : std::vector<engine::TextSpan>{{std::string(richText), std::nullopt}};
+        colourTags ? engine::parseRichText(richText)
+                   : std::vector<engine::TextSpan>{{std::string(richText), std::nullopt}};
     for (const engine::TextSpan& span : spans) {
         styled.spanStarts.push_back(styled.plain.size());
         styled.spanColors.push_back(span.color);
@@ -101,8 +102,7 @@ Line makeLine(const std::vector<const Token*>& group, int size, bool bold, TextM
     for (const Token* token : group) {
         if (!line.runs.empty() && line.runs.back().face == token->face && line.runs.back().color == token->color)
             line.runs.back().text += token->text;
-        else
-            line.runs.push_back({token->face, token->text, token->color});
+        else line.runs.push_back({token->face, token->text, token->color});
     }
     if (!line.runs.empty()) line.runs.back().text = std::string(trimTrailingSpaces(line.runs.back().text));
     std::erase_if(line.runs, [](const PlacedRun& r) { return r.text.empty(); });
@@ -179,7 +179,7 @@ TextBlock place(std::vector<Line>& lines, int size, engine::Vec2 box, engine::Te
     float y = (box.y - extent(lines).y) / 2;
     for (Line& line : lines) {
         const float baseline = y + line.ascent;
-        float x = align == engine::Text::Align::Left     ? 0
+        float x = align == engine::Text::Align::Left    ? 0
                   : align == engine::Text::Align::Right ? box.x - line.width
                                                         : (box.x - line.width) / 2;
         for (PlacedRun& run : line.runs) {

@@ -34,9 +34,11 @@ ScreenRect centredIn(ScreenRect window, const ScreenRect& display) {
 }
 }  // namespace
 
-ScreenRect placeWindow(const std::optional<ScreenRect>& saved, const std::vector<ScreenRect>& displays, ScreenRect fitted) {
+ScreenRect placeWindow(const std::optional<ScreenRect>& saved, const std::vector<ScreenRect>& displays,
+                       ScreenRect fitted) {
     std::vector<ScreenRect> usable;
-    std::copy_if(displays.begin(), displays.end(), std::back_inserter(usable), [](const ScreenRect& d) { return d.w > 0 && d.h > 0; });
+    std::copy_if(displays.begin(), displays.end(), std::back_inserter(usable),
+                 [](const ScreenRect& d) { return d.w > 0 && d.h > 0; });
     // A size below the smallest window was never the window's: it is no placement to keep.
     if (!saved || usable.empty() || saved->w < kMinWindowWidth || saved->h < kMinWindowHeight) return fitted;
     const auto most = std::max_element(usable.begin(), usable.end(), [&](const ScreenRect& a, const ScreenRect& b) {

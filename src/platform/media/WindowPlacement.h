@@ -26,6 +26,7 @@ inline constexpr int kMinWindowWidth = 108, kMinWindowHeight = 192;
 
 /// The place to open at: `saved` put right for today's `displays` (their usable areas, the
 /// first one the main display), or `fitted` when nothing was saved or no display is known.
-ScreenRect placeWindow(const std::optional<ScreenRect>& saved, const std::vector<ScreenRect>& displays, ScreenRect fitted);
+ScreenRect placeWindow(const std::optional<ScreenRect>& saved, const std::vector<ScreenRect>& displays,
+                       ScreenRect fitted);
 
 }  // namespace platform::media

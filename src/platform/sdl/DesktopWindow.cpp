@@ -62,7 +62,8 @@ media::ScreenRect fitPortrait(const std::vector<media::ScreenRect>& displays) {
 }  // namespace
 
 std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title,
-                                                   const std::optional<media::WindowPlacement>& saved, std::string& error) {
+                                                   const std::optional<media::WindowPlacement>& saved,
+                                                   std::string& error) {
     if (!videoDriverChosen() && !hasDisplayServer()) {
         error = noDisplayMessage("neither DISPLAY nor WAYLAND_DISPLAY is set");
         return nullptr;
@@ -121,9 +122,7 @@ void DesktopWindow::handleEvent(const SDL_Event& event) {
     if (event.type != SDL_WINDOWEVENT) return;
     switch (event.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN:
-            minimized_ = true;
-            break;
+        case SDL_WINDOWEVENT_HIDDEN: minimized_ = true; break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_MAXIMIZED:
@@ -135,11 +134,8 @@ void DesktopWindow::handleEvent(const SDL_Event& event) {
             stale_ = true;
             followWindowedRect();
             break;
-        case SDL_WINDOWEVENT_MOVED:
-            followWindowedRect();
-            break;
-        default:
-            break;
+        case SDL_WINDOWEVENT_MOVED: followWindowedRect(); break;
+        default: break;
     }
 }
 
@@ -211,7 +207,8 @@ void DesktopWindow::showIcon(std::string_view path) {
     constexpr int kIconSize = 64;
     Picture picture;
     artwork->paint(path, {kIconSize, kIconSize}, picture);
-    media::PixelImage icon = media::rasterizePicture(picture, {kIconSize, kIconSize}, kIconSize, kIconSize, fonts_.get());
+    media::PixelImage icon =
+        media::rasterizePicture(picture, {kIconSize, kIconSize}, kIconSize, kIconSize, fonts_.get());
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(icon.rgba.data(), kIconSize, kIconSize, 32, kIconSize * 4,
                                                           SDL_PIXELFORMAT_ABGR8888));
     if (surface) SDL_SetWindowIcon(window_.get(), surface.get());

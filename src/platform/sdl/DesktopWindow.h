@@ -15,7 +15,9 @@
 #include "platform/media/WindowPlacement.h"
 #include "platform/sdl/SdlHandles.h"
 
-namespace engine { class World; }
+namespace engine {
+class World;
+}
 
 namespace platform::sdl {
 
@@ -27,8 +29,8 @@ public:
     /// Opens the window where `saved` says, put right for today's displays (or fitted to the
     /// main display); null with a message for the player in `error` (no display: a pointer to
     /// --headless; missing fonts: the package to install).
-    static std::unique_ptr<DesktopWindow> open(const std::string& title, const std::optional<media::WindowPlacement>& saved,
-                                               std::string& error);
+    static std::unique_ptr<DesktopWindow> open(const std::string& title,
+                                               const std::optional<media::WindowPlacement>& saved, std::string& error);
     ~DesktopWindow();
     DesktopWindow(const DesktopWindow&) = delete;
     DesktopWindow& operator=(const DesktopWindow&) = delete;
@@ -74,8 +76,8 @@ private:
     std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<SceneRenderer> scene_;
     bool minimized_ = false;
-    bool stale_ = true;  ///< the window needs a picture whatever the scene does
-    uint64_t shown_ = 0;  ///< fingerprint of the scene on screen
+    bool stale_ = true;           ///< the window needs a picture whatever the scene does
+    uint64_t shown_ = 0;          ///< fingerprint of the scene on screen
     media::ScreenRect windowed_;  ///< the place and size out of fullscreen
     bool placementChanged_ = false;
 };

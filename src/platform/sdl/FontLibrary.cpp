@@ -24,7 +24,9 @@ constexpr FaceFile kFaceFiles[] = {
 };
 
 size_t slotIndex(media::FontFace face, bool bold) { return static_cast<size_t>(face) * 2 + (bold ? 1 : 0); }
-uint64_t fontKey(media::FontFace face, bool bold, int pixelSize) { return slotIndex(face, bold) << 32 | static_cast<uint32_t>(pixelSize); }
+uint64_t fontKey(media::FontFace face, bool bold, int pixelSize) {
+    return slotIndex(face, bold) << 32 | static_cast<uint32_t>(pixelSize);
+}
 
 std::string terminated(std::string_view text) { return std::string(text); }  // SDL2_ttf wants C strings
 
@@ -54,8 +56,9 @@ std::unique_ptr<FontLibrary> FontLibrary::open(std::string& error) {
             data.path = path;
             data.script = file.script;
             // Only the first face is opened now; the others are checked to be there.
-            const bool usable = file.face == kFaceFiles[0].face && !bold ? library->font(file.face, bold, kProbeSize) != nullptr
-                                                                           : std::ifstream(path, std::ios::binary).good();
+            const bool usable = file.face == kFaceFiles[0].face && !bold
+                                    ? library->font(file.face, bold, kProbeSize) != nullptr
+                                    : std::ifstream(path, std::ios::binary).good();
             if (!usable) {
                 error = "Missing font " + path + ": install the Debian package " + kFontPackage + " (apt-get install " +
                         kFontPackage + ")";
@@ -106,7 +109,8 @@ media::GlyphCoverage FontLibrary::coverage(media::FontFace face, bool bold, int 
     out.height = glyphs->h;
     out.alpha.reserve(static_cast<size_t>(out.width) * out.height);
     for (int y = 0; y < out.height; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(glyphs->pixels) + y * glyphs->pitch);
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(glyphs->pixels) + y * glyphs->pitch);
         for (int x = 0; x < out.width; ++x) out.alpha.push_back(static_cast<uint8_t>(row[x] >> 24));  // ARGB8888
     }
     SDL_UnlockSurface(glyphs.get());

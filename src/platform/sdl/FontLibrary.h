@@ -32,7 +32,8 @@ public:
     FontLibrary& operator=(const FontLibrary&) = delete;
 
     /// Text in one font and colour (ARGB, straight alpha); null for empty text.
-    SurfacePtr render(media::FontFace face, bool bold, int pixelSize, std::string_view text, SDL_Color color = {255, 255, 255, 255});
+    SurfacePtr render(media::FontFace face, bool bold, int pixelSize, std::string_view text,
+                      SDL_Color color = {255, 255, 255, 255});
 
     media::GlyphCoverage coverage(media::FontFace face, bool bold, int pixelSize, std::string_view text) override;
     bool provides(media::FontFace face, char32_t cp) override;

@@ -11,7 +11,8 @@ namespace {
 /// The name of a key by its place (digits) or by what it prints (letters); empty for none.
 std::string nameOf(const SDL_Keysym& key) {
     const SDL_Scancode code = key.scancode;
-    if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9) return std::string(1, static_cast<char>('1' + (code - SDL_SCANCODE_1)));
+    if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9)
+        return std::string(1, static_cast<char>('1' + (code - SDL_SCANCODE_1)));
     if (code == SDL_SCANCODE_0 || code == SDL_SCANCODE_KP_0) return "0";
     if (code >= SDL_SCANCODE_KP_1 && code <= SDL_SCANCODE_KP_9)
         return std::string(1, static_cast<char>('1' + (code - SDL_SCANCODE_KP_1)));
@@ -28,9 +29,7 @@ std::string nameOf(const SDL_Keysym& key) {
 }
 
 /// Keys that type nothing, so they act even while an input field takes the typing.
-bool typesNothing(const std::string& name, const SDL_Keysym& key) {
-    return name.size() > 1 || (key.mod & KMOD_CTRL);
-}
+bool typesNothing(const std::string& name, const SDL_Keysym& key) { return name.size() > 1 || (key.mod & KMOD_CTRL); }
 }  // namespace
 
 std::optional<engine::KeyPress> KeyboardInput::handle(const SDL_Event& event) {

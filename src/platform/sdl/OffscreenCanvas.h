@@ -8,7 +8,9 @@
 #include "platform/media/DrawingPreparer.h"
 #include "platform/sdl/SdlHandles.h"
 
-namespace engine { class World; }
+namespace engine {
+class World;
+}
 
 namespace platform::sdl {
 

@@ -4,15 +4,18 @@
 
 namespace platform::sdl {
 
-bool PointerInput::toDesign(int x, int y, const media::ViewTransform& view, engine::Vec2 windowToOutput, engine::Vec2& design) const {
+bool PointerInput::toDesign(int x, int y, const media::ViewTransform& view, engine::Vec2 windowToOutput,
+                            engine::Vec2& design) const {
     return view.toDesign({x * windowToOutput.x, y * windowToOutput.y}, design);
 }
 
-bool PointerInput::handle(const SDL_Event& event, const media::ViewTransform& view, engine::Vec2 windowToOutput, engine::Input& input) {
+bool PointerInput::handle(const SDL_Event& event, const media::ViewTransform& view, engine::Vec2 windowToOutput,
+                          engine::Input& input) {
     engine::Vec2 point;
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button != SDL_BUTTON_LEFT || !toDesign(event.button.x, event.button.y, view, windowToOutput, point))
+            if (event.button.button != SDL_BUTTON_LEFT ||
+                !toDesign(event.button.x, event.button.y, view, windowToOutput, point))
                 return false;
             pressed_ = true;
             last_ = point;
@@ -43,8 +46,7 @@ bool PointerInput::handle(const SDL_Event& event, const media::ViewTransform& vi
                 return true;
             }
             return false;
-        default:
-            return false;
+        default: return false;
     }
 }
 

@@ -7,7 +7,9 @@
 #include "engine/Math.h"
 #include "platform/media/ViewTransform.h"
 
-namespace engine { class Input; }
+namespace engine {
+class Input;
+}
 
 namespace platform::sdl {
 
@@ -15,11 +17,13 @@ class PointerInput {
 public:
     /// Feeds one SDL event; `windowToOutput` converts window coordinates to output pixels
     /// (1 without high pixel density). True when the game's input changed.
-    bool handle(const SDL_Event& event, const media::ViewTransform& view, engine::Vec2 windowToOutput, engine::Input& input);
+    bool handle(const SDL_Event& event, const media::ViewTransform& view, engine::Vec2 windowToOutput,
+                engine::Input& input);
     bool pressed() const { return pressed_; }
 
 private:
-    bool toDesign(int x, int y, const media::ViewTransform& view, engine::Vec2 windowToOutput, engine::Vec2& design) const;
+    bool toDesign(int x, int y, const media::ViewTransform& view, engine::Vec2 windowToOutput,
+                  engine::Vec2& design) const;
 
     bool pressed_ = false;
     engine::Vec2 last_;

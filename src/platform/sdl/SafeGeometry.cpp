@@ -15,7 +15,8 @@ bool sameColor(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.
 SDL_Vertex midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
     const auto half = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((x + y + 1) / 2); };
     return {{(a.position.x + b.position.x) / 2, (a.position.y + b.position.y) / 2},
-            {half(a.color.r, b.color.r), half(a.color.g, b.color.g), half(a.color.b, b.color.b), half(a.color.a, b.color.a)},
+            {half(a.color.r, b.color.r), half(a.color.g, b.color.g), half(a.color.b, b.color.b),
+             half(a.color.a, b.color.a)},
             {(a.tex_coord.x + b.tex_coord.x) / 2, (a.tex_coord.y + b.tex_coord.y) / 2}};
 }
 
@@ -38,8 +39,10 @@ void keepSpan(float& lo, float& hi, float span) {
 }
 
 bool outside(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const SDL_FRect& r) {
-    const float x0 = std::min({a.position.x, b.position.x, c.position.x}), x1 = std::max({a.position.x, b.position.x, c.position.x});
-    const float y0 = std::min({a.position.y, b.position.y, c.position.y}), y1 = std::max({a.position.y, b.position.y, c.position.y});
+    const float x0 = std::min({a.position.x, b.position.x, c.position.x}),
+                x1 = std::max({a.position.x, b.position.x, c.position.x});
+    const float y0 = std::min({a.position.y, b.position.y, c.position.y}),
+                y1 = std::max({a.position.y, b.position.y, c.position.y});
     return x1 < r.x || y1 < r.y || x0 > r.x + r.w || y0 > r.y + r.h;
 }
 
@@ -83,7 +86,10 @@ void Splitter::split(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex&
 bool isUprightQuad(const std::vector<SDL_Vertex>& v, const int* indices, int indexCount) {
     static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
     if (v.size() < 4 || indexCount != 6 || !std::equal(indices, indices + 6, kQuad)) return false;
-    const auto& tl = v[0].position; const auto& tr = v[1].position; const auto& br = v[2].position; const auto& bl = v[3].position;
+    const auto& tl = v[0].position;
+    const auto& tr = v[1].position;
+    const auto& br = v[2].position;
+    const auto& bl = v[3].position;
     const bool upright = tl.y == tr.y && bl.y == br.y && tl.x == bl.x && tr.x == br.x && tl.x < tr.x && tl.y < bl.y;
     const bool uvUpright = v[0].tex_coord.y == v[1].tex_coord.y && v[0].tex_coord.x == v[3].tex_coord.x &&
                            v[0].tex_coord.x < v[1].tex_coord.x && v[0].tex_coord.y < v[3].tex_coord.y;

@@ -120,7 +120,8 @@ const TextureEntry* SceneRenderer::sprite(std::string_view path, Vec2 designSize
 void SceneRenderer::drawObject(engine::GameObject& object, const Affine& parentToWorld, float parentAlpha) {
     if (!object.activeSelf() || object.destroyPending()) return;
     const engine::RectTransform& t = object.transform();
-    const Affine toWorld = parentToWorld * Affine::trs(t.localPosition.xy(), t.rotationZ, {t.localScale.x, t.localScale.y});
+    const Affine toWorld =
+        parentToWorld * Affine::trs(t.localPosition.xy(), t.rotationZ, {t.localScale.x, t.localScale.y});
     // The running product of canvas-group alphas, as engine::groupAlpha computes it upwards.
     float alpha = parentAlpha;
     for (size_t i = 0; i < object.componentCount(); ++i)
@@ -160,10 +161,13 @@ void SceneRenderer::drawImage(const engine::Image& image, const Affine& toWorld,
 
 const media::TextBlock& SceneRenderer::layout(const engine::Text& text, int pixelSize, Vec2 box) {
     std::string key = text.text();
-    key += '\x1f' + std::to_string(pixelSize) + (text.bold ? 'b' : 'r') + std::to_string(media::pixelRound(box.x, 0, media::kPixelLimit)) +
-           'x' + std::to_string(media::pixelRound(box.y, 0, media::kPixelLimit)) + static_cast<char>('0' + static_cast<int>(text.align)) + (text.richText ? 't' : 'p');
+    key += '\x1f' + std::to_string(pixelSize) + (text.bold ? 'b' : 'r') +
+           std::to_string(media::pixelRound(box.x, 0, media::kPixelLimit)) + 'x' +
+           std::to_string(media::pixelRound(box.y, 0, media::kPixelLimit)) +
+           static_cast<char>('0' + static_cast<int>(text.align)) + (text.richText ? 't' : 'p');
     if (const media::TextBlock* found = layouts_.find(key)) return *found;
-    return layouts_.put(key, media::layoutText(text.text(), pixelSize, text.bold, box, text.align, fonts_, text.richText));
+    return layouts_.put(key,
+                        media::layoutText(text.text(), pixelSize, text.bold, box, text.align, fonts_, text.richText));
 }
 
 void SceneRenderer::drawText(const engine::Text& text, const Affine& toWorld, float alpha) {
@@ -181,8 +185,10 @@ void SceneRenderer::drawText(const engine::Text& text, const Affine& toWorld, fl
         const float left = -size.x / 2 + run.x / scale, top = size.y / 2 - run.top / scale;
         mesh_.addQuad({left, top - run.height / scale}, {left + run.width / scale, top}, {0, 0}, {1, 1});
         // A colour tag sets the colour; the label's own alpha still fades it.
-        const Color color = run.color ? Color{run.color->r, run.color->g, run.color->b, run.color->a * text.color.a} : text.color;
-        for (size_t k = mesh_.vertices.size() - 4; k < mesh_.vertices.size(); ++k) colors_.push_back({mesh_.vertices[k].position, color});
+        const Color color =
+            run.color ? Color{run.color->r, run.color->g, run.color->b, run.color->a * text.color.a} : text.color;
+        for (size_t k = mesh_.vertices.size() - 4; k < mesh_.vertices.size(); ++k)
+            colors_.push_back({mesh_.vertices[k].position, color});
     }
     if (block.runs.empty()) return;
     if (text.backing) drawBacking(text, block, toWorld, alpha);
@@ -190,12 +196,13 @@ void SceneRenderer::drawText(const engine::Text& text, const Affine& toWorld, fl
     if (text.outlineWidth > 0) drawOutline(text, block, toWorld);
     for (size_t i = 0; i < block.runs.size(); ++i) {
         const Tint tint = takeUniformTint(i * 4, 4);
-        if (const TextureEntry* glyphs = placeRun(text, block, i, tint)) submit(glyphs, toWorld, i * 4, 4, kQuadIndices, 6);
+        if (const TextureEntry* glyphs = placeRun(text, block, i, tint))
+            submit(glyphs, toWorld, i * 4, 4, kQuadIndices, 6);
     }
 }
 
-const TextureEntry* SceneRenderer::placeRun(const engine::Text& text, const media::TextBlock& block, size_t i, Tint tint,
-                                            Vec2 shift) {
+const TextureEntry* SceneRenderer::placeRun(const engine::Text& text, const media::TextBlock& block, size_t i,
+                                            Tint tint, Vec2 shift) {
     const media::PlacedRun& run = block.runs[i];
     const TextureEntry* glyphs = texts_.get(run.face, text.bold, block.pixelSize, run.text, tint);
     if (!glyphs) return nullptr;
@@ -226,7 +233,8 @@ void SceneRenderer::drawOutline(const engine::Text& text, const media::TextBlock
 }
 
 // The backing sprite stretched over the lines' bounds and the padding around them.
-void SceneRenderer::drawBacking(const engine::Text& text, const media::TextBlock& block, const Affine& toWorld, float alpha) {
+void SceneRenderer::drawBacking(const engine::Text& text, const media::TextBlock& block, const Affine& toWorld,
+                                float alpha) {
     const float scale = view_.scale();
     const Vec2 size = text.transform().size;
     constexpr float kFar = std::numeric_limits<float>::max();
@@ -297,7 +305,8 @@ void SceneRenderer::submit(const TextureEntry* texture, const Affine& toWorld, s
     if (texture && !translucent && copyPixelExact(*texture, indices, indexCount)) return;
     if (!texture && translucent && fillShade(indices, indexCount)) return;
     // Opaque pictures are copied, unless they fade: stretching without blending is far cheaper.
-    if (texture) SDL_SetTextureBlendMode(sdlTexture, texture->opaque && !translucent ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (texture)
+        SDL_SetTextureBlendMode(sdlTexture, texture->opaque && !translucent ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_Rect clip;
     SDL_RenderGetClipRect(renderer_, &clip);
     const SDL_FRect visibleArea{static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.w),
@@ -305,13 +314,14 @@ void SceneRenderer::submit(const TextureEntry* texture, const Affine& toWorld, s
     if (!texture || isUprightQuad(vertices_, indices, indexCount)) {
         // A stretched copy is staged at its full size in software: only the visible part goes.
         if (texture && !clipUprightQuad(vertices_, visibleArea, texture->width, texture->height)) return;
-        SDL_RenderGeometry(renderer_, sdlTexture, vertices_.data(), static_cast<int>(vertices_.size()), indices, indexCount);
+        SDL_RenderGeometry(renderer_, sdlTexture, vertices_.data(), static_cast<int>(vertices_.size()), indices,
+                           indexCount);
         return;
     }
     safeVertices_.clear();
     safeIndices_.clear();
-    appendSafeTriangles(vertices_, indices, indexCount, std::max(texture->width, texture->height), visibleArea, safeVertices_,
-                        safeIndices_);
+    appendSafeTriangles(vertices_, indices, indexCount, std::max(texture->width, texture->height), visibleArea,
+                        safeVertices_, safeIndices_);
     if (!safeIndices_.empty())
         SDL_RenderGeometry(renderer_, sdlTexture, safeVertices_.data(), static_cast<int>(safeVertices_.size()),
                            safeIndices_.data(), static_cast<int>(safeIndices_.size()));
@@ -337,11 +347,13 @@ bool SceneRenderer::copyPixelExact(const TextureEntry& texture, const int* indic
     const bool white = tl.color.r == 255 && tl.color.g == 255 && tl.color.b == 255;
     const bool wholeTexture = tl.tex_coord.x == 0 && tl.tex_coord.y == 0 && br.tex_coord.x == 1 && br.tex_coord.y == 1;
     const float w = br.position.x - tl.position.x, h = br.position.y - tl.position.y;
-    if (!white || !wholeTexture || std::fabs(w - texture.width) > 0.01f || std::fabs(h - texture.height) > 0.01f) return false;
+    if (!white || !wholeTexture || std::fabs(w - texture.width) > 0.01f || std::fabs(h - texture.height) > 0.01f)
+        return false;
     SDL_Texture* t = texture.texture.get();
     SDL_SetTextureColorMod(t, 255, 255, 255);
     SDL_SetTextureAlphaMod(t, 255);
-    const int x = media::pixelRound(tl.position.x, -media::kPixelLimit, media::kPixelLimit), y = media::pixelRound(tl.position.y, -media::kPixelLimit, media::kPixelLimit);
+    const int x = media::pixelRound(tl.position.x, -media::kPixelLimit, media::kPixelLimit),
+              y = media::pixelRound(tl.position.y, -media::kPixelLimit, media::kPixelLimit);
     const SDL_Rect& s = texture.solid;
     const auto copy = [&](SDL_Rect src) {
         if (src.w <= 0 || src.h <= 0) return;
@@ -358,10 +370,10 @@ bool SceneRenderer::copyPixelExact(const TextureEntry& texture, const int* indic
         copy({0, 0, texture.width, texture.height});
         return true;
     }
-    copy({0, 0, texture.width, s.y});                                   // above
-    copy({0, s.y + s.h, texture.width, texture.height - s.y - s.h});    // below
-    copy({0, s.y, s.x, s.h});                                           // left
-    copy({s.x + s.w, s.y, texture.width - s.x - s.w, s.h});             // right
+    copy({0, 0, texture.width, s.y});                                 // above
+    copy({0, s.y + s.h, texture.width, texture.height - s.y - s.h});  // below
+    copy({0, s.y, s.x, s.h});                                         // left
+    copy({s.x + s.w, s.y, texture.width - s.x - s.w, s.h});           // right
     return true;
 }
 

@@ -69,7 +69,8 @@ private:
     /// The letters' ring in the outline colour, under the letters.
     void drawOutline(const engine::Text& text, const media::TextBlock& block, const engine::Affine& toWorld);
     /// The backing sprite over the lines' bounds and the padding around them, under the letters.
-    void drawBacking(const engine::Text& text, const media::TextBlock& block, const engine::Affine& toWorld, float alpha);
+    void drawBacking(const engine::Text& text, const media::TextBlock& block, const engine::Affine& toWorld,
+                     float alpha);
     /// Applies the graphic's mesh modifiers to the vertex colours, then group alpha.
     void colorVertices(const engine::Graphic& graphic, float alpha);
     /// When vertices `first`..`first + count` share one colour, moves it into a tint to bake

@@ -4,7 +4,9 @@
 // identical from run to run and machine to machine.
 #include <string>
 
-namespace engine { class World; }
+namespace engine {
+class World;
+}
 
 namespace platform::sdl {
 

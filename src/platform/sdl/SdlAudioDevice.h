@@ -10,7 +10,9 @@
 #include "engine/Audio.h"
 
 struct Mix_Chunk;
-namespace engine { class Log; }
+namespace engine {
+class Log;
+}
 
 namespace platform::sdl {
 

@@ -20,7 +20,8 @@ SDL_Texture* ShadeTiles::tile(SDL_Color color) {
     const uint32_t pixel = argb(color);
     const std::string key = std::to_string(pixel);
     if (TexturePtr* found = tiles_.find(key)) return found->get();
-    TexturePtr texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kTileWidth, kTileHeight));
+    TexturePtr texture(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kTileWidth, kTileHeight));
     if (!texture) return nullptr;
     const std::vector<uint32_t> pixels(static_cast<size_t>(kTileWidth) * kTileHeight, pixel);
     SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), kTileWidth * 4);
@@ -33,7 +34,8 @@ bool ShadeTiles::fill(const SDL_Rect& area, SDL_Color color) {
     if (!texture) return false;
     for (int y = area.y; y < area.y + area.h; y += kTileHeight)
         for (int x = area.x; x < area.x + area.w; x += kTileWidth) {
-            const SDL_Rect part{x, y, std::min(kTileWidth, area.x + area.w - x), std::min(kTileHeight, area.y + area.h - y)};
+            const SDL_Rect part{x, y, std::min(kTileWidth, area.x + area.w - x),
+                                std::min(kTileHeight, area.y + area.h - y)};
             const SDL_Rect source{0, 0, part.w, part.h};
             SDL_RenderCopy(renderer_, texture, &source, &part);
         }

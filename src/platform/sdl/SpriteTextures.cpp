@@ -20,7 +20,8 @@ namespace {
 Picture placeholder(engine::Vec2 size) {
     Picture picture;
     const float r = std::min(size.x, size.y) * 0.2f;
-    picture.roundRect({0, 0, size.x, size.y}, r, Paint::vertical(engine::Color::rgb(0xB8C2D6), engine::Color::rgb(0x8E9AB3)));
+    picture.roundRect({0, 0, size.x, size.y}, r,
+                      Paint::vertical(engine::Color::rgb(0xB8C2D6), engine::Color::rgb(0x8E9AB3)));
     return picture;
 }
 
@@ -30,9 +31,10 @@ std::string tintSuffix(Tint tint) { return tint == kNoTint ? std::string() : '#'
 /// but once: a texture shown pixel for pixel is copied many times faster than one stretched.
 media::PixelImage stretched(media::PixelImage image, int width, int height) {
     media::PixelImage out{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4)};
-    SurfacePtr from(SDL_CreateRGBSurfaceWithFormatFrom(image.rgba.data(), image.width, image.height, 32, image.width * 4,
-                                                       SDL_PIXELFORMAT_ABGR8888));
-    SurfacePtr to(SDL_CreateRGBSurfaceWithFormatFrom(out.rgba.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_ABGR8888));
+    SurfacePtr from(SDL_CreateRGBSurfaceWithFormatFrom(image.rgba.data(), image.width, image.height, 32,
+                                                       image.width * 4, SDL_PIXELFORMAT_ABGR8888));
+    SurfacePtr to(
+        SDL_CreateRGBSurfaceWithFormatFrom(out.rgba.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_ABGR8888));
     if (!from || !to || SDL_SoftStretchLinear(from.get(), nullptr, to.get(), nullptr) != 0) return image;
     return out;
 }
@@ -50,13 +52,15 @@ bool hasText(const Picture& picture) {
 
 /// A soft picture is painted with fewer pixels, then stretched smoothly to its full size; its
 /// painted pixels are read from `painted` where they were kept.
-media::PixelImage rasterize(const Picture& picture, engine::Vec2 designSize, int width, int height, media::GlyphSource* fonts,
-                            const media::PaintedPixels* painted) {
-    if (picture.detail <= 0 || picture.detail >= 1) return media::rasterizePicture(picture, designSize, width, height, fonts);
+media::PixelImage rasterize(const Picture& picture, engine::Vec2 designSize, int width, int height,
+                            media::GlyphSource* fonts, const media::PaintedPixels* painted) {
+    if (picture.detail <= 0 || picture.detail >= 1)
+        return media::rasterizePicture(picture, designSize, width, height, fonts);
     const int paintedWidth = std::max(1, static_cast<int>(std::ceil(width * picture.detail)));
     const int paintedHeight = std::max(1, static_cast<int>(std::ceil(height * picture.detail)));
     const uint64_t fingerprint = painted ? media::paintedFingerprint(picture, paintedWidth, paintedHeight) : 0;
-    std::optional<media::PixelImage> image = painted ? painted->load(fingerprint, paintedWidth, paintedHeight) : std::nullopt;
+    std::optional<media::PixelImage> image =
+        painted ? painted->load(fingerprint, paintedWidth, paintedHeight) : std::nullopt;
     if (!image) {
         image = media::rasterizePicture(picture, designSize, paintedWidth, paintedHeight, fonts);
         if (painted) painted->save(fingerprint, *image);
@@ -110,7 +114,8 @@ TexturePixels texturePixels(media::PixelImage image, Tint tint) {
     } else {
         for (size_t i = 0; i < count; ++i) {
             uint8_t* px = &image.rgba[i * 4];
-            const uint32_t argb = static_cast<uint32_t>(px[3]) << 24 | (px[0] * tr / 255) << 16 | (px[1] * tg / 255) << 8 | (px[2] * tb / 255);
+            const uint32_t argb = static_cast<uint32_t>(px[3]) << 24 | (px[0] * tr / 255) << 16 |
+                                  (px[1] * tg / 255) << 8 | (px[2] * tb / 255);
             std::memcpy(px, &argb, sizeof argb);
         }
     }
@@ -123,7 +128,8 @@ TextureEntry uploadTexture(SDL_Renderer* renderer, const TexturePixels& pixels) 
     TextureEntry entry;
     const media::PixelImage& image = pixels.argb;
     if (image.width <= 0 || image.height <= 0) return entry;
-    entry.texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height));
+    entry.texture.reset(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height));
     if (!entry.texture) return entry;
     SDL_UpdateTexture(entry.texture.get(), nullptr, image.rgba.data(), image.width * 4);
     SDL_SetTextureBlendMode(entry.texture.get(), pixels.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -145,7 +151,8 @@ std::string SpriteTextures::keyOf(std::string_view path, int width, int height, 
     return key;
 }
 
-const TextureEntry* SpriteTextures::get(std::string_view path, engine::Vec2 designSize, int width, int height, Tint tint) {
+const TextureEntry* SpriteTextures::get(std::string_view path, engine::Vec2 designSize, int width, int height,
+                                        Tint tint) {
     width = std::clamp(width, 1, kMaxSide);
     height = std::clamp(height, 1, kMaxSide);
     const std::string key = keyOf(path, width, height, tint);
@@ -155,7 +162,8 @@ const TextureEntry* SpriteTextures::get(std::string_view path, engine::Vec2 desi
         entry = uploadTexture(renderer_, job->second.get());
         pending_.erase(job);
     } else {
-        entry = makeTexture(renderer_, rasterize(paint(path, designSize), designSize, width, height, fonts_, painted()), tint);
+        entry = makeTexture(renderer_, rasterize(paint(path, designSize), designSize, width, height, fonts_, painted()),
+                            tint);
     }
     const TextureEntry& made = cache_.put(key, std::move(entry));
     return made.texture ? &made : nullptr;

@@ -6,7 +6,8 @@
 
 namespace platform::sdl {
 
-const TextureEntry* TextTextures::get(media::FontFace face, bool bold, int pixelSize, std::string_view text, Tint color) {
+const TextureEntry* TextTextures::get(media::FontFace face, bool bold, int pixelSize, std::string_view text,
+                                      Tint color) {
     std::string key = std::to_string(static_cast<int>(face)) + (bold ? "b" : "r") + std::to_string(pixelSize) + '#' +
                       std::to_string(color) + '|';
     key += text;

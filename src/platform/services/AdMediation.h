@@ -36,7 +36,9 @@ public:
     virtual ~AdMediation() = default;
 
     void setInitializedHandler(std::function<void()> handler) { initialized_ = std::move(handler); }
-    void setEvents(AdFormat format, AdEvents events) { (format == AdFormat::Rewarded ? rewarded_ : interstitial_) = std::move(events); }
+    void setEvents(AdFormat format, AdEvents events) {
+        (format == AdFormat::Rewarded ? rewarded_ : interstitial_) = std::move(events);
+    }
 
     /// The account's key; the service keeps it and never shows it.
     virtual void setSdkKey(std::string key) = 0;

@@ -14,8 +14,8 @@ struct Attribution {
 
 struct AttributionConfig {
     std::string appToken;
-    std::string environment;  ///< "production" or "sandbox"
-    std::string logLevel;     ///< "verbose", "info", ...
+    std::string environment;                      ///< "production" or "sandbox"
+    std::string logLevel;                         ///< "verbose", "info", ...
     std::function<void(const std::string&)> log;  ///< the service's own log messages
     std::function<void()> eventSuccess, eventFailure, sessionSuccess, sessionFailure, deferredDeeplink;
     std::function<void(const Attribution&)> attributionChanged;

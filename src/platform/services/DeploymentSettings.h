@@ -17,7 +17,7 @@ struct SimulatedHostSettings {
 /// Behaviour of the simulated ad network.
 struct SimulatedAdNetworkSettings {
     double loadDelaySeconds = 1.5;
-    double revenuePerAd = 0.012;  ///< US dollars reported for every shown ad
+    double revenuePerAd = 0.012;    ///< US dollars reported for every shown ad
     double loadFailureRate = 0;     ///< 0 to 1
     double displayFailureRate = 0;  ///< 0 to 1
     double adSeconds = 5;           ///< how long an ad plays before it can be closed

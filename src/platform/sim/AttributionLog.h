@@ -3,7 +3,9 @@
 // per call, written in the frame's one transaction with the preferences.
 #include "platform/sim/AttributionRecorder.h"
 
-namespace engine { class Log; }
+namespace engine {
+class Log;
+}
 
 namespace platform {
 

@@ -12,7 +12,9 @@
 #include "platform/services/AttributionService.h"
 #include "platform/services/DeploymentSettings.h"
 
-namespace engine { class Timers; }
+namespace engine {
+class Timers;
+}
 
 namespace platform {
 

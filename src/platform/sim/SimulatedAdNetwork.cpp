@@ -41,7 +41,8 @@ void SimulatedAdNetwork::load(AdFormat format, const std::string& adUnitId) {
     if (s.loading || s.ready) return;  // one ad of a format at a time
     s.adUnitId = adUnitId;
     s.loading = true;
-    world_.timers().after(*this, static_cast<float>(settings_.loadDelaySeconds), [this, format] { finishLoad(format); });
+    world_.timers().after(*this, static_cast<float>(settings_.loadDelaySeconds),
+                          [this, format] { finishLoad(format); });
 }
 
 void SimulatedAdNetwork::finishLoad(AdFormat format) {
@@ -73,7 +74,8 @@ void SimulatedAdNetwork::show(AdFormat format, const std::string& adUnitId) {
     }
     const int seconds = std::max(1, static_cast<int>(std::lround(settings_.adSeconds)));
     playing_.emplace(Playing{format, info, seconds, nullptr, 0});
-    playing_->overlay = std::make_unique<TestAdOverlay>(world_, format == AdFormat::Rewarded, seconds, [this] { close(); });
+    playing_->overlay =
+        std::make_unique<TestAdOverlay>(world_, format == AdFormat::Rewarded, seconds, [this] { close(); });
     playing_->ticker = world_.timers().every(*this, 1, 1, [this] { tick(); });
     later([this, format, info] {
         if (events(format).displayed) events(format).displayed(info);

@@ -19,7 +19,7 @@
 namespace engine {
 class Log;
 class World;
-}
+}  // namespace engine
 
 namespace platform {
 

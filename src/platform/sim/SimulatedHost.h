@@ -5,7 +5,9 @@
 #include "platform/services/DeploymentSettings.h"
 #include "platform/services/HostActivity.h"
 
-namespace engine { class Log; }
+namespace engine {
+class Log;
+}
 
 namespace platform {
 

@@ -67,7 +67,8 @@ TestAdOverlay::TestAdOverlay(engine::World& world, bool rewarded, int seconds, s
     GameObject& band = box(card, "Band", {0, (kCardSize.y - kBandSize.y) / 2, 0}, kBandSize, kBand, false);
     label(band, "Title", {}, kBandSize, "Test ad", 96, Color::rgb(0xffffff), true);
     label(card, "Kind", {0, 170, 0}, {800, 80}, rewarded ? "Rewarded video" : "Interstitial", 54, kInk, true);
-    label(card, "Note", {0, 40, 0}, {800, 140}, "Simulated by the game.\nNo real ad, nothing is paid.", 40, kInk, false);
+    label(card, "Note", {0, 40, 0}, {800, 140}, "Simulated by the game.\nNo real ad, nothing is paid.", 40, kInk,
+          false);
     countdown_ = label(card, "Countdown", {0, -130, 0}, {800, 100}, countdownText(rewarded, seconds), 60, kBand, true);
 
     GameObject& close = box(card, "CloseButton", {0, -330, 0}, kCloseSize, kCloseColor, true);

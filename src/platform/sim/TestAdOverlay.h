@@ -11,7 +11,7 @@ namespace engine {
 class GameObject;
 class Text;
 class World;
-}
+}  // namespace engine
 
 namespace platform {
 

@@ -27,7 +27,8 @@ void switchPicture(Vec2 size, Picture& p, bool on) {
     const float h = size.y * 0.86f, r = h / 2;
     const Box track{size.x * 0.03f, (size.y - h) / 2, size.x * 0.94f, h};
     softShadow(p, track, r, 0.3f, size.y * 0.08f);
-    outlinedBox(p, track, r, on ? Paint::vertical(hex(0x5FD97A), hex(0x2DB84C)) : Paint::vertical(hex(0xB7C0D6), hex(0x8E9BBE)),
+    outlinedBox(p, track, r,
+                on ? Paint::vertical(hex(0x5FD97A), hex(0x2DB84C)) : Paint::vertical(hex(0xB7C0D6), hex(0x8E9BBE)),
                 hex(0xFFFFFF, 0.5f), std::max(2.f, h * 0.05f));
     const float knob = r * 0.82f;
     const Vec2 at{on ? track.x + track.w - r : track.x + r, track.y + r};
@@ -43,7 +44,9 @@ void musicIcon(Vec2 size, Picture& p) {
     p.circle({size.x * 0.72f, size.y * 0.66f}, k * 0.13f, Paint::solid(ink));
     p.roundRect({size.x * 0.4f, size.y * 0.2f, k * 0.07f, size.y * 0.55f}, k * 0.03f, Paint::solid(ink));
     p.roundRect({size.x * 0.8f, size.y * 0.14f, k * 0.07f, size.y * 0.53f}, k * 0.03f, Paint::solid(ink));
-    p.polygon({{size.x * 0.4f, size.y * 0.2f}, {size.x * 0.87f, size.y * 0.12f}, {size.x * 0.87f, size.y * 0.26f},
+    p.polygon({{size.x * 0.4f, size.y * 0.2f},
+               {size.x * 0.87f, size.y * 0.12f},
+               {size.x * 0.87f, size.y * 0.26f},
                {size.x * 0.4f, size.y * 0.34f}},
               Paint::solid(ink));
 }
@@ -56,7 +59,9 @@ void soundIcon(Vec2 size, Picture& p) {
     for (float r : {0.2f, 0.34f}) p.circle({size.x * 0.5f, cy}, k * r, Paint::solid(ink)).stroke = k * 0.06f;
     p.roundRect({0, 0, size.x * 0.5f, size.y}, 0, Paint::solid(ink)).erase = true;
     p.roundRect({size.x * 0.12f, cy - k * 0.14f, k * 0.18f, k * 0.28f}, k * 0.04f, Paint::solid(ink));
-    p.polygon({{size.x * 0.26f, cy - k * 0.14f}, {size.x * 0.52f, cy - k * 0.34f}, {size.x * 0.52f, cy + k * 0.34f},
+    p.polygon({{size.x * 0.26f, cy - k * 0.14f},
+               {size.x * 0.52f, cy - k * 0.34f},
+               {size.x * 0.52f, cy + k * 0.34f},
                {size.x * 0.26f, cy + k * 0.14f}},
               Paint::solid(ink));
 }
@@ -66,8 +71,9 @@ void documentIcon(Vec2 size, Picture& p) {
     const Box page{size.x / 2 - k * 0.3f, size.y / 2 - k * 0.38f, k * 0.6f, k * 0.76f};
     p.roundRect(page, k * 0.07f, Paint::solid(hex(0xFFFFFF)));
     for (int line = 0; line < 4; ++line)
-        p.roundRect({page.x + k * 0.1f, page.y + k * (0.16f + 0.14f * line), page.w - k * (line == 3 ? 0.3f : 0.2f), k * 0.06f},
-                    k * 0.03f, Paint::solid(hex(0x8E9BBE)));
+        p.roundRect(
+            {page.x + k * 0.1f, page.y + k * (0.16f + 0.14f * line), page.w - k * (line == 3 ? 0.3f : 0.2f), k * 0.06f},
+            k * 0.03f, Paint::solid(hex(0x8E9BBE)));
 }
 
 /// A sign-in day: a light rounded tile with a soft shadow.
@@ -86,14 +92,17 @@ void signMark(Vec2 size, Picture& p) {
     p.circle(c + Vec2{0, k * 0.04f}, k * 0.44f, Paint::solid(hex(kInk, 0.35f))).feather = k * 0.06f;
     p.circle(c, k * 0.44f, Paint::vertical(hex(0x6BE58A), hex(0x1F9E3E)));
     p.circle(c, k * 0.37f, Paint::solid(hex(0xFFFFFF, 0.85f))).stroke = k * 0.04f;
-    p.roundRect({c.x - k * 0.22f, c.y - k * 0.02f, k * 0.2f, k * 0.09f}, k * 0.045f, Paint::solid(hex(0xFFFFFF))).rotation = 45;
-    p.roundRect({c.x - k * 0.08f, c.y - k * 0.08f, k * 0.36f, k * 0.09f}, k * 0.045f, Paint::solid(hex(0xFFFFFF))).rotation = -50;
+    p.roundRect({c.x - k * 0.22f, c.y - k * 0.02f, k * 0.2f, k * 0.09f}, k * 0.045f, Paint::solid(hex(0xFFFFFF)))
+        .rotation = 45;
+    p.roundRect({c.x - k * 0.08f, c.y - k * 0.08f, k * 0.36f, k * 0.09f}, k * 0.045f, Paint::solid(hex(0xFFFFFF)))
+        .rotation = -50;
 }
 
 /// A heap of banknotes with a coin, for the cash gifts.
 void cashPile(Vec2 size, Picture& p) {
     const float w = size.x * 0.62f, h = size.y * 0.36f;
-    p.circle({size.x / 2, size.y * 0.55f}, shortSide(size) * 0.48f, Paint::radial(hex(0xFFF3B0, 0.8f), hex(0xFFF3B0, 0)));
+    p.circle({size.x / 2, size.y * 0.55f}, shortSide(size) * 0.48f,
+             Paint::radial(hex(0xFFF3B0, 0.8f), hex(0xFFF3B0, 0)));
     banknote(p, {size.x * 0.12f, size.y * 0.5f, w, h}, -14);
     banknote(p, {size.x * 0.26f, size.y * 0.4f, w, h}, 10);
     banknote(p, {size.x * 0.18f, size.y * 0.3f, w, h}, -4);
@@ -103,7 +112,8 @@ void cashPile(Vec2 size, Picture& p) {
 /// A heap of coins.
 void coinPile(Vec2 size, Picture& p) {
     const float r = shortSide(size) * 0.17f;
-    p.circle({size.x / 2, size.y * 0.55f}, shortSide(size) * 0.48f, Paint::radial(hex(0xFFF3B0, 0.8f), hex(0xFFF3B0, 0)));
+    p.circle({size.x / 2, size.y * 0.55f}, shortSide(size) * 0.48f,
+             Paint::radial(hex(0xFFF3B0, 0.8f), hex(0xFFF3B0, 0)));
     const Vec2 at[] = {{0.3f, 0.72f}, {0.5f, 0.76f}, {0.7f, 0.72f}, {0.4f, 0.56f}, {0.6f, 0.56f}, {0.5f, 0.4f}};
     for (Vec2 a : at) coin(p, {size.x * a.x, size.y * a.y}, r);
 }

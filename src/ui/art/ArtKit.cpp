@@ -26,7 +26,8 @@ void glossyPill(Picture& p, Box box, Color base, float radius) {
     const float lip = std::max(3.f, box.h * 0.08f);
     p.roundRect({box.x, box.y + lip, box.w, box.h - lip}, radius, Paint::solid(darken(base, 0.35f)));
     const Box face{box.x, box.y, box.w, box.h - lip};
-    outlinedBox(p, face, radius, Paint::vertical(lighten(base, 0.25f), base), hex(0xFFFFFF, 0.55f), std::max(2.f, box.h * 0.035f));
+    outlinedBox(p, face, radius, Paint::vertical(lighten(base, 0.25f), base), hex(0xFFFFFF, 0.55f),
+                std::max(2.f, box.h * 0.035f));
     const Box shine{face.x + radius * 0.5f, face.y + face.h * 0.08f, face.w - radius, face.h * 0.38f};
     p.roundRect(shine, shine.h / 2, Paint::vertical(hex(0xFFFFFF, 0.45f), hex(0xFFFFFF, 0.05f)));
 }
@@ -40,13 +41,14 @@ void star(Picture& p, Vec2 centre, float outer, float inner, Color color) {
     std::vector<Vec2> pentagon;
     for (int i = 0; i < 5; ++i) {
         const float a = -kPi / 2 + i * 2 * kPi / 5;
-        pentagon.push_back({centre.x + inner * std::cos(a + kPi / 5) , centre.y + inner * std::sin(a + kPi / 5)});
+        pentagon.push_back({centre.x + inner * std::cos(a + kPi / 5), centre.y + inner * std::sin(a + kPi / 5)});
     }
     p.polygon(pentagon, Paint::solid(color));
     for (int i = 0; i < 5; ++i) {  // each point is a triangle on one side of the pentagon
         const float a = -kPi / 2 + i * 2 * kPi / 5;
         const Vec2 tip{centre.x + outer * std::cos(a), centre.y + outer * std::sin(a)};
-        p.polygon({tip, pentagon[static_cast<size_t>((i + 4) % 5)], pentagon[static_cast<size_t>(i)]}, Paint::solid(color));
+        p.polygon({tip, pentagon[static_cast<size_t>((i + 4) % 5)], pentagon[static_cast<size_t>(i)]},
+                  Paint::solid(color));
     }
 }
 
@@ -56,7 +58,8 @@ void coin(Picture& p, Vec2 centre, float r) {
     p.circle(centre, r * 0.78f, Paint::vertical(hex(0xF6B21A), hex(0xFFD54A)));
     p.circle(centre, r * 0.78f, Paint::solid(hex(0xFFF3B0, 0.9f))).stroke = r * 0.06f;
     star(p, centre, r * 0.46f, r * 0.2f, hex(0xFFF6C8));
-    p.ellipse({centre.x - r * 0.55f, centre.y - r * 0.7f, r * 0.5f, r * 0.3f}, Paint::solid(hex(0xFFFFFF, 0.55f))).rotation = -30;
+    p.ellipse({centre.x - r * 0.55f, centre.y - r * 0.7f, r * 0.5f, r * 0.3f}, Paint::solid(hex(0xFFFFFF, 0.55f)))
+        .rotation = -30;
 }
 
 void banknote(Picture& p, Box box, float rotation) {
@@ -74,13 +77,15 @@ void banknote(Picture& p, Box box, float rotation) {
 
 void progressTrack(Vec2 size, Picture& p) {
     const float r = size.y / 2;
-    outlinedBox(p, {0, 0, size.x, size.y}, r, Paint::vertical(hex(0x0E1433, 0.85f), hex(0x222C5E, 0.85f)), hex(0xFFFFFF, 0.25f), std::max(2.f, size.y * 0.07f));
+    outlinedBox(p, {0, 0, size.x, size.y}, r, Paint::vertical(hex(0x0E1433, 0.85f), hex(0x222C5E, 0.85f)),
+                hex(0xFFFFFF, 0.25f), std::max(2.f, size.y * 0.07f));
 }
 
 void progressFill(Vec2 size, Picture& p, unsigned light, unsigned deep) {
     const float r = size.y / 2;
     p.roundRect({0, 0, size.x, size.y}, r, Paint::vertical(hex(light), hex(deep)));
-    p.roundRect({r * 0.6f, size.y * 0.12f, size.x - r * 1.2f, size.y * 0.32f}, size.y * 0.16f, Paint::solid(hex(0xFFFFFF, 0.45f)));
+    p.roundRect({r * 0.6f, size.y * 0.12f, size.x - r * 1.2f, size.y * 0.32f}, size.y * 0.16f,
+                Paint::solid(hex(0xFFFFFF, 0.45f)));
 }
 
 void appendPicture(Picture& to, const Picture& from, Vec2 offset) {

@@ -30,7 +30,8 @@ void pillButton(Vec2 size, Picture& p, unsigned color) {
 
 void counterBack(Vec2 size, Picture& p) {
     const float r = size.y / 2;
-    outlinedBox(p, {0, 0, size.x, size.y}, r, Paint::vertical(hex(0x27306E, 0.92f), hex(0x3A4A9A, 0.92f)), hex(0xFFFFFF, 0.3f), std::max(2.f, size.y * 0.05f));
+    outlinedBox(p, {0, 0, size.x, size.y}, r, Paint::vertical(hex(0x27306E, 0.92f), hex(0x3A4A9A, 0.92f)),
+                hex(0xFFFFFF, 0.3f), std::max(2.f, size.y * 0.05f));
 }
 
 void coinIcon(Vec2 size, Picture& p) { coin(p, {size.x / 2, size.y * 0.48f}, shortSide(size) * 0.44f); }
@@ -52,7 +53,8 @@ void settingsIcon(Vec2 size, Picture& p) {
         const float angle = i * 45.f;
         const float a = engine::radians(angle);
         const Vec2 at = c + Vec2{std::sin(a), -std::cos(a)} * (r * 1.0f);
-        p.roundRect({at.x - r * 0.22f, at.y - r * 0.26f, r * 0.44f, r * 0.52f}, r * 0.1f, Paint::solid(metal)).rotation = angle;
+        p.roundRect({at.x - r * 0.22f, at.y - r * 0.26f, r * 0.44f, r * 0.52f}, r * 0.1f, Paint::solid(metal))
+            .rotation = angle;
     }
     p.circle(c, r, Paint::vertical(hex(0xFFFFFF), hex(0xC9D3E8)));
     p.circle(c, r * 0.42f, Paint::solid(hex(0x000000))).erase = true;
@@ -67,11 +69,14 @@ void checkinIcon(Vec2 size, Picture& p) {
     p.roundRect({page.x, page.y, page.w, page.h * 0.3f}, k * 0.1f, Paint::vertical(hex(0xFF7A6B), hex(0xE8453C)));
     p.roundRect({page.x, page.y + page.h * 0.18f, page.w, page.h * 0.12f}, 0, Paint::solid(hex(0xE8453C)));
     for (float x : {0.3f, 0.7f})
-        p.roundRect({page.x + page.w * x - k * 0.04f, page.y - k * 0.06f, k * 0.08f, k * 0.16f}, k * 0.04f, Paint::solid(hex(0x8E9BBE)));
+        p.roundRect({page.x + page.w * x - k * 0.04f, page.y - k * 0.06f, k * 0.08f, k * 0.16f}, k * 0.04f,
+                    Paint::solid(hex(0x8E9BBE)));
     // The tick: two strokes, short then long.
     const Vec2 c{page.centre().x - k * 0.02f, page.y + page.h * 0.66f};
-    p.roundRect({c.x - k * 0.2f, c.y - k * 0.04f, k * 0.2f, k * 0.08f}, k * 0.04f, Paint::solid(hex(0x2DB84C))).rotation = 45;
-    p.roundRect({c.x - k * 0.06f, c.y - k * 0.1f, k * 0.34f, k * 0.08f}, k * 0.04f, Paint::solid(hex(0x2DB84C))).rotation = -50;
+    p.roundRect({c.x - k * 0.2f, c.y - k * 0.04f, k * 0.2f, k * 0.08f}, k * 0.04f, Paint::solid(hex(0x2DB84C)))
+        .rotation = 45;
+    p.roundRect({c.x - k * 0.06f, c.y - k * 0.1f, k * 0.34f, k * 0.08f}, k * 0.04f, Paint::solid(hex(0x2DB84C)))
+        .rotation = -50;
 }
 
 void phoneIcon(Vec2 size, Picture& p) {
@@ -83,7 +88,8 @@ void phoneIcon(Vec2 size, Picture& p) {
     p.roundRect(screen, k * 0.03f, Paint::vertical(hex(0x7FD3FF), hex(0x3B8FE8)));
     p.circle({body.centre().x, body.y + body.h - k * 0.055f}, k * 0.025f, Paint::solid(hex(0xFFFFFF, 0.7f)));
     p.roundRect({screen.x + screen.w * 0.12f, screen.y + screen.h * 0.1f, screen.w * 0.3f, screen.h * 0.5f}, k * 0.02f,
-                Paint::solid(hex(0xFFFFFF, 0.3f))).rotation = 20;
+                Paint::solid(hex(0xFFFFFF, 0.3f)))
+        .rotation = 20;
 }
 
 void moneyItem(Vec2 size, Picture& p) {
@@ -108,10 +114,15 @@ void videoIcon(Vec2 size, Picture& p) {
     softShadow(p, body, k * 0.1f, 0.3f, k * 0.05f);
     p.roundRect(body, k * 0.1f, Paint::vertical(hex(0xFFFFFF), hex(0xDDE6FF)));
     const float lensX = body.x + body.w + k * 0.02f;
-    p.polygon({{lensX, c.y - k * 0.06f}, {lensX + k * 0.24f, c.y - k * 0.2f}, {lensX + k * 0.24f, c.y + k * 0.2f}, {lensX, c.y + k * 0.06f}},
+    p.polygon({{lensX, c.y - k * 0.06f},
+               {lensX + k * 0.24f, c.y - k * 0.2f},
+               {lensX + k * 0.24f, c.y + k * 0.2f},
+               {lensX, c.y + k * 0.06f}},
               Paint::solid(hex(0xFFFFFF)));
     const Vec2 play{body.centre().x + k * 0.03f, c.y};
-    p.polygon({{play.x - k * 0.1f, play.y - k * 0.13f}, {play.x + k * 0.13f, play.y}, {play.x - k * 0.1f, play.y + k * 0.13f}},
+    p.polygon({{play.x - k * 0.1f, play.y - k * 0.13f},
+               {play.x + k * 0.13f, play.y},
+               {play.x - k * 0.1f, play.y + k * 0.13f}},
               Paint::solid(hex(0xE8453C)));
 }
 
@@ -128,19 +139,21 @@ void closeIcon(Vec2 size, Picture& p) {
 // Nearly opaque, so the board behind never shows through the letters.
 void toastBack(Vec2 size, Picture& p) {
     const float r = std::min(size.y / 2, 48.f);
-    outlinedBox(p, {0, 0, size.x, size.y}, r, Paint::solid(hex(0x0B1030, 0.94f)), hex(0xFFFFFF, 0.18f), std::max(2.f, size.y * 0.03f));
+    outlinedBox(p, {0, 0, size.x, size.y}, r, Paint::solid(hex(0x0B1030, 0.94f)), hex(0xFFFFFF, 0.18f),
+                std::max(2.f, size.y * 0.03f));
 }
 /// A slot machine: a purple cabinet with three reels showing gems, and a lever on its side.
 void slotIcon(Vec2 size, Picture& p) {
     const float k = shortSide(size);
     const Box cabinet{size.x / 2 - k * 0.42f, size.y / 2 - k * 0.34f, k * 0.74f, k * 0.68f};
     softShadow(p, cabinet, k * 0.1f, 0.35f, k * 0.05f);
-    outlinedBox(p, cabinet, k * 0.1f, Paint::vertical(hex(0x9C6BFF), hex(0x5A32C0)), hex(0xFFD54A), std::max(1.5f, k * 0.04f));
+    outlinedBox(p, cabinet, k * 0.1f, Paint::vertical(hex(0x9C6BFF), hex(0x5A32C0)), hex(0xFFD54A),
+                std::max(1.5f, k * 0.04f));
     const float reel = cabinet.w * 0.26f;
     const unsigned gems[3] = {0xE8453C, 0x3B8FE8, 0x2DB84C};
     for (int i = 0; i < 3; ++i) {
-        const Box window{cabinet.x + cabinet.w * 0.08f + static_cast<float>(i) * reel * 1.08f, cabinet.y + cabinet.h * 0.24f,
-                         reel, cabinet.h * 0.52f};
+        const Box window{cabinet.x + cabinet.w * 0.08f + static_cast<float>(i) * reel * 1.08f,
+                         cabinet.y + cabinet.h * 0.24f, reel, cabinet.h * 0.52f};
         p.roundRect(window, k * 0.04f, Paint::vertical(hex(0xFFFFFF), hex(0xDDE3F5)));
         p.circle(window.centre(), reel * 0.3f, Paint::solid(hex(gems[i])));
     }
@@ -153,7 +166,8 @@ void slotIcon(Vec2 size, Picture& p) {
 /// The small tag a counter's or bar's name sits on.
 void labelTag(Vec2 size, Picture& p) {
     const float r = size.y / 2;
-    outlinedBox(p, {0, 0, size.x, size.y}, r, Paint::solid(hex(0x1B2460, 0.95f)), hex(0xFFFFFF, 0.35f), std::max(1.5f, size.y * 0.06f));
+    outlinedBox(p, {0, 0, size.x, size.y}, r, Paint::solid(hex(0x1B2460, 0.95f)), hex(0xFFFFFF, 0.35f),
+                std::max(1.5f, size.y * 0.06f));
 }
 }  // namespace
 

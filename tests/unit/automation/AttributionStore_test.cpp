@@ -39,9 +39,9 @@ TEST(AttributionStore, CallsAreKeptInTheirOwnTableAndTheSdkKeyIsNeverWrittenWhol
                                      settings, "--script", "-", "--data-dir", dir / "data"},
                                     true);
     // Three deals ask for an interstitial; it plays to its end; the next run starts the service at once.
-    for (const char* line : {"wait 7", "pref guideStep 3", "click BottomBg/DealButton", "wait 0.3",
-                             "click BottomBg/DealButton", "wait 0.3", "click BottomBg/DealButton", "wait 0.2",
-                             "ad complete", "restart", "wait 6", "dump"})
+    for (const char* line :
+         {"wait 7", "pref guideStep 3", "click BottomBg/DealButton", "wait 0.3", "click BottomBg/DealButton",
+          "wait 0.3", "click BottomBg/DealButton", "wait 0.2", "ad complete", "restart", "wait 6", "dump"})
         game.writeLine(line);
     game.closeInput();
     const std::string key = std::string(kPart1) + kPart2 + kPart3;

@@ -14,8 +14,8 @@ using game::automation::jsonNumber;
 
 TEST(JsonText, NumbersPrintInTheirShortestExactForm) {
     constexpr float kInf = std::numeric_limits<float>::infinity();
-    const Json numbers = {jsonNumber(540.f), jsonNumber(-5.f), jsonNumber(0.1f),         jsonNumber(0.25f),
-                          jsonNumber(2.5),   jsonNumber(1e30f), jsonNumber(kInf),        jsonNumber(std::nan("")),
+    const Json numbers = {jsonNumber(540.f),        jsonNumber(-5.f),    jsonNumber(0.1f), jsonNumber(0.25f),
+                          jsonNumber(2.5),          jsonNumber(1e30f),   jsonNumber(kInf), jsonNumber(std::nan("")),
                           jsonNumber(1781092800.0), jsonNumber(5.516667)};
     EXPECT_EQ(jsonLine(numbers), "[540,-5,0.1,0.25,2.5,1e+30,null,null,1781092800,5.516667]");
 }

@@ -52,8 +52,10 @@ TEST_F(SimulatedAds, ARewardedAdPaysOnlyWhenWatchedToItsEnd) {
     EXPECT_EQ(data().StepVideos.get(), 1);
     EXPECT_EQ(data().VideoCount.get(), 1);
     const std::string dump = lastLine();
-    EXPECT_NE(dump.find(R"({"kind":"rewarded","tag":"ad","settled":"closed early"},{"kind":"rewarded","tag":"ad","settled":"completed"})"),
-              std::string::npos)
+    EXPECT_NE(
+        dump.find(
+            R"({"kind":"rewarded","tag":"ad","settled":"closed early"},{"kind":"rewarded","tag":"ad","settled":"completed"})"),
+        std::string::npos)
         << dump;
     EXPECT_NE(dump.find(R"({"call":"revenue","source":"topon_sdk","amount":0.012,"currency":"USD","started":true})"),
               std::string::npos)

@@ -113,7 +113,8 @@ public:
     std::vector<std::string> mergeSounds() {
         std::vector<std::string> merges;
         for (const std::string& name : audio.takePlayed())
-            if (name.size() > 1 && name[0] == 'm' && std::isdigit(static_cast<unsigned char>(name[1]))) merges.push_back(name);
+            if (name.size() > 1 && name[0] == 'm' && std::isdigit(static_cast<unsigned char>(name[1])))
+                merges.push_back(name);
         return merges;
     }
     int count(std::string_view line) const {

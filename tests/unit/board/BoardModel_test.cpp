@@ -23,7 +23,7 @@ TEST(BoardModel, TakesCardsWithRoomOrFillingToSevenOntoAnEqualEnd) {
     const Case cases[] = {
         {{}, 2, 1, true},
         {{2, 4, 8, 16, 32}, 2, 1, true},
-        {{2, 4, 8, 16, 32, 64}, 64, 1, true},    // the seventh merges at once
+        {{2, 4, 8, 16, 32, 64}, 64, 1, true},  // the seventh merges at once
         {{2, 4, 8, 16, 32, 64}, 2, 1, false},
         {{2, 4, 8, 16, 32, 64, 64}, 64, 1, false},  // no eighth while a seventh waits
         {{2, 4, 8}, 16, 3, true},

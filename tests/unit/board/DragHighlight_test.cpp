@@ -21,7 +21,8 @@ protected:
     }
     void moveTo(engine::Vec2 from, engine::Vec2 to, int steps = 6) {
         for (int i = 1; i <= steps; ++i) {
-            game.world().input().push(engine::PointerAction::Move, from + (to - from) * (static_cast<float>(i) / steps));
+            game.world().input().push(engine::PointerAction::Move,
+                                      from + (to - from) * (static_cast<float>(i) / steps));
             game.frame();
         }
         pointer = to;
@@ -97,19 +98,19 @@ TEST_P(DragHighlightAgrees, WithTheBoardOnEveryColumn) {
     EXPECT_EQ(game.board().columnValues(2).size() > before, c.taken) << "the board did what the highlight showed";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Columns, DragHighlightAgrees,
-    ::testing::Values(DropCase{"DrawOntoEmpty", "", 4, true}, DropCase{"DrawOntoFive", "2_8_2_8_2", 4, true},
-                      DropCase{"DrawOntoSixEqualEnd", "2_8_2_8_2_4", 4, true},
-                      DropCase{"DrawOntoSixOtherEnd", "2_8_2_8_2_8", 4, false},
-                      DropCase{"DrawOntoSevenEqualEnd", "2_8_2_8_2_4_4", 4, false},
-                      DropCase{"DrawOntoSevenOtherEnd", "2_8_8_2_8_2_4", 2, false},
-                      DropCase{"StackOntoEmpty", "", std::nullopt, true},
-                      DropCase{"StackOntoFour", "2_8_2_8", std::nullopt, true},
-                      DropCase{"StackOntoFiveEqualEnd", "2_8_2_8_16", std::nullopt, true},
-                      DropCase{"StackOntoFiveOtherEnd", "2_8_2_8_2", std::nullopt, false},
-                      DropCase{"StackOntoSixEqualEnd", "2_8_2_8_2_16", std::nullopt, false},
-                      DropCase{"StackOntoSeven", "2_8_2_8_2_16_16", std::nullopt, false}),
-    [](const ::testing::TestParamInfo<DropCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Columns, DragHighlightAgrees,
+                         ::testing::Values(DropCase{"DrawOntoEmpty", "", 4, true},
+                                           DropCase{"DrawOntoFive", "2_8_2_8_2", 4, true},
+                                           DropCase{"DrawOntoSixEqualEnd", "2_8_2_8_2_4", 4, true},
+                                           DropCase{"DrawOntoSixOtherEnd", "2_8_2_8_2_8", 4, false},
+                                           DropCase{"DrawOntoSevenEqualEnd", "2_8_2_8_2_4_4", 4, false},
+                                           DropCase{"DrawOntoSevenOtherEnd", "2_8_8_2_8_2_4", 2, false},
+                                           DropCase{"StackOntoEmpty", "", std::nullopt, true},
+                                           DropCase{"StackOntoFour", "2_8_2_8", std::nullopt, true},
+                                           DropCase{"StackOntoFiveEqualEnd", "2_8_2_8_16", std::nullopt, true},
+                                           DropCase{"StackOntoFiveOtherEnd", "2_8_2_8_2", std::nullopt, false},
+                                           DropCase{"StackOntoSixEqualEnd", "2_8_2_8_2_16", std::nullopt, false},
+                                           DropCase{"StackOntoSeven", "2_8_2_8_2_16_16", std::nullopt, false}),
+                         [](const ::testing::TestParamInfo<DropCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

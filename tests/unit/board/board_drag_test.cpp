@@ -43,33 +43,58 @@ TEST_P(BoardCapacity, AcceptsWhatFitsOrLandsOnAnEqualCard) {
             engine::GameObject& card = g.board().cardAt(k, i)->gameObject();
             EXPECT_EQ(card.parent(), g.board().CardContainers[k].get()) << "column " << k << " card " << i;
             // A pass reads positions as they are, so a closed-up card may rest a pixel off.
-            EXPECT_NEAR(card.transform().localPosition.y, game::BoardGeometry::slot(i).y, 1.5) << "column " << k << " card " << i;
+            EXPECT_NEAR(card.transform().localPosition.y, game::BoardGeometry::slot(i).y, 1.5)
+                << "column " << k << " card " << i;
             EXPECT_EQ(card.transform().localPosition.x, 0) << "column " << k << " card " << i;
         }
 }
 
 std::string with(const char* columns01) { return std::string(columns01) + "+" + std::string(kPairKeepers); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Drops, BoardCapacity,
-    ::testing::Values(
-        CapacityCase{"StackOfThreeFillsAColumnOfThree", with("2_4_8+16_32_64"), {std::nullopt, 1, 0, 0},
-                     {{{2, 4, 8, 16, 32, 64}, {}, {256}, {256}}}, {{{2, 4, 8, 16, 32, 64}, {}, {256}, {256}}}},
-        CapacityCase{"StackOfThreeRefusedByFourDifferentCards", with("2_4_8_512+16_32_64"), {std::nullopt, 1, 0, 0},
-                     {{{2, 4, 8, 512}, {16, 32, 64}, {256}, {256}}}, {{{2, 4, 8, 512}, {16, 32, 64}, {256}, {256}}}},
-        CapacityCase{"StackOfThreeLandsOnAnEqualFourthCard", with("2_4_8_16+16_32_64"), {std::nullopt, 1, 0, 0},
-                     {{{2, 4, 8, 16, 16, 32, 64}, {}, {256}, {256}}}, {{{2, 4, 8, 128}, {}, {256}, {256}}}},
-        CapacityCase{"SingleCardLandsOnAnEqualSixthCard", with("2_4_8_16_32_64+64"), {std::nullopt, 1, 0, 0},
-                     {{{2, 4, 8, 16, 32, 64, 64}, {}, {256}, {256}}}, {{{2, 4, 8, 16, 32, 128}, {}, {256}, {256}}}},
-        CapacityCase{"SingleCardRefusedByADifferentSixthCard", with("2_4_8_16_32_64+128"), {std::nullopt, 1, 0, 0},
-                     {{{2, 4, 8, 16, 32, 64}, {128}, {256}, {256}}}, {{{2, 4, 8, 16, 32, 64}, {128}, {256}, {256}}}},
-        CapacityCase{"StackBackOntoItsOwnColumn", with("2_4_8+16_32_64"), {std::nullopt, 1, 1, 1},
-                     {{{2, 4, 8}, {16, 32, 64}, {256}, {256}}}, {{{2, 4, 8}, {16, 32, 64}, {256}, {256}}}},
-        CapacityCase{"DrawCardOntoAnEqualSixthCard", with("2_4_8_16_32_64+128"), {64, 0, 0, 0},
-                     {{{2, 4, 8, 16, 32, 64, 64}, {128}, {256}, {256}}}, {{{2, 4, 8, 16, 32, 128}, {128}, {256}, {256}}}},
-        CapacityCase{"DrawCardRefusedByADifferentSixthCard", with("2_4_8_16_32_64+128"), {8, 0, 0, 0},
-                     {{{2, 4, 8, 16, 32, 64}, {128}, {256}, {256}}}, {{{2, 4, 8, 16, 32, 64}, {128}, {256}, {256}}}}),
-    [](const ::testing::TestParamInfo<CapacityCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Drops, BoardCapacity,
+                         ::testing::Values(CapacityCase{"StackOfThreeFillsAColumnOfThree",
+                                                        with("2_4_8+16_32_64"),
+                                                        {std::nullopt, 1, 0, 0},
+                                                        {{{2, 4, 8, 16, 32, 64}, {}, {256}, {256}}},
+                                                        {{{2, 4, 8, 16, 32, 64}, {}, {256}, {256}}}},
+                                           CapacityCase{"StackOfThreeRefusedByFourDifferentCards",
+                                                        with("2_4_8_512+16_32_64"),
+                                                        {std::nullopt, 1, 0, 0},
+                                                        {{{2, 4, 8, 512}, {16, 32, 64}, {256}, {256}}},
+                                                        {{{2, 4, 8, 512}, {16, 32, 64}, {256}, {256}}}},
+                                           CapacityCase{"StackOfThreeLandsOnAnEqualFourthCard",
+                                                        with("2_4_8_16+16_32_64"),
+                                                        {std::nullopt, 1, 0, 0},
+                                                        {{{2, 4, 8, 16, 16, 32, 64}, {}, {256}, {256}}},
+                                                        {{{2, 4, 8, 128}, {}, {256}, {256}}}},
+                                           CapacityCase{"SingleCardLandsOnAnEqualSixthCard",
+                                                        with("2_4_8_16_32_64+64"),
+                                                        {std::nullopt, 1, 0, 0},
+                                                        {{{2, 4, 8, 16, 32, 64, 64}, {}, {256}, {256}}},
+                                                        {{{2, 4, 8, 16, 32, 128}, {}, {256}, {256}}}},
+                                           CapacityCase{"SingleCardRefusedByADifferentSixthCard",
+                                                        with("2_4_8_16_32_64+128"),
+                                                        {std::nullopt, 1, 0, 0},
+                                                        {{{2, 4, 8, 16, 32, 64}, {128}, {256}, {256}}},
+                                                        {{{2, 4, 8, 16, 32, 64}, {128}, {256}, {256}}}},
+                                           CapacityCase{"StackBackOntoItsOwnColumn",
+                                                        with("2_4_8+16_32_64"),
+                                                        {std::nullopt, 1, 1, 1},
+                                                        {{{2, 4, 8}, {16, 32, 64}, {256}, {256}}},
+                                                        {{{2, 4, 8}, {16, 32, 64}, {256}, {256}}}},
+                                           CapacityCase{"DrawCardOntoAnEqualSixthCard",
+                                                        with("2_4_8_16_32_64+128"),
+                                                        {64, 0, 0, 0},
+                                                        {{{2, 4, 8, 16, 32, 64, 64}, {128}, {256}, {256}}},
+                                                        {{{2, 4, 8, 16, 32, 128}, {128}, {256}, {256}}}},
+                                           CapacityCase{"DrawCardRefusedByADifferentSixthCard",
+                                                        with("2_4_8_16_32_64+128"),
+                                                        {8, 0, 0, 0},
+                                                        {{{2, 4, 8, 16, 32, 64}, {128}, {256}, {256}}},
+                                                        {{{2, 4, 8, 16, 32, 64}, {128}, {256}, {256}}}}),
+                         [](const ::testing::TestParamInfo<CapacityCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(BoardDrag, NoEighthCardWhileTheSeventhMerges) {
     BoardGame g;

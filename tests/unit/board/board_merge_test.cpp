@@ -33,7 +33,8 @@ TEST(BoardMerge, ArrivalChainMergesOnTheBoardAtOnceAndLandsTwoTenthsApart) {
         int keptShows, keptBecomes;
         const char* sound;
     };
-    for (const Step& step : {Step{{8, 4, 4}, 0.2, 2, 4, "m1"}, Step{{8, 8}, 0.4, 4, 8, "m2"}, Step{{16}, 0.6, 8, 16, "m3"}}) {
+    for (const Step& step :
+         {Step{{8, 4, 4}, 0.2, 2, 4, "m1"}, Step{{8, 8}, 0.4, 4, 8, "m2"}, Step{{16}, 0.6, 8, 16, "m3"}}) {
         timeUntil(g, [&] { return g.columns()[2] == step.column; });
         EXPECT_NEAR(g.world().time() - dropped, step.begins, 1.5 * BoardGame::kFrame) << step.sound;
         const engine::Weak<game::CardMoveCard> kept = g.board().cardAt(2, static_cast<int>(step.column.size()) - 1);
@@ -42,9 +43,7 @@ TEST(BoardMerge, ArrivalChainMergesOnTheBoardAtOnceAndLandsTwoTenthsApart) {
         EXPECT_TRUE(g.mergeSounds().empty()) << "the sound comes with the landing";
         g.run(0.2);
         EXPECT_EQ(g.mergeSounds(), (std::vector<std::string>{step.sound}));
-        if (kept) {
-            EXPECT_EQ(kept->cardNo, step.keptBecomes);
-        }
+        if (kept) { EXPECT_EQ(kept->cardNo, step.keptBecomes); }
     }
     g.run(0.5);
     ASSERT_EQ(g.columns()[2].size(), 1u);

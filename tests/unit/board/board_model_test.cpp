@@ -49,12 +49,11 @@ TEST_P(BoardRestore, KeepsEveryValidCardAndNamesWhatItDropped) {
     g.restart();
     g.runUntilBoard();
     EXPECT_EQ(g.columns(), c.restored);
-    const auto dropLine = std::find_if(g.lines.begin(), g.lines.end(),
-                                       [](const std::string& l) { return l.starts_with("cardHistory restore dropped"); });
+    const auto dropLine = std::find_if(g.lines.begin(), g.lines.end(), [](const std::string& l) {
+        return l.starts_with("cardHistory restore dropped");
+    });
     EXPECT_EQ(dropLine != g.lines.end(), c.reportsDrop);
-    if (dropLine != g.lines.end()) {
-        EXPECT_LT(dropLine->size(), 600u) << "one bounded line";
-    }
+    if (dropLine != g.lines.end()) { EXPECT_LT(dropLine->size(), 600u) << "one bounded line"; }
     g.run(2);  // merges and deals on whatever was kept run without fault
 }
 
@@ -67,25 +66,30 @@ const std::string kHugeColumn = [] {
 
 INSTANTIATE_TEST_SUITE_P(
     Strings, BoardRestore,
-    ::testing::Values(RestoreCase{"EmptyColumns", "2_4++8+", {{{2, 4}, {}, {8}, {}}}, false},
-                      RestoreCase{"NoCards", "+++", {}, false},
-                      RestoreCase{"EmptyString", "", {}, false},
-                      RestoreCase{"FewerThanFourFields", "2_4", {{{2, 4}, {}, {}, {}}}, false},
-                      RestoreCase{"PiecesThatAreNotNumbers", "2_x_4+abc+8_3+16", {{{2, 4}, {}, {8}, {16}}}, true},
-                      RestoreCase{"NumbersThatAreNotCards", "4096+1+0_-2+2048", {{{}, {}, {}, {2048}}}, true},
-                      RestoreCase{"SpacesAndEmptyPieces", " 2+4 +_8_+16", {{{}, {}, {8}, {16}}}, true},
-                      RestoreCase{"MoreThanFourFields", "2+4+8+16+32", {{{2}, {4}, {8}, {16}}}, true},
-                      // A seventh card is kept only when it equals the sixth (saved mid-merge).
-                      RestoreCase{"SeventhCardMidMerge", "2_4_8_16_32_64_64_128+++", {{{2, 4, 8, 16, 32, 64, 64}, {}, {}, {}}}, true},
-                      RestoreCase{"SeventhCardThatCannotMerge", "2_4_8_16_32_64_128+++", {{{2, 4, 8, 16, 32, 64}, {}, {}, {}}}, true},
-                      RestoreCase{"HugeNumber", kHugeNumber.c_str(), {}, true},
-                      RestoreCase{"HugeColumn", kHugeColumn.c_str(), {{{2, 2, 2, 2, 2, 2, 2}, {4}, {}, {}}}, true}),
+    ::testing::Values(
+        RestoreCase{"EmptyColumns", "2_4++8+", {{{2, 4}, {}, {8}, {}}}, false},
+        RestoreCase{"NoCards", "+++", {}, false}, RestoreCase{"EmptyString", "", {}, false},
+        RestoreCase{"FewerThanFourFields", "2_4", {{{2, 4}, {}, {}, {}}}, false},
+        RestoreCase{"PiecesThatAreNotNumbers", "2_x_4+abc+8_3+16", {{{2, 4}, {}, {8}, {16}}}, true},
+        RestoreCase{"NumbersThatAreNotCards", "4096+1+0_-2+2048", {{{}, {}, {}, {2048}}}, true},
+        RestoreCase{"SpacesAndEmptyPieces", " 2+4 +_8_+16", {{{}, {}, {8}, {16}}}, true},
+        RestoreCase{"MoreThanFourFields", "2+4+8+16+32", {{{2}, {4}, {8}, {16}}}, true},
+        // A seventh card is kept only when it equals the sixth (saved mid-merge).
+        RestoreCase{"SeventhCardMidMerge", "2_4_8_16_32_64_64_128+++", {{{2, 4, 8, 16, 32, 64, 64}, {}, {}, {}}}, true},
+        RestoreCase{"SeventhCardThatCannotMerge", "2_4_8_16_32_64_128+++", {{{2, 4, 8, 16, 32, 64}, {}, {}, {}}}, true},
+        RestoreCase{"HugeNumber", kHugeNumber.c_str(), {}, true},
+        RestoreCase{"HugeColumn", kHugeColumn.c_str(), {{{2, 2, 2, 2, 2, 2, 2}, {4}, {}, {}}}, true}),
     [](const ::testing::TestParamInfo<RestoreCase>& info) { return std::string(info.param.name); });
 
 TEST(BoardValues, DealRangeFollowsTheHighestCard) {
-    const std::map<int, std::vector<int>> dealt{
-        {0, {2, 4}},          {64, {2, 4}},          {128, {2, 4, 8}},        {256, {2, 4, 8, 16}},
-        {512, {4, 8, 16, 32}}, {1024, {8, 16, 32, 64}}, {2048, {16, 32, 64, 128}}, {3, {2, 4}}};
+    const std::map<int, std::vector<int>> dealt{{0, {2, 4}},
+                                                {64, {2, 4}},
+                                                {128, {2, 4, 8}},
+                                                {256, {2, 4, 8, 16}},
+                                                {512, {4, 8, 16, 32}},
+                                                {1024, {8, 16, 32, 64}},
+                                                {2048, {16, 32, 64, 128}},
+                                                {3, {2, 4}}};
     for (const auto& [maxCardNo, values] : dealt) {
         const game::CardValues::Range range = game::CardValues::dealRange(maxCardNo);
         std::vector<int> got(game::CardValues::kTable.begin() + range.lo, game::CardValues::kTable.begin() + range.hi);
@@ -129,12 +133,17 @@ TEST_P(BoardDeal, AddsColumnByColumnAndRunsThePassesAfterTheWholeDeal) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Boards, BoardDeal,
-    ::testing::Values(DealCase{"AllColumnsOpen", "16_16_8+16_16_8+16_16_8+16_16_8", {0, 0.2, 0.4, 0.6}, {0.2, 1.0, 1.2, 1.4}},
-                      // Full columns are skipped and do not advance the delay.
-                      DealCase{"FullColumnsSkipped", "2_4_8_16_32_64+16_16_8+2_4_8_16_32_64+16_16_8", {-1, 0, -1, 0.2}, {-1, 0.4, -1, 0.6}}),
-    [](const ::testing::TestParamInfo<DealCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Boards, BoardDeal,
+                         ::testing::Values(DealCase{"AllColumnsOpen",
+                                                    "16_16_8+16_16_8+16_16_8+16_16_8",
+                                                    {0, 0.2, 0.4, 0.6},
+                                                    {0.2, 1.0, 1.2, 1.4}},
+                                           // Full columns are skipped and do not advance the delay.
+                                           DealCase{"FullColumnsSkipped",
+                                                    "2_4_8_16_32_64+16_16_8+2_4_8_16_32_64+16_16_8",
+                                                    {-1, 0, -1, 0.2},
+                                                    {-1, 0.4, -1, 0.6}}),
+                         [](const ::testing::TestParamInfo<DealCase>& info) { return std::string(info.param.name); });
 
 TEST(BoardDeal, FullBoardDealsNothingButTheThirdPressStillAsksForAnAd) {
     BoardGame g;

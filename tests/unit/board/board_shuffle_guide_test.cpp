@@ -18,8 +18,9 @@ TEST(BoardShuffle, EmptyColumnsBorrowFromANeighbourWithTwoOrMore) {
     struct Case {
         std::vector<int> mixed, refilled;
     };
-    for (const Case& c : {Case{{0, 5, 0, 1}, {1, 3, 1, 1}}, Case{{0, 1, 0, 0}, {0, 1, 0, 0}}, Case{{0, 0, 2, 0}, {0, 1, 1, 0}},
-                          Case{{3, 0, 0, 3}, {2, 1, 1, 2}}, Case{{0, 0, 0, 0}, {0, 0, 0, 0}}, Case{{6, 6, 6, 2}, {6, 6, 6, 2}}}) {
+    for (const Case& c :
+         {Case{{0, 5, 0, 1}, {1, 3, 1, 1}}, Case{{0, 1, 0, 0}, {0, 1, 0, 0}}, Case{{0, 0, 2, 0}, {0, 1, 1, 0}},
+          Case{{3, 0, 0, 3}, {2, 1, 1, 2}}, Case{{0, 0, 0, 0}, {0, 0, 0, 0}}, Case{{6, 6, 6, 2}, {6, 6, 6, 2}}}) {
         std::vector<int> sizes = c.mixed;
         game::ShuffleSizes::refillEmptyColumns(sizes);
         EXPECT_EQ(sizes, c.refilled) << "mixed " << ::testing::PrintToString(c.mixed);

@@ -129,7 +129,9 @@ INSTANTIATE_TEST_SUITE_P(Runs, BoardTimingRestore,
                          ::testing::Values(RestoreCase{"ThreeFours", "4_4_4", {4, 8}},
                                            RestoreCase{"FourSixteens", "32_8_16_16_16_16", {32, 8, 16, 16, 32}},
                                            RestoreCase{"SevenWithAPairInside", "2_4_8_16_16_32_64", {2, 4, 8, 128}}),
-                         [](const ::testing::TestParamInfo<RestoreCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<RestoreCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(BoardTiming, AQuitRightAfterAStackDropMakingSevenKeepsEveryCard) {
     BoardGame g;

@@ -78,12 +78,13 @@ TEST_F(LanguageUtilTest, AmountsSymbolsAndMultiplesFollowTheLanguage) {
     };
     for (const Amount& a : amounts) {
         speak(a.language);
-        EXPECT_EQ(LanguageUtil::formatRmbAmount(a.amount, a.ft), a.text) << a.language << " " << a.amount << " " << a.ft;
+        EXPECT_EQ(LanguageUtil::formatRmbAmount(a.amount, a.ft), a.text)
+            << a.language << " " << a.amount << " " << a.ft;
     }
 
     const std::tuple<const char*, const char*, int> currencies[] = {
         {"Portuguese", "R$", 2}, {"Russian", "\u20BD", 10}, {"Thai", "\u0E3F", 10}, {"Indonesian", "Rp", 5000},
-        {"Hindi", "\u20B9", 10}, {"English", "$", 1},        {"", "$", 1},
+        {"Hindi", "\u20B9", 10}, {"English", "$", 1},       {"", "$", 1},
     };
     for (const auto& [language, symbol, multiple] : currencies) {
         speak(language);
@@ -99,9 +100,9 @@ TEST_F(LanguageUtilTest, CoinRewardsAreDampedByTheCoinBalance) {
         float factor;
     };
     const Row rows[] = {
-        {9999, 1, 1.f},     {10000, 1, 0.7f},   {19999, 1, 0.7f},   {20000, 1, 0.5f},  {30000, 1, 0.4f},
-        {35000, 1, 0.3f},   {40000, 1, 0.2f},   {45000, 1, 0.1f},   {49999, 1, 0.1f},  {50000, 1, 0.5f},
-        {2000000, 1, 0.5f}, {49999, 2, 1.f},    {50000, 2, 1.f},    {49999, 3, 0.1f},
+        {9999, 1, 1.f},     {10000, 1, 0.7f}, {19999, 1, 0.7f}, {20000, 1, 0.5f}, {30000, 1, 0.4f},
+        {35000, 1, 0.3f},   {40000, 1, 0.2f}, {45000, 1, 0.1f}, {49999, 1, 0.1f}, {50000, 1, 0.5f},
+        {2000000, 1, 0.5f}, {49999, 2, 1.f},  {50000, 2, 1.f},  {49999, 3, 0.1f},
     };
     for (const Row& row : rows) {
         data.CoinAmount = row.coins;
@@ -131,11 +132,11 @@ TEST_F(LanguageUtilTest, MoneyRewardsScaleWithTheCurrencyAndAreDampedByTheBalanc
         float factor;
     };
     const Row rows[] = {
-        {"English", 0.f, 1.f},          {"English", 399.99f, 1.f},      {"English", 400.f, 0.7f},
-        {"Portuguese", 400.f, 0.7f},    {"Portuguese", 499.f, 0.7f},    {"Portuguese", 500.f, 0.5f},
-        {"Indonesian", 399.f, 1.f},     {"Indonesian", 400.f, 0.7f},    {"Indonesian", 600.f, 0.3f},
-        {"Hindi", 700.f, 0.15f},        {"Hindi", 800.f, 0.07f},        {"Hindi", 900.f, 0.03f},
-        {"Hindi", 949.f, 0.03f},        {"Russian", 950.f, 0.01f},      {"Russian", 1e9f, 0.01f},
+        {"English", 0.f, 1.f},       {"English", 399.99f, 1.f},   {"English", 400.f, 0.7f},
+        {"Portuguese", 400.f, 0.7f}, {"Portuguese", 499.f, 0.7f}, {"Portuguese", 500.f, 0.5f},
+        {"Indonesian", 399.f, 1.f},  {"Indonesian", 400.f, 0.7f}, {"Indonesian", 600.f, 0.3f},
+        {"Hindi", 700.f, 0.15f},     {"Hindi", 800.f, 0.07f},     {"Hindi", 900.f, 0.03f},
+        {"Hindi", 949.f, 0.03f},     {"Russian", 950.f, 0.01f},   {"Russian", 1e9f, 0.01f},
         {"English", -50.f, 1.f},
     };
     for (const Row& row : rows) {

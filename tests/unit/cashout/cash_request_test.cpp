@@ -34,7 +34,8 @@ TEST_F(CashRequest, OpensWithTheBalanceTheTierRowsAndTheStoredMethodSelected) {
     EXPECT_EQ(text("PopMoneyPanel/moneyAmount"), "R$523.40");
     EXPECT_EQ(text("PopMoneyPanel/CashOut1/Text"), "R$2000");
     EXPECT_EQ(text("PopMoneyPanel/CashOut2/Progress/Text"), "523.40/4000");
-    EXPECT_FLOAT_EQ(at("PopMoneyPanel/CashOut3/Progress/fill")->getComponent<engine::Image>()->fillAmount, 523.4f / 10000);
+    EXPECT_FLOAT_EQ(at("PopMoneyPanel/CashOut3/Progress/fill")->getComponent<engine::Image>()->fillAmount,
+                    523.4f / 10000);
     // Method 3 is selected, and button 1 moves beside the shared methods.
     EXPECT_EQ(sprite("PopMoneyPanel/selectPayType3"), "Sprite/cashout/pay_bg_select");
     EXPECT_EQ(sprite("PopMoneyPanel/selectPayType0"), "Sprite/cashout/pay_bg_normal");
@@ -197,7 +198,8 @@ TEST_F(CashRequest, ChangingTheAccountKeepsTheStepAndItsStart) {
 
 TEST_F(CashRequest, OnlyClosingAfterARequestOpensTheGift) {
     if (!g.world().resources().hasTemplate("Pops/PopGiveMoney"))
-        g.world().resources().addTemplate("Pops/PopGiveMoney", [](engine::GameObject& o) { o.addComponent<game::PanelBase>(); });
+        g.world().resources().addTemplate("Pops/PopGiveMoney",
+                                          [](engine::GameObject& o) { o.addComponent<game::PanelBase>(); });
     const auto panels = [this] {
         std::vector<game::PanelBase*> open;
         for (engine::GameObject* root : g.world().roots()) root->getComponentsInChildren(open);

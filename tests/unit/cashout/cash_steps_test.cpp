@@ -88,9 +88,7 @@ TEST_F(CashSteps, EachVisitAdvancesWhileTheShownStepsGoalIsMet) {
             EXPECT_EQ(data().CashTiers[0].timestamp.get(), before);
         }
         // The video control shows only where videos count.
-        if (c.stepAfter == 3 || c.stepAfter == 4) {
-            EXPECT_EQ(shown(page + "/CashOut"), c.nature == 1);
-        }
+        if (c.stepAfter == 3 || c.stepAfter == 4) { EXPECT_EQ(shown(page + "/CashOut"), c.nature == 1); }
         panel.Hide();
         g.frame();
     }
@@ -174,8 +172,9 @@ TEST_F(CashSteps, AStartAheadOfTheClockStartsTheStepNow) {
     open();
     EXPECT_EQ(data().CashTiers[0].step.get(), 2);
     EXPECT_NEAR(data().CashTiers[0].timestamp.get(), now(), 1);
-    const auto said = std::find_if(g.lines.begin(), g.lines.end(),
-                                   [](const std::string& line) { return line.rfind("withdrawal step start ", 0) == 0; });
+    const auto said = std::find_if(g.lines.begin(), g.lines.end(), [](const std::string& line) {
+        return line.rfind("withdrawal step start ", 0) == 0;
+    });
     EXPECT_NE(said, g.lines.end());
 }
 

@@ -124,7 +124,8 @@ TEST_F(CoinWithdrawal, TheWaitThenSevenQualifyingDaysThenTheQueue) {
         {2, 302399, 0, 2, ""},
         {2, 302400, 3, 3, "3/7"},
         {3, 10, 6, 3, "6/7"},
-        {3, 10, 7, 4, "There are <color=#86D5B5>100</color> people are waiting in front of you, please be patient and wait"},
+        {3, 10, 7, 4,
+         "There are <color=#86D5B5>100</color> people are waiting in front of you, please be patient and wait"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("step " + std::to_string(c.step) + " streak " + std::to_string(c.streak));
@@ -135,9 +136,7 @@ TEST_F(CoinWithdrawal, TheWaitThenSevenQualifyingDaysThenTheQueue) {
         EXPECT_EQ(data().CoinTiers[0].step.get(), c.stepAfter);
         const std::string page = "PopMoneyPanel2/Step" + std::to_string(c.stepAfter);
         EXPECT_TRUE(shown(page));
-        if (!c.text.empty()) {
-            EXPECT_EQ(text(page + "/TextVideo"), c.text);
-        }
+        if (!c.text.empty()) { EXPECT_EQ(text(page + "/TextVideo"), c.text); }
         panel.Hide();
         g.frame();
     }

@@ -13,7 +13,9 @@ using engine::GameObject;
 using engine::Weak;
 
 /// Takes every pointer event and answers some of them by destroying or moving things.
-class Grabby final : public engine::Component, public engine::PointerDownHandler, public engine::DragHandler,
+class Grabby final : public engine::Component,
+                     public engine::PointerDownHandler,
+                     public engine::DragHandler,
                      public engine::EndDragHandler {
 public:
     std::function<void()> act;
@@ -48,7 +50,9 @@ protected:
             case 2: target->setParent(someObject(), pick(2)); break;
             case 3: target->setActive(!target->activeSelf()); break;
             case 4: tweens.moveLocal(*target, {anywhere(), anywhere(), 0}, 0.1f).onComplete([this] { act(); }); break;
-            case 5: tweens.fade(*target->getComponent<engine::Image>(), 0, 0.2f).setLoops(3, engine::LoopType::Yoyo); break;
+            case 5:
+                tweens.fade(*target->getComponent<engine::Image>(), 0, 0.2f).setLoops(3, engine::LoopType::Yoyo);
+                break;
             case 6: {
                 engine::Tween& sequence = tweens.sequence(*target);
                 sequence.append(tweens.rotateZ(*target, 720, 0.1f)).appendCallback([this] { act(); });
@@ -58,10 +62,12 @@ protected:
             case 8:
                 if (auto* grabby = target->getComponent<Grabby>()) world.destroy(*grabby);
                 break;
-            case 9: world.timers().routine(*target, [this, n = 0]() mutable -> std::optional<float> {
-                act();
-                return ++n < 3 ? std::optional<float>(0) : std::nullopt;
-            }); break;
+            case 9:
+                world.timers().routine(*target, [this, n = 0]() mutable -> std::optional<float> {
+                    act();
+                    return ++n < 3 ? std::optional<float>(0) : std::nullopt;
+                });
+                break;
             default: spawn(); break;
         }
     }
@@ -78,16 +84,15 @@ TEST_F(ChurnTest, NothingCallsIntoWhatIsGone) {
     for (int f = 0; f < 1200; ++f) {
         if (f % 400 == 399) world.loadScene(0);
         for (int i = 0; i < 3; ++i) act();
-        const engine::PointerAction action = std::array{engine::PointerAction::Down, engine::PointerAction::Move,
-                                                        engine::PointerAction::Up, engine::PointerAction::Cancel}[pick(4)];
+        const engine::PointerAction action =
+            std::array{engine::PointerAction::Down, engine::PointerAction::Move, engine::PointerAction::Up,
+                       engine::PointerAction::Cancel}[pick(4)];
         world.input().push(action, {anywhere(), anywhere()});
         frame();
         if (objects.size() > 300) world.loadScene(0);  // keep the scene a sensible size
     }
     for (const Weak<GameObject>& w : objects) {
-        if (GameObject* o = w.get()) {
-            EXPECT_FALSE(o->destroyPending());
-        }
+        if (GameObject* o = w.get()) { EXPECT_FALSE(o->destroyPending()); }
     }
 }
 

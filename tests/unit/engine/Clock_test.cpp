@@ -15,10 +15,16 @@ TEST(ClockTest, UnixSecondsRoundHalvesToEvenAndSaturate) {
         int32_t seconds;
     };
     const Case cases[] = {
-        {1781092800.5, 1781092800}, {1781092801.5, 1781092802}, {1781092800.49, 1781092800},
-        {1781092800.51, 1781092801}, {-0.5, 0}, {-1.5, -2}, {2.5, 2},
+        {1781092800.5, 1781092800},
+        {1781092801.5, 1781092802},
+        {1781092800.49, 1781092800},
+        {1781092800.51, 1781092801},
+        {-0.5, 0},
+        {-1.5, -2},
+        {2.5, 2},
         // Past 2038 the value sticks at the largest second instead of wrapping round.
-        {3e9, std::numeric_limits<int32_t>::max()}, {-3e9, std::numeric_limits<int32_t>::min()},
+        {3e9, std::numeric_limits<int32_t>::max()},
+        {-3e9, std::numeric_limits<int32_t>::min()},
     };
     for (const Case& c : cases) EXPECT_EQ(engine::VirtualClock(c.utc).unixSeconds(), c.seconds) << c.utc;
 }

@@ -71,7 +71,7 @@ TEST_F(InputFieldEditing, TypingGoesInAtTheCaretWhichMovesByWholeLetters) {
     // A Devanagari syllable with its virama and vowel sign, and a Thai letter with its tone
     // mark, are one step each; Backspace takes the last code point, Delete the whole letter.
     const std::string ksha = "क्षि";  // क्षि
-    const std::string thai = "ก่";             // ก่
+    const std::string thai = "ก่";    // ก่
     field->setText(ksha + thai + "z");
     field->moveCaret(-2);
     EXPECT_EQ(field->caret(), ksha.size());

@@ -67,7 +67,8 @@ protected:
 TEST_F(InputTest, ADragPastTheThresholdGivesDownBeginDragDragUpEndDrag) {
     listen(target("Card", canvas));
     press({540, 960}, {{545, 960}, {550, 960}, {580, 960}});
-    EXPECT_EQ(takeJournal(), (Journal{"Card.down", "Card.beginDrag", "Card.drag550", "Card.drag580", "Card.up", "Card.endDrag"}));
+    EXPECT_EQ(takeJournal(),
+              (Journal{"Card.down", "Card.beginDrag", "Card.drag550", "Card.drag580", "Card.up", "Card.endDrag"}));
 }
 
 TEST_F(InputTest, APressWithoutADragClicks) {

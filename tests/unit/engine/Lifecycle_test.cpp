@@ -44,7 +44,9 @@ private:
 
 class LifecycleTest : public WorldFixture {
 protected:
-    Probe& probe(GameObject& object, std::string label) { return object.addComponent<Probe>(journal, std::move(label)); }
+    Probe& probe(GameObject& object, std::string label) {
+        return object.addComponent<Probe>(journal, std::move(label));
+    }
     /// An inactive child of `parent`.
     static GameObject& inactiveChild(GameObject& parent) {
         GameObject& child = parent.world().createObject("child", &parent);
@@ -185,8 +187,9 @@ TEST_F(LifecycleTest, DestroyingOneComponentLeavesTheObject) {
     EXPECT_EQ(object.componentCount(), 1u);
     EXPECT_EQ(object.getComponent<Probe>()->label, "kept");
     // The destroy waits for the end of the frame, as an object's does.
-    EXPECT_EQ(takeJournal(), (Journal{"doomed.awake", "doomed.enable", "kept.awake", "kept.enable", "doomed.start",
-                                      "kept.start", "doomed.update", "kept.update", "doomed.disable", "doomed.destroy"}));
+    EXPECT_EQ(takeJournal(),
+              (Journal{"doomed.awake", "doomed.enable", "kept.awake", "kept.enable", "doomed.start", "kept.start",
+                       "doomed.update", "kept.update", "doomed.disable", "doomed.destroy"}));
 }
 
 TEST_F(LifecycleTest, DestroyHooksMayDestroyMoreWithinTheSameFrame) {

@@ -27,7 +27,8 @@ const Case kCases[] = {
     {"<color=#00ff00>unclosed", {{"unclosed", kGreen}}},
     {"<color=#ff0000></color>", {}},
     {"<color=#ff0000>x</color><color=#ff0000>y</color>", {{"xy", kRed}}},
-    {"\xe2\x82\xb9<color=#ff0000>\xe0\xa5\xab\xe0\xa5\xa6</color>", {{"\xe2\x82\xb9", {}}, {"\xe0\xa5\xab\xe0\xa5\xa6", kRed}}},
+    {"\xe2\x82\xb9<color=#ff0000>\xe0\xa5\xab\xe0\xa5\xa6</color>",
+     {{"\xe2\x82\xb9", {}}, {"\xe0\xa5\xab\xe0\xa5\xa6", kRed}}},
     // Unknown and malformed tags are shown as they are.
     {"<b>bold</b>", {{"<b>bold</b>", {}}}},
     {"<color=red>x</color>", {{"<color=red>x</color>", {}}}},

@@ -108,10 +108,9 @@ TEST_F(TransformTest, ScreenPointsMapIntoATurnedRectangle) {
         bool inside;
     };
     const Case cases[] = {
-        {{540, 960}, {0, 0}, true},
-        {{540, 1050}, {90, 0}, true},     // up on screen is +x locally
-        {{540, 1061}, {101, 0}, false},   // past the short end
-        {{589, 960}, {0, -49}, true},     // right on screen is -y locally
+        {{540, 960}, {0, 0}, true},     {{540, 1050}, {90, 0}, true},  // up on screen is +x locally
+        {{540, 1061}, {101, 0}, false},                                // past the short end
+        {{589, 960}, {0, -49}, true},                                  // right on screen is -y locally
         {{600, 960}, {0, -60}, false},
     };
     for (const Case& c : cases) {
@@ -170,7 +169,7 @@ TEST_F(TransformTest, FindByNameAndByPath) {
     EXPECT_EQ(world.find("Inside"), nullptr);
     EXPECT_EQ(world.findPath("PopMoneyPanel/CashOut1"), &button);
     EXPECT_EQ(world.findPath("/Canvas/PopMoneyPanel/CashOut1"), &button);
-    EXPECT_EQ(world.findPath("/PopMoneyPanel"), nullptr);  // not a top-level object
+    EXPECT_EQ(world.findPath("/PopMoneyPanel"), nullptr);                 // not a top-level object
     EXPECT_EQ(world.findPath("Canvas/Hidden/Inside")->name(), "Inside");  // children: active or not
     EXPECT_EQ(world.findPath("Canvas/Nope"), nullptr);
     EXPECT_EQ(canvas.find("PopMoneyPanel/CashOut1"), &button);

@@ -39,7 +39,9 @@ protected:
     engine::Tweens& tweens() { return world.tweens(); }
     float x() const { return card.transform().localPosition.x; }
     /// A linear move of the card from x 0 to x 100.
-    Tween& slide(float duration = 0.2f) { return tweens().moveLocal(card, {100, 0, 0}, duration).setEase(Ease::Linear); }
+    Tween& slide(float duration = 0.2f) {
+        return tweens().moveLocal(card, {100, 0, 0}, duration).setEase(Ease::Linear);
+    }
     std::function<void()> noting(std::string entry) {
         return [this, entry] { note(entry + "@" + std::to_string(world.frameCount())); };
     }
@@ -61,7 +63,10 @@ TEST_P(TweenTimingTest, CompletesOnTheFrameThatReachesItsDurationAfterTheFrameIt
     };
     frames(2);
     switch (GetParam()) {
-        case MadeIn::BetweenFrames: frame(); make(); break;
+        case MadeIn::BetweenFrames:
+            frame();
+            make();
+            break;
         case MadeIn::TimerCallback: world.timers().after(card, 0, make); break;
         case MadeIn::Start: card.addComponent<Hook>().onStart = make; break;
         case MadeIn::Update: card.addComponent<Hook>().onUpdate = make; break;
@@ -79,7 +84,8 @@ TEST_P(TweenTimingTest, CompletesOnTheFrameThatReachesItsDurationAfterTheFrameIt
 }
 
 INSTANTIATE_TEST_SUITE_P(Phases, TweenTimingTest,
-                         ::testing::Values(MadeIn::BetweenFrames, MadeIn::TimerCallback, MadeIn::Start, MadeIn::Update));
+                         ::testing::Values(MadeIn::BetweenFrames, MadeIn::TimerCallback, MadeIn::Start,
+                                           MadeIn::Update));
 
 // --- Eases --------------------------------------------------------------------------------
 
@@ -89,14 +95,28 @@ TEST(EaseTest, KeyPoints) {
         float t, value;
     };
     const Case cases[] = {
-        {Ease::Linear, 0, 0},        {Ease::Linear, 0.25f, 0.25f},       {Ease::Linear, 1, 1},
-        {Ease::InOutQuad, 0, 0},     {Ease::InOutQuad, 0.25f, 0.125f},   {Ease::InOutQuad, 0.5f, 0.5f},
-        {Ease::InOutQuad, 0.75f, 0.875f}, {Ease::InOutQuad, 1, 1},
-        {Ease::OutQuad, 0, 0},       {Ease::OutQuad, 0.5f, 0.75f},       {Ease::OutQuad, 1, 1},
-        {Ease::Default, 0.5f, 0.75f}, {Ease::Default, 1, 1},
-        {Ease::InBack, 0, 0},        {Ease::InBack, 0.5f, -0.0876975f},  {Ease::InBack, 1, 1},
-        {Ease::OutBounce, 0, 0},     {Ease::OutBounce, 1 / 2.75f, 1},    {Ease::OutBounce, 0.5f, 0.765625f},
-        {Ease::OutBounce, 0.8f, 0.94f}, {Ease::OutBounce, 0.95f, 0.98453125f}, {Ease::OutBounce, 1, 1},
+        {Ease::Linear, 0, 0},
+        {Ease::Linear, 0.25f, 0.25f},
+        {Ease::Linear, 1, 1},
+        {Ease::InOutQuad, 0, 0},
+        {Ease::InOutQuad, 0.25f, 0.125f},
+        {Ease::InOutQuad, 0.5f, 0.5f},
+        {Ease::InOutQuad, 0.75f, 0.875f},
+        {Ease::InOutQuad, 1, 1},
+        {Ease::OutQuad, 0, 0},
+        {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::OutQuad, 1, 1},
+        {Ease::Default, 0.5f, 0.75f},
+        {Ease::Default, 1, 1},
+        {Ease::InBack, 0, 0},
+        {Ease::InBack, 0.5f, -0.0876975f},
+        {Ease::InBack, 1, 1},
+        {Ease::OutBounce, 0, 0},
+        {Ease::OutBounce, 1 / 2.75f, 1},
+        {Ease::OutBounce, 0.5f, 0.765625f},
+        {Ease::OutBounce, 0.8f, 0.94f},
+        {Ease::OutBounce, 0.95f, 0.98453125f},
+        {Ease::OutBounce, 1, 1},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(engine::evaluate(c.ease, c.t), c.value, 1e-4f) << static_cast<int>(c.ease) << " at " << c.t;
@@ -181,10 +201,8 @@ TEST_F(TweensTest, RotationTakesTheShortWayOrTheFullTurnAsAsked) {
     };
     const Case cases[] = {
         {RotateMode::Shortest, 350, 10, 360, 10},  // through 0, and it reads 10 at the end
-        {RotateMode::Shortest, 0, 270, -45, 270},
-        {RotateMode::Shortest, 0, -360, 0, -360},  // already there
-        {RotateMode::FullTurn, 0, -360, -180, -360},
-        {RotateMode::FullTurn, 90, 450, 270, 450},
+        {RotateMode::Shortest, 0, 270, -45, 270},    {RotateMode::Shortest, 0, -360, 0, -360},  // already there
+        {RotateMode::FullTurn, 0, -360, -180, -360}, {RotateMode::FullTurn, 90, 450, 270, 450},
     };
     for (const Case& c : cases) {
         engine::World local(clock, random, log, audio);
@@ -284,8 +302,13 @@ TEST_F(TweensTest, LeftoverTimeOfAStepPassesToTheNext) {
 }
 
 TEST_F(TweensTest, ASequenceHonoursItsDelayAndLoops) {
-    tweens().sequence(card).appendCallback(noting("tick")).appendInterval(0.25f).setDelay(0.5f).setLoops(3).onComplete(
-        noting("done"));
+    tweens()
+        .sequence(card)
+        .appendCallback(noting("tick"))
+        .appendInterval(0.25f)
+        .setDelay(0.5f)
+        .setLoops(3)
+        .onComplete(noting("done"));
     frames(29);
     EXPECT_TRUE(journal.empty());
     frames(90);

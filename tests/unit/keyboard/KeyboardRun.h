@@ -53,7 +53,9 @@ public:
     }
 
     game::GameFrame& board() { return *world().find("frameBg")->getComponent<game::GameFrame>(); }
-    game::KeyboardPlay& keyboard() { return *world().find(game::KeyboardPlay::kObjectName)->getComponent<game::KeyboardPlay>(); }
+    game::KeyboardPlay& keyboard() {
+        return *world().find(game::KeyboardPlay::kObjectName)->getComponent<game::KeyboardPlay>();
+    }
 };
 
 }  // namespace keyboard_test

@@ -31,9 +31,7 @@ void expectBoardIntact(KeyboardRun& run, Saved saved = Saved::AsShown) {
     for (int k = 0; k < 4; ++k) {
         const std::vector<int> values = board.columnValues(k);
         const std::vector<int>& storedColumn = stored.columns[static_cast<size_t>(k)];
-        if (saved == Saved::AsShown) {
-            EXPECT_EQ(storedColumn, values) << "column " << k;
-        }
+        if (saved == Saved::AsShown) { EXPECT_EQ(storedColumn, values) << "column " << k; }
         storedCards.insert(storedCards.end(), storedColumn.begin(), storedColumn.end());
         shownCards.insert(shownCards.end(), values.begin(), values.end());
         for (int i = 0; i < static_cast<int>(values.size()); ++i) {
@@ -80,7 +78,8 @@ TEST_P(KeysPlayAsThePointer, LeavingTheSameSavedGame) {
 INSTANTIATE_TEST_SUITE_P(
     Keyboard, KeysPlayAsThePointer,
     ::testing::Values(
-        SamePlay{"DrawCardOnEveryColumn", "", "drop-draw 0\nwait 1\ndrop-draw 1\nwait 1\ndrop-draw 2\nwait 1\ndrop-draw 3",
+        SamePlay{"DrawCardOnEveryColumn", "",
+                 "drop-draw 0\nwait 1\ndrop-draw 1\nwait 1\ndrop-draw 2\nwait 1\ndrop-draw 3",
                  "key 1\nwait 1\nkey 2\nwait 1\nkey 3\nwait 1\nkey 4"},
         SamePlay{"OneCardOntoAnEqualOne", "", "move 2 2 3", "key shift+3\nkey 4"},
         SamePlay{"TwoCardsOntoAnotherColumn", "", "move 1 1 0", "key shift+2\nkey shift+2\nkey 1"},
@@ -89,14 +88,15 @@ INSTANTIATE_TEST_SUITE_P(
         SamePlay{"DrawCardRefusedByAFullColumn", kFullColumn, "drop-draw 0", "key 1"},
         SamePlay{"StackRefusedByAFullColumn", kFullColumn, "move 3 0 0", "key shift+4\nkey 1"},
         SamePlay{"OtherColumnsCardsAfterAPickUp", "", "move 3 0 2", "key shift+2\nkey shift+4\nkey 3"},
-        SamePlay{"DealAndShuffle", "", "click DealButton\nwait 2\nclick ShuffleButton\nwait 4", "key d\nwait 2\nkey s\nwait 4",
-                 Saved::BeforeTheShuffle},
+        SamePlay{"DealAndShuffle", "", "click DealButton\nwait 2\nclick ShuffleButton\nwait 4",
+                 "key d\nwait 2\nkey s\nwait 4", Saved::BeforeTheShuffle},
         // The first deal ends the guide with a gift pop-up, which the close control or Esc closes.
-        SamePlay{"AGame", "",
-                 "drop-draw 3\nwait 1\nmove 2 2 3\nwait 1\nclick DealButton\nwait 2\nclick PopGiveMoney200/close\nwait 1\n"
-                 "move 0 1 2\nwait 1\ndrop-draw 1",
-                 "key 4\nwait 1\nkey shift+3\nkey 4\nwait 1\nkey d\nwait 2\nkey escape\nwait 1\n"
-                 "key shift+1\nkey shift+1\nkey 3\nwait 1\nkey 2"}),
+        SamePlay{
+            "AGame", "",
+            "drop-draw 3\nwait 1\nmove 2 2 3\nwait 1\nclick DealButton\nwait 2\nclick PopGiveMoney200/close\nwait 1\n"
+            "move 0 1 2\nwait 1\ndrop-draw 1",
+            "key 4\nwait 1\nkey shift+3\nkey 4\nwait 1\nkey d\nwait 2\nkey escape\nwait 1\n"
+            "key shift+1\nkey shift+1\nkey 3\nwait 1\nkey 2"}),
     [](const ::testing::TestParamInfo<SamePlay>& info) { return std::string(info.param.name); });
 
 TEST(Keyboard, PickedUpCardsRiseAndGoBackWithEscWithoutAMoveCounted) {
@@ -153,9 +153,9 @@ TEST_P(PickedUpCards, GoBackWhenSomethingElseTakesOverAndTheKeyboardPlaysOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keyboard, PickedUpCards,
-    ::testing::Values(
-        TakeOver{"APopUpOpens", "key shift+3\nkey shift+3\nopen Pops/PopSettingPanel\nwait 0.5\nkey escape\nwait 0.5"},
-        TakeOver{"TheMousePresses", "key shift+1\npointer down 540 1000\npointer up 540 1000\nwait 0.5"}),
+    ::testing::Values(TakeOver{"APopUpOpens",
+                               "key shift+3\nkey shift+3\nopen Pops/PopSettingPanel\nwait 0.5\nkey escape\nwait 0.5"},
+                      TakeOver{"TheMousePresses", "key shift+1\npointer down 540 1000\npointer up 540 1000\nwait 0.5"}),
     [](const ::testing::TestParamInfo<TakeOver>& info) { return std::string(info.param.name); });
 
 TEST(Keyboard, KeysFasterThanTheGesturesWaitTheirTurnAndTheRestAreRefused) {
@@ -185,7 +185,9 @@ TEST(Keyboard, ACardThatMergesAwayWhilePickedUpIsLetGo) {
 
 TEST(Keyboard, KeysDuringTheBoardsAnimationsLoseNoCard) {
     KeyboardRun run;
-    run.play("key d\nkey shift+1\nkey 2\nkey s\nkey shift+3\nkey shift+3\nkey 1\nkey 4\nkey d\nkey shift+4\nkey escape\nwait 4");
+    run.play(
+        "key d\nkey shift+1\nkey 2\nkey s\nkey shift+3\nkey shift+3\nkey 1\nkey 4\nkey d\nkey shift+4\nkey "
+        "escape\nwait 4");
     expectBoardIntact(run, Saved::BeforeTheShuffle);
     run.play("key s\nkey shift+2\nkey 3\nkey 1\nwait 4");
     expectBoardIntact(run, Saved::BeforeTheShuffle);

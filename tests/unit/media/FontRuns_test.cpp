@@ -43,8 +43,10 @@ TEST(FontRuns, ScriptLettersPickTheirFontAndTheRestStaysWhereItCan) {
 
 TEST(FontRuns, MarksAndJoinersStayWithTheClusterBeforeThem) {
     // e + combining acute, and a zero-width joiner inside Devanagari: never a run of their own.
-    EXPECT_EQ(platform::media::splitFontRuns("e\u0301", notoLike), (std::vector<FontRun>{{FontFace::Latin, "e\u0301"}}));
-    EXPECT_EQ(platform::media::splitFontRuns("क\u200Dष", notoLike), (std::vector<FontRun>{{FontFace::Devanagari, "क\u200Dष"}}));
+    EXPECT_EQ(platform::media::splitFontRuns("e\u0301", notoLike),
+              (std::vector<FontRun>{{FontFace::Latin, "e\u0301"}}));
+    EXPECT_EQ(platform::media::splitFontRuns("क\u200Dष", notoLike),
+              (std::vector<FontRun>{{FontFace::Devanagari, "क\u200Dष"}}));
 }
 
 TEST(FontRuns, MalformedTextKeepsEveryByteAndEnds) {

@@ -33,12 +33,14 @@ TEST(ImageMesh, FilledImagesCoverTheirShareOfTheRectangle) {
         float amount;
         engine::Vec2 size;
     };
-    const Case cases[] = {{Image::FillMethod::Horizontal, 0.25f, {200, 100}}, {Image::FillMethod::Vertical, 0.6f, {200, 100}},
-                          {Image::FillMethod::Horizontal, 1.5f, {200, 100}},  {Image::FillMethod::Radial360, 0.125f, {100, 100}},
-                          {Image::FillMethod::Radial360, 0.5f, {200, 100}},   {Image::FillMethod::Radial360, 0.875f, {100, 100}}};
+    const Case cases[] = {
+        {Image::FillMethod::Horizontal, 0.25f, {200, 100}}, {Image::FillMethod::Vertical, 0.6f, {200, 100}},
+        {Image::FillMethod::Horizontal, 1.5f, {200, 100}},  {Image::FillMethod::Radial360, 0.125f, {100, 100}},
+        {Image::FillMethod::Radial360, 0.5f, {200, 100}},   {Image::FillMethod::Radial360, 0.875f, {100, 100}}};
     for (const Case& c : cases) {
         const double expected = c.size.x * c.size.y * std::min(c.amount, 1.f);
-        EXPECT_NEAR(meshArea(build(Image::Type::Filled, c.method, c.amount, c.size)), expected, expected * 0.001) << c.amount;
+        EXPECT_NEAR(meshArea(build(Image::Type::Filled, c.method, c.amount, c.size)), expected, expected * 0.001)
+            << c.amount;
     }
 }
 

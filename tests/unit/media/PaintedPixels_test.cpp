@@ -7,9 +7,9 @@
 #include "platform/media/PaintedPixels.h"
 
 namespace {
+using platform::media::paintedFingerprint;
 using platform::media::PaintedPixels;
 using platform::media::PixelImage;
-using platform::media::paintedFingerprint;
 
 class PaintedPixelsTest : public ::testing::Test {
 protected:
@@ -23,8 +23,9 @@ protected:
     }
 
     const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("painted-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::temp_directory_path() /
+        ("painted-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     PaintedPixels store{folder};
     PixelImage image{3, 2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}};
 };

@@ -21,7 +21,9 @@ PixelImage paint(const Picture& picture, int width, int height, engine::Vec2 des
     return platform::media::rasterizePicture(picture, design, width, height, nullptr);
 }
 
-const uint8_t* pixel(const PixelImage& image, int x, int y) { return &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4]; }
+const uint8_t* pixel(const PixelImage& image, int x, int y) {
+    return &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
+}
 
 TEST(PictureRasterizer, ARectangleCoversItsPixelsExactlyWithSoftEdgesBetween) {
     Picture p;
@@ -29,7 +31,7 @@ TEST(PictureRasterizer, ARectangleCoversItsPixelsExactlyWithSoftEdgesBetween) {
     const PixelImage image = paint(p, 40, 40);
     EXPECT_EQ(pixel(image, 10, 10)[3], 255);  // inside, including the border pixels
     EXPECT_EQ(pixel(image, 29, 29)[3], 255);
-    EXPECT_EQ(pixel(image, 9, 20)[3], 0);     // outside
+    EXPECT_EQ(pixel(image, 9, 20)[3], 0);  // outside
     EXPECT_EQ(pixel(image, 30, 20)[3], 0);
     EXPECT_EQ(pixel(image, 20, 20)[0], 255);
     Picture half;
@@ -56,7 +58,7 @@ TEST(PictureRasterizer, TranslucentLayersComposeWithoutDarkFringes) {
     p.roundRect({0, 0, 10, 10}, 0, Paint::solid({1, 1, 1, 0.5f}));
     const PixelImage image = paint(p, 10, 10);
     const uint8_t* px = pixel(image, 5, 5);
-    EXPECT_EQ(px[0], 255);  // straight colour stays white however faint
+    EXPECT_EQ(px[0], 255);       // straight colour stays white however faint
     EXPECT_NEAR(px[3], 191, 2);  // 0.5 over 0.5 = 0.75
 }
 

@@ -33,7 +33,10 @@ TEST(SceneSignature, OnlyWhatShowsDifferentlyChangesIt) {
     const std::vector<std::pair<const char*, std::function<void(Scene&)>>> changes = {
         {"move", [](Scene& s) { s.child.transform().localPosition.x += 0.5f; }},
         {"turn", [](Scene& s) { s.child.transform().rotationZ = 3; }},
-        {"scale", [](Scene& s) { s.child.transform().localScale = {1.22f, 1.22f, 1}; }},
+        {"scale",
+         [](Scene& s) {
+             s.child.transform().localScale = {1.22f, 1.22f, 1};
+         }},
         {"resize", [](Scene& s) { s.child.transform().size.y = 95; }},
         {"hide", [](Scene& s) { s.child.setActive(false); }},
         {"disable", [](Scene& s) { s.image.setEnabled(false); }},

@@ -18,7 +18,9 @@ using Align = engine::Text::Align;
 /// sit higher), both fall 0.2.
 class FakeMetrics final : public platform::media::TextMetrics {
 public:
-    bool provides(FontFace face, char32_t cp) override { return face == FontFace::Thai ? cp >= 0x0E00 && cp <= 0x0E7F : cp < 0x0E00; }
+    bool provides(FontFace face, char32_t cp) override {
+        return face == FontFace::Thai ? cp >= 0x0E00 && cp <= 0x0E7F : cp < 0x0E00;
+    }
     float width(FontFace, bool, int size, std::string_view text) override {
         size_t i = 0, n = 0;
         while (i < text.size()) {
@@ -126,9 +128,10 @@ TEST(TextLayout, TextThatCannotFitStopsAtTheSmallestSizeCutShort) {
 
 TEST(TextLayout, ThaiWrapsBetweenItsWordsThoughItHasNoSpaces) {
     // Six words, 21 letters: 210 pixels at 20, so they wrap in a 100-pixel box.
-    const TextBlock block = layout("ภาษาไทยเป็น"
-                                   "ภาษาที่สวย",
-                                   20, {100, 200});
+    const TextBlock block = layout(
+        "ภาษาไทยเป็น"
+        "ภาษาที่สวย",
+        20, {100, 200});
     EXPECT_EQ(block.pixelSize, 20);
     EXPECT_GT(block.runs.size(), 1u);
 }
@@ -147,10 +150,10 @@ std::string repeated(std::string_view piece, int times) {
 
 TEST(TextLayout, AnyTextInAnyBoxStaysInsideIt) {
     const std::string texts[] = {
-        repeated("ภาษาไทยสวยงาม", 80),  // Thai, no spaces
-        repeated("हिंदी भाषा ", 80),                        // Hindi
-        std::string(3000, 'x'),                                                                           // one word
-        repeated("\xff\xc3(\xe0\xa4 <color=#zz>", 200),                                                // broken bytes and tags
+        repeated("ภาษาไทยสวยงาม", 80),                   // Thai, no spaces
+        repeated("हिंदी भाषा ", 80),                      // Hindi
+        std::string(3000, 'x'),                          // one word
+        repeated("\xff\xc3(\xe0\xa4 <color=#zz>", 200),  // broken bytes and tags
         repeated("a\n", 300),
     };
     for (const std::string& text : texts)

@@ -12,7 +12,10 @@ TEST(ViewTransform, TheDesignFitsCentredWithYFlipped) {
         float scale;
         int x, y;  // viewport corner
     };
-    const Case cases[] = {{1080, 1920, 1, 0, 0}, {540, 960, 0.5f, 0, 0}, {2160, 1920, 1, 540, 0}, {1080, 2920, 1, 0, 500},
+    const Case cases[] = {{1080, 1920, 1, 0, 0},
+                          {540, 960, 0.5f, 0, 0},
+                          {2160, 1920, 1, 540, 0},
+                          {1080, 2920, 1, 0, 500},
                           {972, 1728, 0.9f, 0, 0}};
     for (const Case& c : cases) {
         const ViewTransform view(c.width, c.height);
@@ -29,7 +32,8 @@ TEST(ViewTransform, TheDesignFitsCentredWithYFlipped) {
 
 TEST(ViewTransform, PointerPixelsMapBackToDesignPoints) {
     const ViewTransform view(972, 1728);
-    for (const engine::Vec2 design : {engine::Vec2{540, 300}, engine::Vec2{0, 0}, engine::Vec2{1080, 1920}, engine::Vec2{157.5f, 960}}) {
+    for (const engine::Vec2 design :
+         {engine::Vec2{540, 300}, engine::Vec2{0, 0}, engine::Vec2{1080, 1920}, engine::Vec2{157.5f, 960}}) {
         engine::Vec2 back;
         ASSERT_TRUE(view.toDesign(view.toOutput(design), back));
         EXPECT_NEAR(back.x, design.x, 1e-3);

@@ -43,7 +43,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Taller than today's screen: it shrinks to fit.
         Case{"LargerThanTheDisplay", ScreenRect{0, 0, 1200, 1900}, {kLaptop}, {0, 0, 1200, 1080}},
         Case{"ASizeThatWasNeverAWindow", ScreenRect{50, 50, 0, -5}, {kLaptop}, kFitted},
-        Case{"ADisplayWithNoArea", ScreenRect{300, 40, 500, 900}, {ScreenRect{0, 0, 0, 0}, kLaptop}, {300, 40, 500, 900}}),
+        Case{"ADisplayWithNoArea",
+             ScreenRect{300, 40, 500, 900},
+             {ScreenRect{0, 0, 0, 0}, kLaptop},
+             {300, 40, 500, 900}}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -53,7 +53,8 @@ TEST_F(StoreProcessTest, ASecondProcessIsRefusedAndChangesNothing) {
     int exitCode = 0;
     const std::string answer = runChild("probe", &exitCode);
     EXPECT_EQ(exitCode, kRefused);
-    EXPECT_EQ(answer, "refused: another cardmerge is already running on the data folder " + dataDir() + "; close it first");
+    EXPECT_EQ(answer,
+              "refused: another cardmerge is already running on the data folder " + dataDir() + "; close it first");
     EXPECT_EQ(snapshot(dataDir()), before);
 
     // The first game is not disturbed.
@@ -69,7 +70,8 @@ TEST_F(StoreProcessTest, OfTwoGamesStartedAtOnceExactlyOneRuns) {
     for (int round = 0; round < 30; ++round) {
         test_support::ChildProcess first({CARDMERGE_TEST_HELPER, dataDir(), "hold"});
         test_support::ChildProcess second({CARDMERGE_TEST_HELPER, dataDir(), "hold"});
-        const std::string answers[] = {first.readLine().value_or("(no answer)"), second.readLine().value_or("(no answer)")};
+        const std::string answers[] = {first.readLine().value_or("(no answer)"),
+                                       second.readLine().value_or("(no answer)")};
         int running = 0;
         for (const std::string& answer : answers) {
             if (answer == "opened") {
@@ -143,7 +145,8 @@ TEST_F(StoreProcessTest, APreferenceAndARowOfOneFrameSurviveAKillTogetherOrNotAt
             committed = db->preferences().getInt(store_child::kFrameNumberKey, 0);
         }
         const std::string file = (fs::path(dataDir()) / Database::kFileName).string();
-        const std::string calls = std::string("SELECT count(*), coalesce(max(frame), 0) FROM ") + store_child::kCallsTable;
+        const std::string calls =
+            std::string("SELECT count(*), coalesce(max(frame), 0) FROM ") + store_child::kCallsTable;
         std::vector<int64_t> rows = queryInts(file, calls.c_str());
         if (committed == 0 && rows.empty()) rows = {0, 0};  // the first commit creates the table
         EXPECT_EQ(rows, (std::vector<int64_t>{committed, committed})) << "kill " << kill;

@@ -77,13 +77,15 @@ TEST_F(DatabaseTablesTest, ATableOfTheSameNameWithOtherColumnsIsLeftAsItIs) {
     }
     sqlite3* plain = nullptr;
     sqlite3_open(file().c_str(), &plain);
-    sqlite3_exec(plain, "CREATE TABLE calls (what TEXT); INSERT INTO calls VALUES ('theirs')", nullptr, nullptr, nullptr);
+    sqlite3_exec(plain, "CREATE TABLE calls (what TEXT); INSERT INTO calls VALUES ('theirs')", nullptr, nullptr,
+                 nullptr);
     sqlite3_close(plain);
 
     auto db = open();
     EXPECT_EQ(attachCalls(*db), nullptr);
     ASSERT_EQ(logs.errors.size(), 1u);
-    EXPECT_NE(logs.errors[0].find("the table calls in " + file() + " cannot be used"), std::string::npos) << logs.errors[0];
+    EXPECT_NE(logs.errors[0].find("the table calls in " + file() + " cannot be used"), std::string::npos)
+        << logs.errors[0];
     db->preferences().setInt("coins", 4);
     db.reset();
     EXPECT_EQ(query("SELECT sql FROM sqlite_master WHERE name = 'calls'"),

@@ -14,8 +14,8 @@
 
 namespace {
 
-using platform::PrefValue;
 using platform::Database;
+using platform::PrefValue;
 namespace fs = std::filesystem;
 
 void put(platform::PreferenceStore& store, const std::string& key, const PrefValue& value) {
@@ -128,7 +128,9 @@ TEST_F(DatabaseTest, ReadingAKeyAsAnotherTypeGivesTheFallbackAndSaysWhy) {
     store.setString("name", "x");
     EXPECT_EQ(store.getFloat("coins", -1.5f), -1.5f);
     ASSERT_EQ(logs.errors.size(), 1u);
-    EXPECT_NE(logs.errors[0].find("preference \"coins\" holds int but was read as float; using the default"), std::string::npos) << logs.errors[0];
+    EXPECT_NE(logs.errors[0].find("preference \"coins\" holds int but was read as float; using the default"),
+              std::string::npos)
+        << logs.errors[0];
     EXPECT_EQ(store.getInt("name", 9), 9);
     EXPECT_EQ(store.getString("coins", "fallback"), "fallback");
     EXPECT_EQ(logs.errors.size(), 3u);
@@ -250,7 +252,10 @@ TEST_P(UnreadableStoreTest, IsMovedAsideUntouchedAndTheGameStartsFresh) {
 INSTANTIATE_TEST_SUITE_P(
     Files, UnreadableStoreTest,
     ::testing::Values(
-        BrokenStore{"Garbage", [](const test_support::TempDir&) { return StoreFiles{std::string(10000, 'Z'), {}}; },
+        BrokenStore{"Garbage",
+                    [](const test_support::TempDir&) {
+                        return StoreFiles{std::string(10000, 'Z'), {}};
+                    },
                     "the file is not a database"},
         BrokenStore{"TruncatedMidFile", [](const test_support::TempDir& d) { return truncatedStore(d, SIZE_MAX); },
                     "the file is damaged"},
@@ -261,20 +266,23 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenStore{"UnknownWriteVersion", unknownWriteVersion, "the file is damaged"},
         BrokenStore{"SomeoneElsesPrefsTable",
                     [](const test_support::TempDir& d) {
-                        return plainDatabase(d, "CREATE TABLE prefs (name TEXT, score REAL); INSERT INTO prefs VALUES ('a', 1)");
+                        return plainDatabase(
+                            d, "CREATE TABLE prefs (name TEXT, score REAL); INSERT INTO prefs VALUES ('a', 1)");
                     },
                     "its prefs table is not the one the game writes"},
         BrokenStore{"PrefsTableWithoutItsKey",
                     [](const test_support::TempDir& d) {
-                        return plainDatabase(d, "CREATE TABLE prefs (key TEXT, type INTEGER NOT NULL, value);"
-                                                "INSERT INTO prefs VALUES ('coins', 0, 5), ('coins', 0, 6)");
+                        return plainDatabase(d,
+                                             "CREATE TABLE prefs (key TEXT, type INTEGER NOT NULL, value);"
+                                             "INSERT INTO prefs VALUES ('coins', 0, 5), ('coins', 0, 6)");
                     },
                     "its prefs table is not the one the game writes"},
         // In WAL mode, so that taking it over would show in its header (the journal mode).
         BrokenStore{"AnotherProgramsDatabase",
                     [](const test_support::TempDir& d) {
-                        return plainDatabase(d, "PRAGMA journal_mode=WAL; CREATE TABLE scores (name TEXT, score REAL);"
-                                                "INSERT INTO scores VALUES ('a', 1)");
+                        return plainDatabase(d,
+                                             "PRAGMA journal_mode=WAL; CREATE TABLE scores (name TEXT, score REAL);"
+                                             "INSERT INTO scores VALUES ('a', 1)");
                     },
                     "the file is a database of another program"},
         BrokenStore{"OurTableUnderAnotherProgramsMark",

@@ -93,8 +93,8 @@ TEST_F(DiskFullTest, AnOutageEndsOnlyAfterTenSecondsOfWritesThatSucceed) {
 
 TEST_F(DiskFullTest, TheLastCommitNamesWhatIsLostAndWhereItWouldHaveGone) {
     auto db = open();
-    platform::RowQueueTable* calls = db->attach<platform::RowQueueTable>(
-        "calls", "(id INTEGER PRIMARY KEY, call TEXT)", std::vector<std::string>{"call"}, db->log());
+    platform::RowQueueTable* calls = db->attach<platform::RowQueueTable>("calls", "(id INTEGER PRIMARY KEY, call TEXT)",
+                                                                         std::vector<std::string>{"call"}, db->log());
     ASSERT_TRUE(calls);
     db->preferences().setInt("coins", 1);
     ASSERT_TRUE(db->commit());

@@ -82,36 +82,43 @@ TEST_P(SettingsFileRefuses, TheWholeFileNamingTheKeyAndTheFormExpected) {
 INSTANTIATE_TEST_SUITE_P(
     Table, SettingsFileRefuses,
     ::testing::Values(
-        BadSettings{"adSdkKeyPart1 = \"short\"",
-                    ": key adSdkKeyPart1 must be a text of 32 characters, ASCII letters, digits, '-' and '_'; it has 5"},
+        BadSettings{
+            "adSdkKeyPart1 = \"short\"",
+            ": key adSdkKeyPart1 must be a text of 32 characters, ASCII letters, digits, '-' and '_'; it has 5"},
         BadSettings{"adSdkKeyPart3 = \"FAKE-sdk-key-part-3-00!\"",
                     ": key adSdkKeyPart3 must be a text of 23 characters, ASCII letters, digits, '-' and '_'; it holds "
                     "other characters"},
         BadSettings{"interstitialUnitId = \"0123456789ABCDEF\"",
                     ": key interstitialUnitId must be a text of 16 characters, lowercase hexadecimal digits; it holds "
                     "other characters"},
-        BadSettings{"eventTokenAdViewA = \"abc123\"",
-                    ": key eventTokenAdViewA must be a text of 6 characters, lowercase letters; it holds other characters"},
-        BadSettings{"attributionAppToken = 12", ": key attributionAppToken must be a text of 12 characters, lowercase "
-                                                "letters and digits"},
+        BadSettings{
+            "eventTokenAdViewA = \"abc123\"",
+            ": key eventTokenAdViewA must be a text of 6 characters, lowercase letters; it holds other characters"},
+        BadSettings{"attributionAppToken = 12",
+                    ": key attributionAppToken must be a text of 12 characters, lowercase "
+                    "letters and digits"},
         BadSettings{"eventTokenAdView = \"abcdef\"", ": unknown key eventTokenAdView (the README lists the keys)"},
         BadSettings{"[host]\nlanguage = \"\"", ": key host.language must be a text that is not empty"},
         BadSettings{"[host]\nadViewsBeforeAttribution = -1",
                     ": key host.adViewsBeforeAttribution must be a whole number from 0 to 1000000"},
         BadSettings{"[host]\nevent1Ipu = 2.5", ": key host.event1Ipu must be a whole number from 0 to 1000000"},
         BadSettings{"[host]\nevent2Ltv = nan", ": key host.event2Ltv must be a number from 0 to 1e+09"},
-        BadSettings{"[adnetwork]\nloadFailureRate = 1.5", ": key adnetwork.loadFailureRate must be a number from 0 to 1"},
+        BadSettings{"[adnetwork]\nloadFailureRate = 1.5",
+                    ": key adnetwork.loadFailureRate must be a number from 0 to 1"},
         BadSettings{"[adnetwork]\nrevenuePerAd = \"lots\"", ": key adnetwork.revenuePerAd must be a number"},
-        BadSettings{"[adnetwork]\nfailEverything = true", ": unknown key adnetwork.failEverything (the README lists the keys)"},
+        BadSettings{"[adnetwork]\nfailEverything = true",
+                    ": unknown key adnetwork.failEverything (the README lists the keys)"},
         BadSettings{"host = 3", ": key host must be a table ([host])"},
-        BadSettings{"rewardedUnitId = \"0123456789abcdef", " is not valid TOML: Error while parsing string: encountered "
-                                                          "end-of-file (line 1, column 35)"}));
+        BadSettings{"rewardedUnitId = \"0123456789abcdef",
+                    " is not valid TOML: Error while parsing string: encountered "
+                    "end-of-file (line 1, column 35)"}));
 
 TEST(SettingsFile, AFileThatCannotBeReadIsNamedWithWhatToDo) {
     test_support::TempDir dir;
     std::string error;
     EXPECT_FALSE(platform::readSettingsFile(dir / "missing.toml", error));
-    EXPECT_EQ(error, "cannot read the settings file " + (dir / "missing.toml") + "; check that it exists and is readable");
+    EXPECT_EQ(error,
+              "cannot read the settings file " + (dir / "missing.toml") + "; check that it exists and is readable");
     EXPECT_FALSE(platform::readSettingsFile(dir.path().string(), error));
     EXPECT_EQ(error, "the settings file " + dir.path().string() + " is a folder; name a settings file");
     std::ofstream(dir / "good.toml") << "[host]\nlanguage = \"Russian\"\n";

@@ -8,7 +8,8 @@ namespace popups_test {
 
 int PopupDriver::openCount(const std::string& className) {
     int count = 0;
-    for (game::PanelBase* panel : game::PanelBase::openIn(world())) count += game::className(typeid(*panel)) == className;
+    for (game::PanelBase* panel : game::PanelBase::openIn(world()))
+        count += game::className(typeid(*panel)) == className;
     return count;
 }
 

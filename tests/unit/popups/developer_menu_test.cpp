@@ -8,9 +8,8 @@ using DeveloperMenu = PopupDriver;
 
 TEST_F(DeveloperMenu, ListsEveryPopupTemplateAndOpensTheChosenOne) {
     start();
-    world().resources().addTemplate("Pops/PopLateArrival", [](engine::GameObject& root) {
-        root.addComponent<game::PanelBase>();
-    });
+    world().resources().addTemplate("Pops/PopLateArrival",
+                                    [](engine::GameObject& root) { root.addComponent<game::PanelBase>(); });
     game::DeveloperMenu::toggle(world());
     ok("wait 0.1\n");
     for (const std::string& path : game::DeveloperMenu::popupPaths(world())) {

@@ -37,7 +37,8 @@ TEST_F(Gifts, CashGiftsShowAndPayTheirBaseTimesTheCurrencyMultiple) {
 TEST_F(Gifts, TheSmallRewardRunsAnInterstitialThenPaysCoins) {
     start("Thai", "pref money_amount 10\n");
     ok("open Pops/PopGiveMoney\nwait 0.1\n");
-    EXPECT_EQ(textAt("PopGiveMoney/GetOnly/caption"), "\u0E23\u0E31\u0E1A\u0E40\u0E17\u0E48\u0E32\u0E19\u0E31\u0E49\u0E19 50");
+    EXPECT_EQ(textAt("PopGiveMoney/GetOnly/caption"),
+              "\u0E23\u0E31\u0E1A\u0E40\u0E17\u0E48\u0E32\u0E19\u0E31\u0E49\u0E19 50");
     ok("click PopGiveMoney/GetOnly\nwait 0.1\n");
     EXPECT_EQ(takeAds(), std::vector<std::string>{"interstitial:intad"});
     EXPECT_EQ(data().CoinAmount.get(), 60);

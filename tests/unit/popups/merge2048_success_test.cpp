@@ -62,7 +62,8 @@ TEST_F(Merge2048Success, TheSmallRewardCaptionFollowsTheLanguage) {
         SCOPED_TRACE(c.language);
         start(c.language);
         ok("open Pops/PopMerge2048Success\nwait 0.1\n");
-        EXPECT_EQ(textAt("PopMerge2048Success/getOnlyText"), "<no label at PopMerge2048Success/getOnlyText>");  // named after its button
+        EXPECT_EQ(textAt("PopMerge2048Success/getOnlyText"),
+                  "<no label at PopMerge2048Success/getOnlyText>");  // named after its button
         EXPECT_EQ(textAt("PopMerge2048Success/GetOnly/caption"), c.caption);
     }
 }

@@ -28,8 +28,8 @@ TEST_F(Settings, SwitchesOpenAsStoredAndFlipOnATap) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.stored));
-        start("English", "pref music_on 1\npref sound_on 1\npref " + std::string(c.key) + " " +
-                             std::to_string(c.stored) + "\n");
+        start("English",
+              "pref music_on 1\npref sound_on 1\npref " + std::string(c.key) + " " + std::to_string(c.stored) + "\n");
         const bool music = std::string(c.key) == "music_on";
         EXPECT_EQ(musicMuted(), music);
         ok("click settingBtn\nwait 0.1\n");

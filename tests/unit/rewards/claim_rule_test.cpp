@@ -31,7 +31,8 @@ protected:
     std::string control(const char* name) { return std::string(GetParam().name) + "/" + name; }
     bool isOpen() { return game::automation::SceneLookup::object(g.world(), GetParam().name) != nullptr; }
     float openPopUp() {
-        EXPECT_EQ(game::automation::ScreenActions::open(g.world(), std::string("Pops/") + GetParam().name), std::nullopt);
+        EXPECT_EQ(game::automation::ScreenActions::open(g.world(), std::string("Pops/") + GetParam().name),
+                  std::nullopt);
         g.frame();
         return GetParam().reward(*this);
     }
@@ -62,7 +63,8 @@ TEST_P(ClaimRule, AVideoClosedBeforeItsEndLeavesEverythingAsItWasAndTheClaimMayB
     EXPECT_FLOAT_EQ(data().MoneyAmount.get(), 10);
     EXPECT_TRUE(isOpen());
     EXPECT_TRUE(game::automation::SceneLookup::object(g.world(), control("GetReward"))
-                    ->getComponent<engine::Button>()->interactable);
+                    ->getComponent<engine::Button>()
+                    ->interactable);
 
     network.fill(Format::Rewarded);
     tap(control("GetReward"));  // asks for another video
@@ -116,8 +118,11 @@ TEST_P(ClaimRule, AVideoAndAnInterstitialThatBothSettlePayOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     CashPopUps, ClaimRule,
-    ::testing::Values(CashPopUp{"PopMergePanel", [](RewardsFixture& f) { return f.find<game::PopMergePanel>("PopMergePanel")->reward; }, 0},
-                      CashPopUp{"PopMergeSlot", [](RewardsFixture& f) { return f.find<game::PopMergeSlot>("PopMergeSlot")->reward; },
+    ::testing::Values(CashPopUp{"PopMergePanel",
+                                [](RewardsFixture& f) { return f.find<game::PopMergePanel>("PopMergePanel")->reward; },
+                                0},
+                      CashPopUp{"PopMergeSlot",
+                                [](RewardsFixture& f) { return f.find<game::PopMergeSlot>("PopMergeSlot")->reward; },
                                 game::PopMergeSlot::kPayoutDelay}),
     [](const ::testing::TestParamInfo<CashPopUp>& info) { return std::string(info.param.name); });
 

@@ -84,7 +84,8 @@ TEST_F(MergeReward, TheFirstCoinClaimThroughThePlainButtonPaysTheBaseCoinsAndSet
     EXPECT_EQ(data().FirstMoneyReward.get(), 0);
 
     open<PopMergePanelCoin>("PopMergePanelCoin");
-    EXPECT_EQ(find<PopMergePanelCoin>("PopMergePanelCoin")->ClaimImage->transform().localPosition, (engine::Vec3{30, 2, 0}));
+    EXPECT_EQ(find<PopMergePanelCoin>("PopMergePanelCoin")->ClaimImage->transform().localPosition,
+              (engine::Vec3{30, 2, 0}));
 }
 
 struct Caption {
@@ -94,12 +95,11 @@ struct Caption {
 };
 
 TEST_F(MergeReward, ThePlainCaptionFollowsTheCurrentLanguage) {
-    for (const Caption& c : {Caption{"Portuguese", "Receba apenas A", "Receba apenas N"},
-                             Caption{"Russian", "Всего A рублей", "Только получать N"},
-                             Caption{"Thai", "รับเงินเพียง A บาท", "รับเท่านั้น N"},
-                             Caption{"Indonesian", "Hanya menerima A", "Hanya menerima N"},
-                             Caption{"Hindi", "केवल A प्राप्त करें", "केवल प्राप्त करें N"},
-                             Caption{"Malay", "Only receive A", "Only receive N"}}) {
+    for (const Caption& c :
+         {Caption{"Portuguese", "Receba apenas A", "Receba apenas N"},
+          Caption{"Russian", "Всего A рублей", "Только получать N"}, Caption{"Thai", "รับเงินเพียง A บาท", "รับเท่านั้น N"},
+          Caption{"Indonesian", "Hanya menerima A", "Hanya menerima N"},
+          Caption{"Hindi", "केवल A प्राप्त करें", "केवल प्राप्त करें N"}, Caption{"Malay", "Only receive A", "Only receive N"}}) {
         SCOPED_TRACE(c.language);
         setLanguage(c.language);
         PopMergePanel& cash = open<PopMergePanel>("PopMergePanel");

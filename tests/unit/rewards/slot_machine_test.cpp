@@ -33,7 +33,7 @@ TEST(SlotMoveTest, ScrollsDownAndJumpsToTheTopWithoutCarryingTheOvershoot) {
         object.transform().localPosition = {0, c.from, 0};
         SlotMove& symbol = object.addComponent<SlotMove>();
         symbol.speed = c.speed;
-        w.world.step(0);      // awake and start
+        w.world.step(0);         // awake and start
         w.world.step(1.f / 60);  // one frame: speed / 60 units
         EXPECT_FLOAT_EQ(object.transform().localPosition.y, c.expected);
         EXPECT_FLOAT_EQ(symbol.positionY, c.expected);

@@ -67,8 +67,9 @@ TEST_P(ViewCountEvents, FireAtExactlyTheirCountWithinTheFirstDay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ViewCountEvents,
-                         ::testing::Values(CountCase{14, 23, "fkad15"}, CountCase{14, 25, ""}, CountCase{19, 1, "fkad20"},
-                                           CountCase{24, 1, "fkad25"}, CountCase{15, 1, ""}, CountCase{13, 1, ""}));
+                         ::testing::Values(CountCase{14, 23, "fkad15"}, CountCase{14, 25, ""},
+                                           CountCase{19, 1, "fkad20"}, CountCase{24, 1, "fkad25"}, CountCase{15, 1, ""},
+                                           CountCase{13, 1, ""}));
 
 TEST_F(AdFixture, ValueEventOneIsReportedAfterEveryViewThatMeetsTheHostsThresholds) {
     platform::SimulatedHostSettings& host = g.options.settings.host;

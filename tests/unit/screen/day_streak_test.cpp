@@ -66,7 +66,7 @@ TEST_F(DayStreak, TheFifthCardOfADayExtendsTheStreakOnce) {
 TEST_F(DayStreak, StreaksAcrossDaysMonthsAndYears) {
     struct Day {
         int year, month, day;
-        int cards;        ///< 2048 cards made that day
+        int cards;  ///< 2048 cards made that day
         int streakAtStart;
         int streakAtEnd;
     };

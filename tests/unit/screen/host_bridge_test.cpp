@@ -102,8 +102,9 @@ TEST_F(AdFixture, AHostCompletionWithNoRewardedRequestStillCountsAStepVideo) {
 
 TEST_F(AdFixture, AnUnknownHostMessageOrOneWithoutItsArgumentWritesOneLineAndDoesNothing) {
     startOn(RuntimePlatform::Android);
-    for (auto [name, line] : {std::pair{"AdSomething", "unknown host message AdSomething; ignored"},
-                              std::pair{"AdCompleteCallback", "host message AdCompleteCallback without its argument; ignored"}}) {
+    for (auto [name, line] :
+         {std::pair{"AdSomething", "unknown host message AdSomething; ignored"},
+          std::pair{"AdCompleteCallback", "host message AdCompleteCallback without its argument; ignored"}}) {
         g.lines.clear();
         game::AndroidHelper::deliver(g.world(), name, std::nullopt);
         EXPECT_EQ(g.lines, std::vector<std::string>{line});

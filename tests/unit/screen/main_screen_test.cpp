@@ -117,9 +117,7 @@ TEST_F(MainScreen, ButtonsOpenTheirPanelsOrAMissingTemplateIsOnlyAnErrorLine) {
         g.world().input().push(engine::PointerAction::Down, centre);
         g.world().input().push(engine::PointerAction::Up, centre);
         g.frame();
-        if (c.line) {
-            EXPECT_TRUE(g.logged(c.line));
-        }
+        if (c.line) { EXPECT_TRUE(g.logged(c.line)); }
         const std::string panelName = std::string(c.path).substr(5);  // after "Pops/"
         if (engine::GameObject* opened = g.world().find(panelName)) {
             EXPECT_EQ(opened->parent(), object("Canvas/UIRoot/Normal"));
@@ -172,7 +170,8 @@ TEST_F(MainScreen, FlyInsTakeItemsFromThePoolsEveryTenthOfASecond) {
     engine::GameObject* animCanvas = object("Canvas/animCanvas");
     auto activeItems = [&] {
         size_t n = 0;
-        for (size_t i = 0; i < animCanvas->childCount(); ++i) n += animCanvas->child(i)->activeSelf() && animCanvas->child(i)->getComponent<game::FlyCoinMoney>();
+        for (size_t i = 0; i < animCanvas->childCount(); ++i)
+            n += animCanvas->child(i)->activeSelf() && animCanvas->child(i)->getComponent<game::FlyCoinMoney>();
         return n;
     };
     g.audio.takePlayed();

@@ -59,7 +59,8 @@ TEST(GameArtwork, TheCardNumberIsInTheBandThatShowsWhenCardsOverlap) {
     game::art::paintCard(64, {230, 190}, card);
     bool inBand = false;
     for (const platform::Shape& shape : card.shapes)
-        inBand = inBand || (shape.kind == platform::Shape::Kind::Text && shape.text == "64" && shape.box.y + shape.box.h <= 95);
+        inBand = inBand ||
+                 (shape.kind == platform::Shape::Kind::Text && shape.text == "64" && shape.box.y + shape.box.h <= 95);
     EXPECT_TRUE(inBand);
 }
 

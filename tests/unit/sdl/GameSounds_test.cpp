@@ -29,7 +29,8 @@ double pitch(const std::vector<int16_t>& samples) {
     double bestScore = -1e300;
     for (int lag = minLag; lag <= maxLag; ++lag) {
         double score = 0;
-        for (size_t i = start; i < start + length; ++i) score += static_cast<double>(samples[i]) * samples[i + static_cast<size_t>(lag)];
+        for (size_t i = start; i < start + length; ++i)
+            score += static_cast<double>(samples[i]) * samples[i + static_cast<size_t>(lag)];
         if (score > bestScore) {
             bestScore = score;
             best = lag;
@@ -61,7 +62,7 @@ TEST(GameSounds, EffectsStartAndEndInSilence) {
         EXPECT_LT(std::abs(samples.back()), 600) << name;
         int loudest = 0;
         for (int16_t s : samples) loudest = std::max(loudest, std::abs(static_cast<int>(s)));
-        EXPECT_GT(loudest, 8000) << name;  // audible
+        EXPECT_GT(loudest, 8000) << name;   // audible
         EXPECT_LT(loudest, 32767) << name;  // and never clipped
     }
 }

@@ -55,7 +55,7 @@ TEST(KeyboardInput, NamesKeysTheWayEveryLayoutPlaysThem) {
         {keyDown(SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT), "alt+enter"},
         {keyDown(SDL_SCANCODE_Q, SDLK_q, KMOD_RCTRL), "ctrl+q"},
         {textInput("?"), "?"},
-        {textInput("d"), "-"},                                  // the key down already said it
+        {textInput("d"), "-"},                                        // the key down already said it
         {keyDown(SDL_SCANCODE_SLASH, SDLK_SLASH, KMOD_LSHIFT), "-"},  // its text says "?"
         {keyDown(SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, KMOD_LSHIFT), "-"},
     };

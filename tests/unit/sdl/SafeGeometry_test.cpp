@@ -26,8 +26,9 @@ TEST(SafeGeometry, BigTrianglesAreSplitWithoutLosingArea) {
     ASSERT_GT(outIndices.size(), 3u);
     double total = 0;
     for (size_t i = 0; i < outIndices.size(); i += 3) {
-        const double area = twiceArea(out[static_cast<size_t>(outIndices[i])], out[static_cast<size_t>(outIndices[i + 1])],
-                                      out[static_cast<size_t>(outIndices[i + 2])]);
+        const double area =
+            twiceArea(out[static_cast<size_t>(outIndices[i])], out[static_cast<size_t>(outIndices[i + 1])],
+                      out[static_cast<size_t>(outIndices[i + 2])]);
         EXPECT_LE(area * 2048, 134217728.0);
         total += area;
     }

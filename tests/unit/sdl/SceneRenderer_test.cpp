@@ -180,7 +180,8 @@ TEST_F(SceneRendererTest, ATranslucentShadeCoversItsRectangleAndStaysOffTheBars)
     constexpr uint32_t bar = platform::sdl::SceneRenderer::kLetterboxColor;
     const Rgb letterbox{(bar >> 16) & 0xff, (bar >> 8) & 0xff, bar & 0xff};
     const int top = 1920 - 1500, bottom = 1920 - 500;  // output rows of the shade's edges
-    for (const auto& [x, y] : {std::pair{100, top + 1}, std::pair{1179, top + 1}, std::pair{640, bottom - 1}, std::pair{1179, bottom - 1}})
+    for (const auto& [x, y] :
+         {std::pair{100, top + 1}, std::pair{1179, top + 1}, std::pair{640, bottom - 1}, std::pair{1179, bottom - 1}})
         expectColor(atOutput(x, y), {128, 128, 128});
     for (const auto& [x, y] : {std::pair{640, top - 2}, std::pair{640, bottom + 1}})
         expectColor(atOutput(x, y), {255, 255, 255});
@@ -254,7 +255,7 @@ TEST_F(SceneRendererTest, ABackingFitsTheLinesItsLabelTakes) {
     const int one = backingRows(270), three = backingRows(810);
     EXPECT_GT(one, 55);
     EXPECT_LT(one, 90);
-    EXPECT_GT(three, 2 * one);  // three lines at the label's own size, not one line shrunk
+    EXPECT_GT(three, 2 * one);         // three lines at the label's own size, not one line shrunk
     expectColor(at(50, 960), kStage);  // the short one's backing is no wider than its word
 }
 

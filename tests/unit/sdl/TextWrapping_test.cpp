@@ -22,8 +22,8 @@ struct Paragraph {
 
 const Paragraph kParagraphs[] = {
     {"Thai",
-     {"ภาษา", "ไทย", "เป็น", "ภาษา", "ที่", "สวยงาม", "มาก", "และ", "มี", "ประวัติศาสตร์", "ยาวนาน", "คน", "ไทย", "พูด",
-      "ภาษา", "นี้", "ทุก", "วัน"},
+     {"ภาษา", "ไทย", "เป็น", "ภาษา", "ที่", "สวยงาม", "มาก", "และ", "มี", "ประวัติศาสตร์", "ยาวนาน", "คน", "ไทย", "พูด", "ภาษา",
+      "นี้", "ทุก", "วัน"},
      ""},
     {"Hindi",
      {"हिंदी", "भारत", "की", "एक", "प्रमुख", "भाषा", "है", "और", "करोड़ों", "लोग", "इसे", "हर", "दिन", "बोलते", "हैं"},
@@ -44,17 +44,20 @@ TEST_P(TextWrapping, ALongParagraphWrapsAtWordsInANarrowLabelAndKeepsItsSize) {
     if (!fonts) GTEST_SKIP() << error;
     const Paragraph& paragraph = GetParam();
     const engine::Vec2 box{320, 900};
-    const TextBlock block = platform::media::layoutText(join(paragraph.words, 0, paragraph.words.size(), paragraph.separator),
-                                                        40, false, box, engine::Text::Align::Center, *fonts);
+    const TextBlock block =
+        platform::media::layoutText(join(paragraph.words, 0, paragraph.words.size(), paragraph.separator), 40, false,
+                                    box, engine::Text::Align::Center, *fonts);
     EXPECT_EQ(block.pixelSize, 40) << "wraps instead of shrinking";
     ASSERT_GT(block.runs.size(), 2u);
     // One run a line, each a whole number of the reader's words, in order.
     size_t word = 0;
     for (const PlacedRun& run : block.runs) {
         const size_t first = word;
-        while (word < paragraph.words.size() && join(paragraph.words, first, word + 1, paragraph.separator).size() <= run.text.size())
+        while (word < paragraph.words.size() &&
+               join(paragraph.words, first, word + 1, paragraph.separator).size() <= run.text.size())
             ++word;
-        EXPECT_EQ(run.text, join(paragraph.words, first, word, paragraph.separator)) << "line starting at word " << first;
+        EXPECT_EQ(run.text, join(paragraph.words, first, word, paragraph.separator))
+            << "line starting at word " << first;
         EXPECT_GE(run.x, 0);
         EXPECT_LE(run.x + run.width, box.x + 0.5f) << run.text;
         EXPECT_GE(run.top, 0);

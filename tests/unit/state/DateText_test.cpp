@@ -49,7 +49,9 @@ TEST(DateTextTest, ATextThatIsNoDateReadsAsTheMinimumDate) {
         "2026--1-23 14:05:09",
         "+026-12-23 14:05:09",
         "2026-1a-23 14:05:09",
-        std::string("2026-12-23\0" "14:05:09", 19),
+        std::string("2026-12-23\0"
+                    "14:05:09",
+                    19),
         "\xef\xbc\x92\xef\xbc\x90\xef\xbc\x92\xef\xbc\x96-12-23",
     };
     for (const std::string& text : unreadable) {

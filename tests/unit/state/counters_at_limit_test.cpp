@@ -38,7 +38,8 @@ TEST(SaturatingAdd, AStoredCounterIsRaisedAndHeldAtItsLimit) {
 TEST(SaturatingAdd, A2048MadeWithEveryCounterAtTheLimitLeavesThemThere) {
     board_test::BoardGame g;
     g.startOn("1024+64+" + std::string(board_test::kPairKeepers), 1024);
-    for (const char* key : {"count2048", "card_amount", "Today2048Num", "ContinuousEntryDays"}) g.store.setInt(key, kMax);
+    for (const char* key : {"count2048", "card_amount", "Today2048Num", "ContinuousEntryDays"})
+        g.store.setInt(key, kMax);
     g.store.setInt("ContinuousNewDay", 0);  // the day's count qualifies, so the streak is raised too
     g.dropDrawCard(0, 1024);
     for (int frames = 0; g.store.getInt("ContinuousNewDay", 0) == 0 && frames < 600; ++frames) g.frame();

@@ -20,9 +20,14 @@ TEST(LanguageTexts, EachKnownLanguageReadsItsOwnTextAndAnyOtherTheEnglish) {
         const char* text;
     };
     const Case cases[] = {
-        {"Portuguese", "Receba apenas 5"}, {"Russian", "Всего 5 рублей"},      {"Thai", "รับเงินเพียง 5 บาท"},
-        {"Indonesian", "Hanya menerima 5"}, {"Hindi", "केवल 5 प्राप्त करें"}, {"Malay", "Only receive 5"},
-        {"", "Only receive 5"},             {"hindi", "Only receive 5"},  // names are exact
+        {"Portuguese", "Receba apenas 5"},
+        {"Russian", "Всего 5 рублей"},
+        {"Thai", "รับเงินเพียง 5 บาท"},
+        {"Indonesian", "Hanya menerima 5"},
+        {"Hindi", "केवल 5 प्राप्त करें"},
+        {"Malay", "Only receive 5"},
+        {"", "Only receive 5"},
+        {"hindi", "Only receive 5"},  // names are exact
     };
     platform::Localization localization;
     game::Services services;

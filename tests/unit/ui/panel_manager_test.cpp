@@ -118,7 +118,8 @@ TEST_F(PanelManagerTest, APanelOfAnotherClassOpensButReadsAsNull) {
 }
 
 TEST_F(PanelManagerTest, ShowPopUpJoinsThePrefixTheFolderAndTheClassName) {
-    w.world.resources().addTemplate("Prefabs/UI/Pops/PopPanel", [](engine::GameObject& o) { o.addComponent<PopPanel>(); });
+    w.world.resources().addTemplate("Prefabs/UI/Pops/PopPanel",
+                                    [](engine::GameObject& o) { o.addComponent<PopPanel>(); });
     PopPanel* panel = manager().ShowPopUp<PopPanel>("Pops/");
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->gameObject().parent(), popup);

@@ -25,8 +25,8 @@ constexpr engine::Vec2 kFrameSize{800, 900};
 
 void buildProbe(engine::GameObject& root) {
     game::PopupFrame popup = game::addPopupFrame(root, kFrameSize, "Reward");
-    game::CaptionButton claim = game::addCaptionButton(root, "btnClaim", {0, -300, 0}, {520, 140},
-                                                       game::kGreenButton, "Claim <color=#FFE36B>x3</color>");
+    game::CaptionButton claim = game::addCaptionButton(root, "btnClaim", {0, -300, 0}, {520, 140}, game::kGreenButton,
+                                                       "Claim <color=#FFE36B>x3</color>");
     PopKitProbe& panel = root.addComponent<PopKitProbe>();
     panel.video = &game::addVideoIcon(claim);
     panel.claim = &claim.button;

@@ -40,10 +40,13 @@ class RewardClaimTest : public ::testing::Test, protected test_support::GameStat
 protected:
     /// Claims with a payout that counts, and notes the flag as the payout saw it.
     void claim(Claim kind, Owner& owner) {
-        game::claimReward(kind, data.FirstMoneyReward, owner, [this] {
-            ++paid;
-            flagWhenPaid = data.FirstMoneyReward;
-        }, held.ads());
+        game::claimReward(
+            kind, data.FirstMoneyReward, owner,
+            [this] {
+                ++paid;
+                flagWhenPaid = data.FirstMoneyReward;
+            },
+            held.ads());
     }
 
     HeldAds held;
@@ -78,11 +81,10 @@ TEST_F(RewardClaimTest, FirstClaimPaysAtOnceLaterClaimsWaitForTheirAd) {
         EXPECT_EQ(game::claimNeedsAd(data.FirstMoneyReward), c.flag != 0);
         claim(c.kind, popup);
         if (c.adSettles) held.settleAll();
-        EXPECT_EQ(held.asked, std::string(c.adAsked).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.adAsked});
+        EXPECT_EQ(held.asked,
+                  std::string(c.adAsked).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.adAsked});
         EXPECT_EQ(paid, c.paid);
-        if (c.paid) {
-            EXPECT_NE(flagWhenPaid, 0) << "the flag is set before the payout runs";
-        }
+        if (c.paid) { EXPECT_NE(flagWhenPaid, 0) << "the flag is set before the payout runs"; }
         EXPECT_EQ(data.FirstMoneyReward.get(), c.flag == 0 ? 1 : c.flag);
     }
 }
