@@ -1,10 +1,13 @@
 #include "platform/media/PaintedPixels.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "platform/media/Fingerprint.h"
 
@@ -92,6 +95,20 @@ void PaintedPixels::save(uint64_t fingerprint, const PixelImage& image) const {
     // Renamed into place whole: a start that reads it meanwhile sees the old file or none.
     std::error_code ignored;
     std::filesystem::rename(partial, path, ignored);
+    removeAllButNewest();
+}
+
+void PaintedPixels::removeAllButNewest() const {
+    std::vector<std::pair<std::filesystem::file_time_type, std::filesystem::path>> kept;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("painted-") && name.ends_with(".px"))
+            kept.emplace_back(entry.last_write_time(error), entry.path());
+    }
+    if (kept.size() <= kKeptFiles) return;
+    std::ranges::sort(kept, std::ranges::greater{}, &decltype(kept)::value_type::first);
+    for (size_t i = kKeptFiles; i < kept.size(); ++i) std::filesystem::remove(kept[i].second, error);
 }
 
 }  // namespace platform::media

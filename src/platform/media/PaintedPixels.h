@@ -22,10 +22,14 @@ public:
     /// The pixels kept under `fingerprint`, when they are there whole and of that size.
     std::optional<PixelImage> load(uint64_t fingerprint, int width, int height) const;
     /// Keeps `image` under `fingerprint`; a failure only costs the next start the painting.
+    /// Only the newest kKeptFiles files stay, so every window size tried does not leave one.
     void save(uint64_t fingerprint, const PixelImage& image) const;
+
+    static constexpr size_t kKeptFiles = 4;
 
 private:
     std::filesystem::path fileFor(uint64_t fingerprint) const;
+    void removeAllButNewest() const;
     std::filesystem::path folder_;
 };
 

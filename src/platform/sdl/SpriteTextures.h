@@ -88,8 +88,9 @@ private:
     SDL_Renderer* renderer_;
     FontLibrary* fonts_;
     media::FrameCache<TextureEntry> cache_;
-    std::unordered_map<std::string, std::future<TexturePixels>> pending_;
     std::optional<media::PaintedPixels> painted_;
+    // After `painted_`, so its workers (which write through it) are waited for before it goes.
+    std::unordered_map<std::string, std::future<TexturePixels>> pending_;
 };
 
 }  // namespace platform::sdl

@@ -1,6 +1,8 @@
 // Painted pixels kept in files: read back whole, and only for the very picture and size.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -55,6 +57,20 @@ TEST_F(PaintedPixelsTest, AnUnwritableFolderCostsOnlyThePainting) {
     PaintedPixels nowhere(folder / "missing" / "deeper");
     nowhere.save(42, image);
     EXPECT_FALSE(nowhere.load(42, 3, 2));
+}
+
+TEST_F(PaintedPixelsTest, OnlyTheNewestFilesStaySoWindowSizesDoNotPileUp) {
+    // Each file is dated an hour back plus its turn, so their order does not hang on the clock's grain.
+    const auto hourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    const uint64_t saves = PaintedPixels::kKeptFiles + 2;
+    for (uint64_t f = 1; f <= saves; ++f) {
+        store.save(f, image);
+        char name[40];
+        std::snprintf(name, sizeof name, "painted-%016llx.px", static_cast<unsigned long long>(f));
+        std::filesystem::last_write_time(folder / name, hourAgo + std::chrono::seconds(f));
+    }
+    for (uint64_t f = 1; f <= saves; ++f)
+        EXPECT_EQ(store.load(f, 3, 2).has_value(), f > saves - PaintedPixels::kKeptFiles) << "file " << f;
 }
 
 TEST(PaintedFingerprintTest, ChangesWithTheShapesAndThePixelSize) {
