@@ -78,7 +78,8 @@ void SceneRenderer::draw(engine::World& world, int outputWidth, int outputHeight
     view_.viewport(stage.x, stage.y, stage.w, stage.h);
     // A new scene's first frame (the very first one above all): its slow pictures are begun on
     // workers before it is drawn, so they are painted side by side with the rest of it.
-    if (world.sceneIndex() != drawnScene_)
+    const bool firstFrameOfScene = world.sceneIndex() != drawnScene_;
+    if (firstFrameOfScene)
         for (engine::GameObject* root : world.roots()) prepare(*root, kFirstFramePrepareMs);
     // One clear in the stage colour, then the bars: clearing twice costs a whole screen of pixels.
     setDrawColor(renderer_, stage.w > 0 ? kStageColor : kLetterboxColor);
@@ -98,7 +99,7 @@ void SceneRenderer::draw(engine::World& world, int outputWidth, int outputHeight
     SDL_RenderSetClipRect(renderer_, nullptr);
     // A new scene seldom shows what the last one did (the loading screen's full-screen art):
     // what it does not show is let go now rather than kept for many frames beside its own.
-    if (world.sceneIndex() != drawnScene_) {
+    if (firstFrameOfScene) {
         drawnScene_ = world.sceneIndex();
         sprites_.keepOnlyThisFrame();
         texts_.keepOnlyThisFrame();
