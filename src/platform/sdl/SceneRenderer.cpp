@@ -48,10 +48,19 @@ void SceneRenderer::forgetTextures() {
 }
 
 bool SceneRenderer::prepare(engine::GameObject& root, double budgetMs) {
+    return walkAhead(root, budgetMs, Ahead::Textures);
+}
+
+bool SceneRenderer::paintAhead(engine::GameObject& root, double budgetMs) {
+    return walkAhead(root, budgetMs, Ahead::Files);
+}
+
+bool SceneRenderer::walkAhead(engine::GameObject& root, double budgetMs, Ahead ahead) {
     if (!canPrepare()) return false;
     prepareUntil_ = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                                            std::chrono::duration<double, std::milli>(budgetMs));
     prepareLeft_ = false;
+    ahead_ = ahead;
     holdWhatIsMade(true);
     drawObject(root, Affine{}, 1);
     holdWhatIsMade(false);
@@ -114,7 +123,9 @@ void SceneRenderer::draw(engine::World& world, int outputWidth, int outputHeight
 
 const TextureEntry* SceneRenderer::sprite(std::string_view path, Vec2 designSize, int width, int height, Tint tint) {
     if (!prepareUntil_) return sprites_.get(path, designSize, width, height, tint);
-    if (!sprites_.prepare(path, designSize, width, height, tint)) prepareLeft_ = true;  // the next slice looks again
+    const bool ready = ahead_ == Ahead::Files ? sprites_.paintAhead(path, designSize, width, height)
+                                              : sprites_.prepare(path, designSize, width, height, tint);
+    if (!ready) prepareLeft_ = true;  // the next slice looks again
     return nullptr;
 }
 
@@ -178,6 +189,8 @@ void SceneRenderer::drawText(const engine::Text& text, const Affine& toWorld, fl
     if (!std::isfinite(size.x) || !std::isfinite(size.y) || !std::isfinite(text.fontSize)) return;
     const int pixelSize = media::pixelRound(text.fontSize * scale, 0, media::kMaxTextPixels);
     const media::TextBlock& block = layout(text, pixelSize, size * scale);
+    // Ahead into files only the shaping is kept: it is small, while the letters' pictures are not.
+    if (prepareUntil_ && ahead_ == Ahead::Files) return;
     // Quads from the layout's measures for the mesh modifiers; each is fitted to its run's
     // picture once the colour, and so the texture, is known.
     mesh_.clear();
