@@ -38,9 +38,9 @@ private:
     Uint32 format_;
     TexturePtr layer_;
     int width_ = 0, height_ = 0;
-    DrawList previous_;     ///< the last frame replayed, which the picture was made from
-    size_t underEnd_ = 0;   ///< the picture holds `previous_`'s commands up to here...
-    size_t bakedEnd_ = 0;   ///< ...and the backdrop after them up to here, when above underEnd_
+    DrawList previous_;    ///< the last frame replayed, which the picture was made from
+    size_t underEnd_ = 0;  ///< the picture holds `previous_`'s commands up to here...
+    size_t bakedEnd_ = 0;  ///< ...and the backdrop after them up to here, when above underEnd_
 };
 
 }  // namespace platform::sdl

@@ -74,8 +74,8 @@ void DrawList::geometry(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Ver
 
 bool DrawList::samePrefix(const DrawList& other, size_t count) const {
     if (commands_.size() < count || other.commands_.size() < count) return false;
-    if (!std::equal(commands_.begin(), commands_.begin() + static_cast<std::ptrdiff_t>(count),
-                    other.commands_.begin(), sameCommand))
+    if (!std::equal(commands_.begin(), commands_.begin() + static_cast<std::ptrdiff_t>(count), other.commands_.begin(),
+                    sameCommand))
         return false;
     // Equal commands so far place their geometry at equal offsets: what they use is compared.
     size_t vertexEnd = 0, indexEnd = 0;
@@ -111,8 +111,9 @@ void DrawList::replay(SDL_Renderer* renderer, CommandRange range) const {
             case DrawCommand::Kind::Geometry:
                 if (c.texture) SDL_SetTextureBlendMode(c.texture, c.blend);
                 else SDL_SetRenderDrawBlendMode(renderer, c.blend);
-                SDL_RenderGeometry(renderer, c.texture, vertices_.data() + c.firstVertex, static_cast<int>(c.vertexCount),
-                                   indices_.data() + c.firstIndex, static_cast<int>(c.indexCount));
+                SDL_RenderGeometry(renderer, c.texture, vertices_.data() + c.firstVertex,
+                                   static_cast<int>(c.vertexCount), indices_.data() + c.firstIndex,
+                                   static_cast<int>(c.indexCount));
                 break;
         }
     }

@@ -107,20 +107,29 @@ protected:
 
 TEST_F(BackdropLayerTest, EveryFrameMatchesTheSameFrameDrawnDirectly) {
     const Frame standing;
-    Frame recoloured = standing, nudged = standing, panelMoved = standing, closed = standing;
-    recoloured.under = 90;
-    nudged.triangleX += 0.25f;  // a quarter pixel: a change all the same
-    panelMoved.panelX = 60;
-    closed.backdropAlpha.reset();
+    const auto with = [](auto change) {
+        Frame f;
+        change(f);
+        return f;
+    };
+    const Frame recoloured = with([](Frame& f) { f.under = 90; });
     const std::vector<std::pair<std::string, Frame>> steps = {
-        {"first", standing},          {"standing", standing},    {"baked", standing},      {"kept", standing},
-        {"under recoloured", recoloured}, {"standing again", recoloured}, {"vertex nudged", nudged},
-        {"fade 1", [] { Frame f; f.backdropAlpha = 60; return f; }()},
-        {"fade 2, under recoloured", [] { Frame f; f.backdropAlpha = 90; f.under = 40; return f; }()},
-        {"fade 3", [] { Frame f; f.backdropAlpha = 120; return f; }()},
-        {"faded in", [] { Frame f; f.backdropAlpha = 120; return f; }()},
-        {"baked after fade", [] { Frame f; f.backdropAlpha = 120; return f; }()},
-        {"panel moved", panelMoved},  {"closed", closed},        {"reopened", standing},  {"reopened kept", standing}};
+        {"first", standing},
+        {"standing", standing},
+        {"baked", standing},
+        {"kept", standing},
+        {"under recoloured", recoloured},
+        {"standing again", recoloured},
+        {"vertex nudged a quarter pixel", with([](Frame& f) { f.triangleX += 0.25f; })},
+        {"fade 1", with([](Frame& f) { f.backdropAlpha = 60; })},
+        {"fade 2, under recoloured", with([](Frame& f) { f.backdropAlpha = 90, f.under = 40; })},
+        {"fade 3", with([](Frame& f) { f.backdropAlpha = 120; })},
+        {"faded in", with([](Frame& f) { f.backdropAlpha = 120; })},
+        {"baked after the fade", with([](Frame& f) { f.backdropAlpha = 120; })},
+        {"panel moved", with([](Frame& f) { f.panelX = 60; })},
+        {"closed", with([](Frame& f) { f.backdropAlpha.reset(); })},
+        {"reopened", standing},
+        {"reopened kept", standing}};
     for (const auto& [name, frame] : steps) expectSame(frame, name);
 }
 
@@ -152,7 +161,9 @@ TEST_F(BackdropLayerTest, ForgottenPicturesAreMadeAgain) {
 // The same through the scene renderer: a full-stage dim over a board, a panel above it.
 class BackdropSceneTest : public ::testing::Test {
 protected:
-    BackdropSceneTest() { log.setSink([](engine::LogLevel, std::string_view) {}); }
+    BackdropSceneTest() {
+        log.setSink([](engine::LogLevel, std::string_view) {});
+    }
 
     engine::Image& box(const char* name, engine::Vec2 at, engine::Vec2 size, engine::Color color) {
         engine::GameObject& o = world.createObject(name);
