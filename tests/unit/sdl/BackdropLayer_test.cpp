@@ -9,15 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Audio.h"
-#include "engine/Clock.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
-#include "engine/World.h"
 #include "engine/ui/Image.h"
 #include "platform/sdl/BackdropLayer.h"
 #include "platform/sdl/DrawList.h"
 #include "platform/sdl/OffscreenCanvas.h"
+#include "support/BareWorld.h"
 
 namespace {
 using platform::sdl::BackdropLayer;
@@ -159,7 +155,7 @@ TEST_F(BackdropLayerTest, ForgottenPicturesAreMadeAgain) {
 }
 
 // The same through the scene renderer: a full-stage dim over a board, a panel above it.
-class BackdropSceneTest : public ::testing::Test {
+class BackdropSceneTest : public ::testing::Test, protected test_support::BareWorld {
 protected:
     BackdropSceneTest() {
         log.setSink([](engine::LogLevel, std::string_view) {});
@@ -194,11 +190,6 @@ protected:
         EXPECT_NEAR(pixels[i + 2], want.b * 255, 2);
     }
 
-    engine::VirtualClock clock{0};
-    engine::Random random{1};
-    engine::Log log;
-    engine::RecordingAudioDevice audio;
-    engine::World world{clock, random, log, audio};
     std::unique_ptr<platform::sdl::OffscreenCanvas> canvas;
     std::vector<uint8_t> pixels;
 };
