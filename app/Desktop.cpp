@@ -1,6 +1,7 @@
 #include "Desktop.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -39,6 +40,8 @@ constexpr int kSettleFrames = 3;
 /// tween or timer.
 constexpr double kIdleHeartbeatSeconds = 0.5;
 constexpr double kFrameSeconds = 1.0 / 60;
+/// Blocks from this size on are mapped on their own, and so given back whole when freed.
+constexpr int kMappedBlockBytes = 256 * 1024;
 /// The window's icon: the gold 2048 card.
 constexpr const char* kIconSprite = "Sprite/ui/icon_card2048";
 
@@ -191,6 +194,10 @@ private:
 }  // namespace
 
 int runDesktop(const AppOptions& options) {
+    // Pictures' pixels are made on worker threads in buffers of megabytes. Left to itself the
+    // allocator raises its threshold for mapping big blocks to the size of the first one freed,
+    // after which such buffers stay in the threads' heaps once freed: megabytes of the peak.
+    mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
     engine::Log log;
     log.setForced(options.verbose);
     engine::RealClock clock;

@@ -67,7 +67,8 @@ bool SceneRenderer::walkAhead(engine::GameObject& root, double budgetMs, Ahead a
                                                            std::chrono::duration<double, std::milli>(budgetMs));
     prepareLeft_ = false;
     ahead_ = ahead;
-    holdWhatIsMade(true);
+    // Painting into files makes nothing to hold.
+    holdWhatIsMade(ahead == Ahead::Textures);
     drawObject(root, Affine{}, 1);
     holdWhatIsMade(false);
     prepareUntil_.reset();
@@ -193,14 +194,14 @@ const media::TextBlock& SceneRenderer::layout(const engine::Text& text, int pixe
 }
 
 void SceneRenderer::drawText(const engine::Text& text, const Affine& toWorld, float alpha) {
-    if (text.text().empty() || outOfTime()) return;
+    // Ahead into files, letters are left for their first showing: shaping them would open the
+    // fonts at every size of what may never be shown, which costs memory for the whole session.
+    if (text.text().empty() || (prepareUntil_ && ahead_ == Ahead::Files) || outOfTime()) return;
     const float scale = view_.scale();
     const Vec2 size = text.transform().size;
     if (!std::isfinite(size.x) || !std::isfinite(size.y) || !std::isfinite(text.fontSize)) return;
     const int pixelSize = media::pixelRound(text.fontSize * scale, 0, media::kMaxTextPixels);
     const media::TextBlock& block = layout(text, pixelSize, size * scale);
-    // Ahead into files only the shaping is kept: it is small, while the letters' pictures are not.
-    if (prepareUntil_ && ahead_ == Ahead::Files) return;
     // Quads from the layout's measures for the mesh modifiers; each is fitted to its run's
     // picture once the colour, and so the texture, is known.
     mesh_.clear();

@@ -63,9 +63,6 @@ media::PixelImage rasterize(const Picture& picture, engine::Vec2 designSize, int
 /// Pictures of fewer pixels are painted again rather than kept in a file: painting them costs
 /// about what reading them would.
 constexpr int kFilePixels = 64 * 64;
-/// Pictures with letters are painted ahead on the main thread (the one font library is not for
-/// other threads), so only small ones: a slice of a loading frame stays short.
-constexpr int kLetteredAheadPixels = 256 * 256;
 
 /// Whether the picture's texture pixels go to the files: letters only where the fonts paint them.
 bool filed(const Picture& picture, int width, int height, const media::GlyphSource* fonts,
@@ -261,20 +258,19 @@ bool SpriteTextures::paintAhead(std::string_view path, engine::Vec2 designSize, 
     width = std::clamp(width, 1, kMaxSide);
     height = std::clamp(height, 1, kMaxSide);
     Picture picture = paint(path, designSize);
-    if (!filed(picture, width, height, fonts_, painted())) return true;  // painted when first shown
+    // Letters come from the one font library, which is not for other threads; fonts opened at
+    // the sizes of pictures that may never be shown cost memory too. Such a picture, as every
+    // small one, is painted when it is first shown.
+    if (!filed(picture, width, height, nullptr, painted())) return true;
     const uint64_t fingerprint = media::paintedFingerprint(picture, width, height);
-    if (hasText(picture)) {
-        if (width * height <= kLetteredAheadPixels && !painted_->has(fingerprint))
-            untintedPixels(picture, designSize, width, height, fonts_, painted());
-        return true;  // a big one is painted when first shown
-    }
     if (auto job = paintingAhead_.find(fingerprint); job != paintingAhead_.end()) {
         if (job->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
         paintingAhead_.erase(job);
         return true;
     }
     if (painted_->has(fingerprint)) return true;
-    if (paintingAhead_.size() >= kMaxPending) return false;
+    // One at a time: loading holds the most memory of the session, a picture of pixels at most.
+    if (!paintingAhead_.empty()) return false;
     paintingAhead_.emplace(fingerprint, std::async(std::launch::async, [picture = std::move(picture), designSize, width,
                                                                         height, painted = painted()] {
                                untintedPixels(picture, designSize, width, height, nullptr, painted);
