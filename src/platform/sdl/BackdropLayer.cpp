@@ -10,6 +10,7 @@ void BackdropLayer::clear() {
 bool BackdropLayer::makeLayer(int width, int height) {
     if (layer_ && width == width_ && height == height_) return true;
     layer_.reset(SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET, width, height));
+    underEnd_ = bakedEnd_ = 0;  // a new picture holds nothing yet
     if (!layer_) return false;
     SDL_SetTextureBlendMode(layer_.get(), SDL_BLENDMODE_NONE);
     width_ = width;
@@ -31,33 +32,30 @@ void BackdropLayer::copyLayer() {
 
 void BackdropLayer::replay(const DrawList& frame, int width, int height) {
     const auto& backdrop = frame.backdrop();
-    if (!backdrop || !makeLayer(width, height)) {
-        clear();
-        frame.replay(renderer_, {0, frame.size()});
-        return;
-    }
-    const CommandRange under{0, backdrop->begin};
-    const bool underKept = underEnd_ == under.end && underEnd_ > 0 && frame.samePrefix(previous_, under.end);
-    const bool backdropAsLast = underKept && frame.samePrefix(previous_, backdrop->end);
-    size_t drawnEnd = 0;  // what the picture shows of this frame once copied
-    if (underKept && bakedEnd_ == backdrop->end && backdropAsLast) {
-        drawnEnd = backdrop->end;
-    } else if (underKept && bakedEnd_ <= underEnd_) {
-        // The backdrop stood still for a frame: from now on it is part of the picture.
-        if (backdropAsLast && drawIntoLayer(frame, *backdrop)) bakedEnd_ = backdrop->end;
-        drawnEnd = bakedEnd_ > underEnd_ ? bakedEnd_ : under.end;
-    } else if (drawIntoLayer(frame, under)) {
-        underEnd_ = under.end;
-        bakedEnd_ = 0;
-        drawnEnd = under.end;
-    } else {
+    if (!backdrop || !makeLayer(width, height) || !update(frame, *backdrop)) {
         clear();
         frame.replay(renderer_, {0, frame.size()});
         return;
     }
     copyLayer();
-    frame.replay(renderer_, {drawnEnd, frame.size()});
+    frame.replay(renderer_, {bakedEnd_ > 0 ? bakedEnd_ : underEnd_, frame.size()});
     previous_ = frame;
+}
+
+bool BackdropLayer::update(const DrawList& frame, CommandRange backdrop) {
+    const bool underKept = underEnd_ > 0 && underEnd_ == backdrop.begin && frame.samePrefix(previous_, backdrop.begin);
+    const bool backdropKept = underKept && frame.samePrefix(previous_, backdrop.end);
+    if (backdropKept && bakedEnd_ == backdrop.end) return true;
+    if (backdropKept) {  // it stood still for a frame after changing: part of the picture from now on
+        bakedEnd_ = backdrop.end;
+        return drawIntoLayer(frame, backdrop);
+    }
+    if (underKept && bakedEnd_ == 0) return true;  // still changing: blended over the picture each frame
+    // A new picture, the backdrop in it; unless the backdrop alone changed, which it does while
+    // it fades, so it is likely to change again.
+    underEnd_ = backdrop.begin;
+    bakedEnd_ = underKept ? 0 : backdrop.end;
+    return drawIntoLayer(frame, {0, bakedEnd_ > 0 ? bakedEnd_ : underEnd_});
 }
 
 }  // namespace platform::sdl

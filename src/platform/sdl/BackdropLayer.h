@@ -2,10 +2,10 @@
 // Replays a frame's draw list, keeping what lies under its backdrop (the translucent colour a
 // pop-up lays over the whole stage) as one opaque picture while it stays as last drawn: such a
 // frame then costs one plain copy of that picture and the commands above the backdrop, where
-// blending the whole screen again and again took most of it. While the backdrop itself
-// changes (fading in), the picture holds what lies under it and the backdrop is blended each
-// frame; once it stands still it is baked into the picture too. The picture is let go as soon
-// as a frame has no backdrop.
+// blending the whole screen again and again took most of it. Once the backdrop itself changes
+// (it fades), the picture holds only what lies under it and the backdrop is blended over it
+// each frame, until it stands still again. The picture is let go as soon as a frame has no
+// backdrop.
 #include <cstddef>
 
 #include <SDL.h>
@@ -30,6 +30,8 @@ public:
 
 private:
     bool makeLayer(int width, int height);
+    /// Brings the picture up to `frame`, whose backdrop is `backdrop`; false when it cannot be drawn.
+    bool update(const DrawList& frame, CommandRange backdrop);
     /// Draws `range` of `frame` into the picture.
     bool drawIntoLayer(const DrawList& frame, CommandRange range);
     void copyLayer();
@@ -39,8 +41,8 @@ private:
     TexturePtr layer_;
     int width_ = 0, height_ = 0;
     DrawList previous_;    ///< the last frame replayed, which the picture was made from
-    size_t underEnd_ = 0;  ///< the picture holds `previous_`'s commands up to here...
-    size_t bakedEnd_ = 0;  ///< ...and the backdrop after them up to here, when above underEnd_
+    size_t underEnd_ = 0;  ///< the picture holds `previous_`'s commands up to here (0: nothing)...
+    size_t bakedEnd_ = 0;  ///< ...and its backdrop up to here (0: the backdrop is not in it)
 };
 
 }  // namespace platform::sdl
