@@ -30,15 +30,6 @@ uint64_t fontKey(media::FontFace face, bool bold, int pixelSize) {
 
 std::string terminated(std::string_view text) { return std::string(text); }  // SDL2_ttf wants C strings
 
-bool readFile(const std::string& path, std::vector<uint8_t>& out) {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file) return false;
-    const std::streamsize size = file.tellg();
-    if (size <= 0) return false;
-    out.resize(static_cast<size_t>(size));
-    file.seekg(0);
-    return static_cast<bool>(file.read(reinterpret_cast<char*>(out.data()), size));
-}
 }  // namespace
 
 std::unique_ptr<FontLibrary> FontLibrary::open(std::string& error) {
@@ -77,8 +68,10 @@ TTF_Font* FontLibrary::font(media::FontFace face, bool bold, int pixelSize) {
     const uint64_t key = fontKey(face, bold, pixelSize);
     if (auto it = open_.find(key); it != open_.end()) return it->second.get();
     FaceData& data = files_[slotIndex(face, bold)];
-    if (data.bytes.empty() && !readFile(data.path, data.bytes)) return nullptr;
-    SDL_RWops* source = SDL_RWFromConstMem(data.bytes.data(), static_cast<int>(data.bytes.size()));
+    if (data.file.empty()) data.file = media::MappedFile(data.path);
+    if (data.file.empty()) return nullptr;
+    const std::span<const uint8_t> bytes = data.file.bytes();
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     FontPtr font(TTF_OpenFontRW(source, 1, pixelSize));
     if (!font) return nullptr;
     if (data.script) TTF_SetFontScriptName(font.get(), data.script);

@@ -1,9 +1,10 @@
 #pragma once
 // The Noto fonts the game draws with: Latin (also Cyrillic, ₽, ₹), Thai (with ฿) and
-// Devanagari, each regular and bold, shaped by HarfBuzz through SDL2_ttf. Each file is read
-// into memory once, when its face is first drawn, so start-up pays only for the faces the first
-// picture shows; each pixel size gets its own font object, so glyphs stay cached across
-// sizes (resizing one font would flush them every time).
+// Devanagari, each regular and bold, shaped by HarfBuzz through SDL2_ttf. Each file is mapped
+// into memory when its face is first drawn, so start-up pays only for the faces the first
+// picture shows, and memory only for the parts of a file that are read; each pixel size gets
+// its own font object, so glyphs stay cached across sizes (resizing one font would flush them
+// every time).
 #include <array>
 #include <cstdint>
 #include <map>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "platform/media/GlyphSource.h"
+#include "platform/media/MappedFile.h"
 #include "platform/sdl/SdlHandles.h"
 
 namespace platform::sdl {
@@ -44,7 +46,7 @@ public:
 private:
     struct FaceData {
         std::string path;
-        std::vector<uint8_t> bytes;  ///< read on first use
+        media::MappedFile file;  ///< mapped on first use
         const char* script = nullptr;
     };
     FontLibrary() = default;
