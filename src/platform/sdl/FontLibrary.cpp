@@ -66,7 +66,11 @@ FontLibrary::~FontLibrary() {
 
 TTF_Font* FontLibrary::font(media::FontFace face, bool bold, int pixelSize) {
     const uint64_t key = fontKey(face, bold, pixelSize);
-    if (auto it = open_.find(key); it != open_.end()) return it->second.get();
+    if (auto it = open_.find(key); it != open_.end()) {
+        std::erase(openOrder_, key);  // now the most recently used
+        openOrder_.push_back(key);
+        return it->second.get();
+    }
     FaceData& data = files_[slotIndex(face, bold)];
     if (data.file.empty()) data.file = media::MappedFile(data.path);
     if (data.file.empty()) return nullptr;
@@ -78,9 +82,9 @@ TTF_Font* FontLibrary::font(media::FontFace face, bool bold, int pixelSize) {
     // Light hinting: crisp enough at game sizes, and it skips the bytecode interpreter.
     TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
     if (open_.size() >= kMaxOpenSizes) {
-        const uint64_t oldest = openOrder_.front();
+        const uint64_t longestUnused = openOrder_.front();
         openOrder_.erase(openOrder_.begin());
-        if (oldest != fontKey(face, bold, kProbeSize)) open_.erase(oldest);
+        if (longestUnused != fontKey(face, bold, kProbeSize)) open_.erase(longestUnused);
     }
     openOrder_.push_back(key);
     return open_.emplace(key, std::move(font)).first->second.get();

@@ -23,8 +23,10 @@ class FontLibrary final : public media::GlyphSource {
 public:
     /// The Debian package that holds the fonts; named in the message when they are missing.
     static constexpr const char* kFontPackage = "fonts-noto-core";
-    /// Font objects kept open at once; beyond it the least recently opened ones are closed.
-    static constexpr size_t kMaxOpenSizes = 48;
+    /// Font objects kept open at once; beyond it the least recently used ones are closed. Each
+    /// holds its own copies of the font's shaping tables and glyphs (some 200 KB), and texts
+    /// are drawn once into textures, so a few sizes at hand are enough.
+    static constexpr size_t kMaxOpenSizes = 8;
 
     /// Loads the fonts from `CARDMERGE_FONT_DIR` or the system's Noto folder. Null, with a
     /// message naming the package to install, when a font file is missing or unreadable.
