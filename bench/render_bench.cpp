@@ -17,6 +17,7 @@
 #include "platform/media/PictureRasterizer.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/OffscreenCanvas.h"
+#include "automation/ScreenActions.h"
 
 namespace {
 
@@ -63,6 +64,29 @@ void BM_DrawMainSceneFullBoard(benchmark::State& state) {
     for (auto _ : state) canvas->draw(bench.game->world());
 }
 BENCHMARK(BM_DrawMainSceneFullBoard)->Unit(benchmark::kMillisecond);
+
+/// A pop-up open over the full board while the game runs: the dimmed board under it, its
+/// panel and whatever of it animates, frame after frame.
+void BM_DrawPopUpOverFullBoard(benchmark::State& state) {
+    BenchGame bench(true);
+    auto canvas = makeCanvas(state);
+    if (!canvas) return;
+    if (auto error = game::automation::ScreenActions::open(bench.game->world(), "Pops/PopSettingPanel"))
+        return state.SkipWithError(error->c_str());
+    for (int i = 0; i < 60; ++i) {  // opened, its tweens settled
+        bench.clock.advance(kFrame);
+        bench.game->frame(kFrame);
+        canvas->draw(bench.game->world());
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench.clock.advance(kFrame);
+        bench.game->frame(kFrame);
+        state.ResumeTiming();
+        canvas->draw(bench.game->world());
+    }
+}
+BENCHMARK(BM_DrawPopUpOverFullBoard)->Unit(benchmark::kMillisecond);
 
 /// The first frame of a run: a fresh renderer paints every sprite of the loading scene.
 void BM_FirstLoadingFrame(benchmark::State& state) {

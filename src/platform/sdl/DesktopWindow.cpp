@@ -101,7 +101,8 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title,
         error = noDisplayMessage(SDL_GetError());
         return nullptr;
     }
-    window->scene_ = std::make_unique<SceneRenderer>(window->renderer_.get(), *window->fonts_);
+    window->scene_ = std::make_unique<SceneRenderer>(window->renderer_.get(),
+                                                     SDL_GetWindowPixelFormat(window->window_.get()), *window->fonts_);
     SDL_StartTextInput();
     return window;
 }

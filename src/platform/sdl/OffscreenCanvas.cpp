@@ -11,13 +11,14 @@ std::unique_ptr<OffscreenCanvas> OffscreenCanvas::create(int width, int height, 
     canvas->height_ = height;
     canvas->fonts_ = FontLibrary::open(error);
     if (!canvas->fonts_) return nullptr;
-    canvas->surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
+    canvas->surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFormat));
     if (canvas->surface_) canvas->renderer_.reset(SDL_CreateSoftwareRenderer(canvas->surface_.get()));
     if (!canvas->renderer_) {
         error = std::string("Cannot draw offscreen: ") + SDL_GetError();
         return nullptr;
     }
-    canvas->scene_ = std::make_unique<SceneRenderer>(canvas->renderer_.get(), *canvas->fonts_);
+    canvas->scene_ = std::make_unique<SceneRenderer>(canvas->renderer_.get(), kFormat, *canvas->fonts_);
     return canvas;
 }
 

@@ -29,8 +29,9 @@ constexpr double kFirstFramePrepareMs = 1000;
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
 
-void setDrawColor(SDL_Renderer* renderer, uint32_t rgb) {
-    SDL_SetRenderDrawColor(renderer, (rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff, 255);
+SDL_Color opaque(uint32_t rgb) {
+    return {static_cast<Uint8>(rgb >> 16 & 0xff), static_cast<Uint8>(rgb >> 8 & 0xff), static_cast<Uint8>(rgb & 0xff),
+            255};
 }
 
 Tint packRgb(const Color& c) {
@@ -38,13 +39,18 @@ Tint packRgb(const Color& c) {
 }
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
-    : renderer_(renderer), fonts_(fonts), sprites_(renderer, &fonts), texts_(renderer, fonts), shades_(renderer) {}
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Uint32 outputFormat, FontLibrary& fonts)
+    : fonts_(fonts),
+      sprites_(renderer, &fonts),
+      texts_(renderer, fonts),
+      shades_(renderer),
+      backdrop_(renderer, outputFormat) {}
 
 void SceneRenderer::forgetTextures() {
     sprites_.clear();
     texts_.clear();
     shades_.clear();
+    backdrop_.clear();
 }
 
 bool SceneRenderer::prepare(engine::GameObject& root, double budgetMs) {
@@ -73,7 +79,6 @@ void SceneRenderer::holdWhatIsMade(bool on) {
 
 void SceneRenderer::draw(engine::World& world, int outputWidth, int outputHeight) {
     view_ = media::ViewTransform(outputWidth, outputHeight);
-    SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_Rect stage{0, 0, 0, 0};
     view_.viewport(stage.x, stage.y, stage.w, stage.h);
     // A new scene's first frame (the very first one above all): its slow pictures are begun on
@@ -81,22 +86,14 @@ void SceneRenderer::draw(engine::World& world, int outputWidth, int outputHeight
     const bool firstFrameOfScene = world.sceneIndex() != drawnScene_;
     if (firstFrameOfScene)
         for (engine::GameObject* root : world.roots()) prepare(*root, kFirstFramePrepareMs);
-    // One clear in the stage colour, then the bars: clearing twice costs a whole screen of pixels.
-    setDrawColor(renderer_, stage.w > 0 ? kStageColor : kLetterboxColor);
-    SDL_RenderClear(renderer_);
-    if (stage.w <= 0 || stage.h <= 0) return;
-    setDrawColor(renderer_, kLetterboxColor);
-    const SDL_Rect bars[4] = {{0, 0, stage.x, outputHeight},
-                              {stage.x + stage.w, 0, outputWidth - stage.x - stage.w, outputHeight},
-                              {0, 0, outputWidth, stage.y},
-                              {0, stage.y + stage.h, outputWidth, outputHeight - stage.y - stage.h}};
-    for (const SDL_Rect& bar : bars)
-        if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
-    // Whatever slides beyond the design edges stays off the bars.
-    SDL_RenderSetClipRect(renderer_, &stage);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    for (engine::GameObject* root : world.roots()) drawObject(*root, Affine{}, 1);
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    frame_.reset();
+    recordBackground(stage, outputWidth, outputHeight);
+    if (stage.w > 0 && stage.h > 0) {
+        // Whatever slides beyond the design edges stays off the bars.
+        frame_.setClip(stage);
+        for (engine::GameObject* root : world.roots()) drawObject(*root, Affine{}, 1);
+    }
+    backdrop_.replay(frame_, outputWidth, outputHeight);
     // A new scene seldom shows what the last one did (the loading screen's full-screen art):
     // what it does not show is let go now rather than kept for many frames beside its own.
     if (firstFrameOfScene) {
@@ -110,6 +107,19 @@ void SceneRenderer::draw(engine::World& world, int outputWidth, int outputHeight
     texts_.endFrame();
     shades_.endFrame();
     layouts_.endFrame();
+}
+
+void SceneRenderer::recordBackground(const SDL_Rect& stage, int outputWidth, int outputHeight) {
+    // One clear in the stage colour, then the bars: clearing twice costs a whole screen of pixels.
+    const bool hasStage = stage.w > 0 && stage.h > 0;
+    frame_.clear(opaque(hasStage ? kStageColor : kLetterboxColor));
+    if (!hasStage) return;
+    const SDL_Rect bars[4] = {{0, 0, stage.x, outputHeight},
+                              {stage.x + stage.w, 0, outputWidth - stage.x - stage.w, outputHeight},
+                              {0, 0, outputWidth, stage.y},
+                              {0, stage.y + stage.h, outputWidth, outputHeight - stage.y - stage.h}};
+    for (const SDL_Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0) frame_.fill(bar, opaque(kLetterboxColor));
 }
 
 const TextureEntry* SceneRenderer::sprite(std::string_view path, Vec2 designSize, int width, int height, Tint tint) {
@@ -306,17 +316,15 @@ void SceneRenderer::submit(const TextureEntry* texture, const Affine& toWorld, s
     if (texture && !translucent && copyPixelExact(*texture, indices, indexCount)) return;
     if (!texture && translucent && fillShade(indices, indexCount)) return;
     // Opaque pictures are copied, unless they fade: stretching without blending is far cheaper.
-    if (texture)
-        SDL_SetTextureBlendMode(sdlTexture, texture->opaque && !translucent ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_Rect clip;
-    SDL_RenderGetClipRect(renderer_, &clip);
+    const SDL_BlendMode blend = texture && texture->opaque && !translucent ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    const SDL_Rect& clip = frame_.clip();
     const SDL_FRect visibleArea{static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.w),
                                 static_cast<float>(clip.h)};
     if (!texture || isUprightQuad(vertices_, indices, indexCount)) {
         // A stretched copy is staged at its full size in software: only the visible part goes.
         if (texture && !clipUprightQuad(vertices_, visibleArea, texture->width, texture->height)) return;
-        SDL_RenderGeometry(renderer_, sdlTexture, vertices_.data(), static_cast<int>(vertices_.size()), indices,
-                           indexCount);
+        frame_.geometry(sdlTexture, blend, vertices_.data(), vertices_.size(), indices,
+                        static_cast<size_t>(indexCount));
         return;
     }
     safeVertices_.clear();
@@ -324,8 +332,8 @@ void SceneRenderer::submit(const TextureEntry* texture, const Affine& toWorld, s
     appendSafeTriangles(vertices_, indices, indexCount, std::max(texture->width, texture->height), visibleArea,
                         safeVertices_, safeIndices_);
     if (!safeIndices_.empty())
-        SDL_RenderGeometry(renderer_, sdlTexture, safeVertices_.data(), static_cast<int>(safeVertices_.size()),
-                           safeIndices_.data(), static_cast<int>(safeIndices_.size()));
+        frame_.geometry(sdlTexture, blend, safeVertices_.data(), safeVertices_.size(), safeIndices_.data(),
+                        safeIndices_.size());
 }
 
 bool SceneRenderer::fillShade(const int* indices, int indexCount) {
@@ -335,10 +343,13 @@ bool SceneRenderer::fillShade(const int* indices, int indexCount) {
     const auto pixel = [](float v) { return media::pixelRound(v, -media::kPixelLimit, media::kPixelLimit); };
     const SDL_Rect quad{pixel(tl.position.x), pixel(tl.position.y), pixel(br.position.x) - pixel(tl.position.x),
                         pixel(br.position.y) - pixel(tl.position.y)};
-    SDL_Rect clip, area;
-    SDL_RenderGetClipRect(renderer_, &clip);
+    const SDL_Rect& clip = frame_.clip();
+    SDL_Rect area;
     if (!SDL_IntersectRect(&quad, &clip, &area)) return true;  // nothing of it shows
-    return shades_.fill(area, tl.color);
+    const size_t begin = frame_.size();
+    if (!shades_.fill(frame_, area, tl.color)) return false;
+    if (SDL_RectEquals(&area, &clip)) frame_.markBackdrop(begin);
+    return true;
 }
 
 bool SceneRenderer::copyPixelExact(const TextureEntry& texture, const int* indices, int indexCount) {
@@ -351,30 +362,23 @@ bool SceneRenderer::copyPixelExact(const TextureEntry& texture, const int* indic
     if (!white || !wholeTexture || std::fabs(w - texture.width) > 0.01f || std::fabs(h - texture.height) > 0.01f)
         return false;
     SDL_Texture* t = texture.texture.get();
-    SDL_SetTextureColorMod(t, 255, 255, 255);
-    SDL_SetTextureAlphaMod(t, 255);
     const int x = media::pixelRound(tl.position.x, -media::kPixelLimit, media::kPixelLimit),
               y = media::pixelRound(tl.position.y, -media::kPixelLimit, media::kPixelLimit);
     const SDL_Rect& s = texture.solid;
-    const auto copy = [&](SDL_Rect src) {
+    const auto copy = [&](SDL_Rect src, SDL_BlendMode blend) {
         if (src.w <= 0 || src.h <= 0) return;
-        const SDL_Rect dst{x + src.x, y + src.y, src.w, src.h};
-        SDL_RenderCopy(renderer_, t, &src, &dst);
+        frame_.copy(t, blend, src, {x + src.x, y + src.y, src.w, src.h});
     };
-    if (s.w > 0 && s.h > 0) {
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
-        copy(s);
-    }
+    if (s.w > 0 && s.h > 0) copy(s, SDL_BLENDMODE_NONE);
     if (texture.opaque) return true;
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     if (s.w <= 0 || s.h <= 0) {
-        copy({0, 0, texture.width, texture.height});
+        copy({0, 0, texture.width, texture.height}, SDL_BLENDMODE_BLEND);
         return true;
     }
-    copy({0, 0, texture.width, s.y});                                 // above
-    copy({0, s.y + s.h, texture.width, texture.height - s.y - s.h});  // below
-    copy({0, s.y, s.x, s.h});                                         // left
-    copy({s.x + s.w, s.y, texture.width - s.x - s.w, s.h});           // right
+    copy({0, 0, texture.width, s.y}, SDL_BLENDMODE_BLEND);                                 // above
+    copy({0, s.y + s.h, texture.width, texture.height - s.y - s.h}, SDL_BLENDMODE_BLEND);  // below
+    copy({0, s.y, s.x, s.h}, SDL_BLENDMODE_BLEND);                                         // left
+    copy({s.x + s.w, s.y, texture.width - s.x - s.w, s.h}, SDL_BLENDMODE_BLEND);           // right
     return true;
 }
 

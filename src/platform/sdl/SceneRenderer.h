@@ -3,7 +3,8 @@
 // inactive ones skipped; images as generated sprites (or solid rectangles), text as shaped
 // runs; every graphic through SDL_RenderGeometry, so rotation, scale, fill and the vertex
 // colours of mesh modifiers all apply. Textures and layouts are cached, so a still frame only
-// walks the scene and submits quads. It can also walk a world without drawing it, making what
+// walks the scene and records quads, which are then replayed, what lies under a pop-up's
+// backdrop from one kept picture. It can also walk a world without drawing it, making what
 // its first frame will need ahead of time.
 #include <chrono>
 #include <filesystem>
@@ -19,6 +20,8 @@
 #include "platform/media/ImageMesh.h"
 #include "platform/media/TextLayout.h"
 #include "platform/media/ViewTransform.h"
+#include "platform/sdl/BackdropLayer.h"
+#include "platform/sdl/DrawList.h"
 #include "platform/sdl/ShadeTiles.h"
 #include "platform/sdl/SpriteTextures.h"
 #include "platform/sdl/TextTextures.h"
@@ -37,7 +40,8 @@ public:
     /// Colour of the bars around the letterboxed design.
     static constexpr uint32_t kLetterboxColor = 0x141A2E;
 
-    SceneRenderer(SDL_Renderer* renderer, FontLibrary& fonts);
+    /// `outputFormat` is the pixel format of what the renderer draws into.
+    SceneRenderer(SDL_Renderer* renderer, Uint32 outputFormat, FontLibrary& fonts);
 
     /// Draws `world` letterboxed into the renderer's current target of the given pixel size.
     void draw(engine::World& world, int outputWidth, int outputHeight);
@@ -76,6 +80,8 @@ private:
     /// When vertices `first`..`first + count` share one colour, moves it into a tint to bake
     /// into the texture and leaves them white (keeping alpha).
     Tint takeUniformTint(size_t first, size_t count);
+    /// Records the stage's clear and the letterbox bars around it.
+    void recordBackground(const SDL_Rect& stage, int outputWidth, int outputHeight);
     /// Draws the triangles `indices` (counted from `firstVertex`) over `vertexCount` vertices of
     /// `colors_`/`mesh_` from `firstVertex` on.
     void submit(const TextureEntry* texture, const engine::Affine& toWorld, size_t firstVertex, size_t vertexCount,
@@ -83,15 +89,16 @@ private:
     /// A whole texture shown pixel for pixel, untinted: its solid interior is copied and only
     /// its rim blended. False when the quad is not such a copy.
     bool copyPixelExact(const TextureEntry& texture, const int* indices, int indexCount);
-    /// A translucent upright quad of one colour, blended from tiles of that colour. False
-    /// when the quad is not such a shade.
+    /// A translucent upright quad of one colour, blended from tiles of that colour; over the
+    /// whole stage it is the frame's backdrop. False when the quad is not such a shade.
     bool fillShade(const int* indices, int indexCount);
 
-    SDL_Renderer* renderer_;
     FontLibrary& fonts_;
     SpriteTextures sprites_;
     TextTextures texts_;
     ShadeTiles shades_;
+    DrawList frame_;  ///< what this frame draws, replayed once the scene is walked
+    BackdropLayer backdrop_;
     media::FrameCache<media::TextBlock> layouts_;
     media::ViewTransform view_;
     int drawnScene_ = -1;  ///< the world's scene index at the last frame

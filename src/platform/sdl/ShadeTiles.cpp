@@ -25,11 +25,10 @@ SDL_Texture* ShadeTiles::tile(SDL_Color color) {
     if (!texture) return nullptr;
     const std::vector<uint32_t> pixels(static_cast<size_t>(kTileWidth) * kTileHeight, pixel);
     SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), kTileWidth * 4);
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     return tiles_.put(key, std::move(texture)).get();
 }
 
-bool ShadeTiles::fill(const SDL_Rect& area, SDL_Color color) {
+bool ShadeTiles::fill(DrawList& list, const SDL_Rect& area, SDL_Color color) {
     SDL_Texture* texture = tile(color);
     if (!texture) return false;
     for (int y = area.y; y < area.y + area.h; y += kTileHeight)
@@ -37,7 +36,7 @@ bool ShadeTiles::fill(const SDL_Rect& area, SDL_Color color) {
             const SDL_Rect part{x, y, std::min(kTileWidth, area.x + area.w - x),
                                 std::min(kTileHeight, area.y + area.h - y)};
             const SDL_Rect source{0, 0, part.w, part.h};
-            SDL_RenderCopy(renderer_, texture, &source, &part);
+            list.copy(texture, SDL_BLENDMODE_BLEND, source, part);
         }
     return true;
 }

@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include "platform/media/FrameCache.h"
+#include "platform/sdl/DrawList.h"
 #include "platform/sdl/SdlHandles.h"
 
 namespace platform::sdl {
@@ -16,9 +17,10 @@ class ShadeTiles {
 public:
     explicit ShadeTiles(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-    /// Covers `area` (output pixels, within the clip rectangle) with `color` blended over what
-    /// is there; false when no tile could be made, so the caller fills it its own way.
-    bool fill(const SDL_Rect& area, SDL_Color color);
+    /// Adds to `list` the copies that cover `area` (output pixels, within the clip rectangle)
+    /// with `color` blended over what is there; false when no tile could be made, so the
+    /// caller fills it its own way.
+    bool fill(DrawList& list, const SDL_Rect& area, SDL_Color color);
     void endFrame() { tiles_.endFrame(); }
     void keepOnlyThisFrame() { tiles_.keepOnlyThisFrame(); }
     void clear() { tiles_.clear(); }

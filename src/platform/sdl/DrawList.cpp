@@ -1,0 +1,123 @@
+#include "platform/sdl/DrawList.h"
+
+#include <algorithm>
+#include <cstring>
+#include <tuple>
+
+namespace platform::sdl {
+
+namespace {
+auto fields(const SDL_Rect& r) { return std::tie(r.x, r.y, r.w, r.h); }
+auto fields(const SDL_Color& c) { return std::tie(c.r, c.g, c.b, c.a); }
+
+bool sameCommand(const DrawCommand& a, const DrawCommand& b) {
+    return a.kind == b.kind && a.blend == b.blend && fields(a.color) == fields(b.color) && a.texture == b.texture &&
+           fields(a.source) == fields(b.source) && fields(a.target) == fields(b.target) &&
+           fields(a.clip) == fields(b.clip) && a.firstVertex == b.firstVertex && a.vertexCount == b.vertexCount &&
+           a.firstIndex == b.firstIndex && a.indexCount == b.indexCount;
+}
+
+/// Bit for bit, so a vertex that moved by the least float is a change.
+template <class T>
+bool sameItems(const std::vector<T>& a, const std::vector<T>& b, size_t count) {
+    return a.size() >= count && b.size() >= count && std::memcmp(a.data(), b.data(), count * sizeof(T)) == 0;
+}
+
+void applyClip(SDL_Renderer* renderer, const SDL_Rect& clip) {
+    SDL_RenderSetClipRect(renderer, SDL_RectEmpty(&clip) ? nullptr : &clip);
+}
+}  // namespace
+
+void DrawList::reset() {
+    commands_.clear();
+    vertices_.clear();
+    indices_.clear();
+    clip_ = {0, 0, 0, 0};
+    backdrop_.reset();
+}
+
+DrawCommand& DrawList::add(DrawCommand::Kind kind) {
+    DrawCommand& command = commands_.emplace_back();
+    command.kind = kind;
+    command.clip = clip_;
+    return command;
+}
+
+void DrawList::clear(SDL_Color color) { add(DrawCommand::Kind::Clear).color = color; }
+
+void DrawList::fill(const SDL_Rect& target, SDL_Color color) {
+    DrawCommand& command = add(DrawCommand::Kind::Fill);
+    command.target = target;
+    command.color = color;
+}
+
+void DrawList::copy(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Rect& source, const SDL_Rect& target) {
+    DrawCommand& command = add(DrawCommand::Kind::Copy);
+    command.texture = texture;
+    command.blend = blend;
+    command.source = source;
+    command.target = target;
+}
+
+void DrawList::geometry(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Vertex* vertices, size_t vertexCount,
+                        const int* indices, size_t indexCount) {
+    DrawCommand& command = add(DrawCommand::Kind::Geometry);
+    command.texture = texture;
+    command.blend = blend;
+    command.firstVertex = vertices_.size();
+    command.vertexCount = vertexCount;
+    command.firstIndex = indices_.size();
+    command.indexCount = indexCount;
+    vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
+    indices_.insert(indices_.end(), indices, indices + indexCount);
+}
+
+bool DrawList::samePrefix(const DrawList& other, size_t count) const {
+    if (commands_.size() < count || other.commands_.size() < count) return false;
+    if (!std::equal(commands_.begin(), commands_.begin() + static_cast<std::ptrdiff_t>(count), other.commands_.begin(),
+                    sameCommand))
+        return false;
+    // Equal commands so far place their geometry at equal offsets: what they use is compared.
+    size_t vertexEnd = 0, indexEnd = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const DrawCommand& c = commands_[i];
+        vertexEnd = std::max(vertexEnd, c.firstVertex + c.vertexCount);
+        indexEnd = std::max(indexEnd, c.firstIndex + c.indexCount);
+    }
+    return sameItems(vertices_, other.vertices_, vertexEnd) && sameItems(indices_, other.indices_, indexEnd);
+}
+
+void DrawList::replay(SDL_Renderer* renderer, CommandRange range) const {
+    if (range.begin >= range.end) return;
+    const SDL_Rect* clip = nullptr;
+    for (size_t i = range.begin; i < range.end && i < commands_.size(); ++i) {
+        const DrawCommand& c = commands_[i];
+        if (!clip || fields(*clip) != fields(c.clip)) applyClip(renderer, c.clip);
+        clip = &c.clip;
+        switch (c.kind) {
+            case DrawCommand::Kind::Clear:
+                SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
+                SDL_RenderClear(renderer);
+                break;
+            case DrawCommand::Kind::Fill:
+                SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
+                SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+                SDL_RenderFillRect(renderer, &c.target);
+                break;
+            case DrawCommand::Kind::Copy:
+                SDL_SetTextureBlendMode(c.texture, c.blend);
+                SDL_RenderCopy(renderer, c.texture, &c.source, &c.target);
+                break;
+            case DrawCommand::Kind::Geometry:
+                if (c.texture) SDL_SetTextureBlendMode(c.texture, c.blend);
+                else SDL_SetRenderDrawBlendMode(renderer, c.blend);
+                SDL_RenderGeometry(renderer, c.texture, vertices_.data() + c.firstVertex,
+                                   static_cast<int>(c.vertexCount), indices_.data() + c.firstIndex,
+                                   static_cast<int>(c.indexCount));
+                break;
+        }
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,66 @@
+#pragma once
+// One frame's drawing as a list of renderer commands, recorded while the scene is walked and
+// replayed after: a run of commands equal to the last frame's need not be drawn again.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include <SDL.h>
+
+namespace platform::sdl {
+
+struct DrawCommand {
+    enum class Kind : uint8_t { Clear, Fill, Copy, Geometry };
+    Kind kind = Kind::Clear;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_Color color{0, 0, 0, 0};  ///< of a clear or a fill
+    SDL_Texture* texture = nullptr;
+    SDL_Rect source{0, 0, 0, 0};  ///< of a copy
+    SDL_Rect target{0, 0, 0, 0};  ///< of a copy or a fill
+    SDL_Rect clip{0, 0, 0, 0};    ///< output pixels drawn into; empty: the whole output
+    size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;  ///< of geometry
+};
+
+/// Commands `begin`..`end` of a list.
+struct CommandRange {
+    size_t begin = 0, end = 0;
+};
+
+class DrawList {
+public:
+    /// Empties the list for a new frame, keeping its memory.
+    void reset();
+    /// Where the commands that follow draw; an empty rectangle is the whole output.
+    void setClip(const SDL_Rect& clip) { clip_ = clip; }
+    const SDL_Rect& clip() const { return clip_; }
+
+    void clear(SDL_Color color);
+    void fill(const SDL_Rect& target, SDL_Color color);
+    void copy(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Rect& source, const SDL_Rect& target);
+    /// Triangles over `vertices`; without a texture they are drawn in `blend`.
+    void geometry(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Vertex* vertices, size_t vertexCount,
+                  const int* indices, size_t indexCount);
+
+    /// Says that the commands from `begin` to the end so far blend one translucent colour over
+    /// everything drawn before them; the last such run of a frame is its backdrop.
+    void markBackdrop(size_t begin) { backdrop_ = CommandRange{begin, commands_.size()}; }
+    const std::optional<CommandRange>& backdrop() const { return backdrop_; }
+    size_t size() const { return commands_.size(); }
+
+    /// Whether the first `count` commands draw exactly what `other`'s first `count` do.
+    bool samePrefix(const DrawList& other, size_t count) const;
+    /// Sends `range` to the renderer's current target.
+    void replay(SDL_Renderer* renderer, CommandRange range) const;
+
+private:
+    DrawCommand& add(DrawCommand::Kind kind);
+
+    std::vector<DrawCommand> commands_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    SDL_Rect clip_{0, 0, 0, 0};
+    std::optional<CommandRange> backdrop_;
+};
+
+}  // namespace platform::sdl

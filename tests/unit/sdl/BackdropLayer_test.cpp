@@ -1,0 +1,218 @@
+// Frames replayed through the backdrop layer against the same frames drawn directly: while the
+// backdrop stands, fades, or the commands under it or over it change, the output must be the
+// same to the bit; a resized output and a closed pop-up must leave nothing of the old picture.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Image.h"
+#include "platform/sdl/BackdropLayer.h"
+#include "platform/sdl/DrawList.h"
+#include "platform/sdl/OffscreenCanvas.h"
+#include "support/BareWorld.h"
+
+namespace {
+using platform::sdl::BackdropLayer;
+using platform::sdl::DrawList;
+
+constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
+constexpr int kWidth = 200, kHeight = 120;
+
+/// A software renderer on a memory surface, with a half-transparent sprite of its own.
+struct Output {
+    platform::sdl::SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, kFormat)};
+    platform::sdl::RendererPtr renderer{surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr};
+    platform::sdl::TexturePtr sprite;
+
+    Output() {
+        if (!renderer) return;
+        sprite.reset(SDL_CreateTexture(renderer.get(), kFormat, SDL_TEXTUREACCESS_STATIC, 16, 16));
+        std::vector<uint32_t> pixels(16 * 16);
+        for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = (i % 3 ? 0x80u : 0xffu) << 24 | (0x30c060u + i);
+        SDL_UpdateTexture(sprite.get(), nullptr, pixels.data(), 16 * 4);
+    }
+    /// The top-left `width` x `height` pixels.
+    std::vector<uint32_t> pixels(int width = kWidth, int height = kHeight) const {
+        SDL_RenderFlush(renderer.get());
+        std::vector<uint32_t> out;
+        for (int y = 0; y < height; ++y) {
+            const auto* row = static_cast<const uint32_t*>(surface->pixels) + y * surface->pitch / 4;
+            out.insert(out.end(), row, row + width);
+        }
+        return out;
+    }
+};
+
+/// What a frame shows: a sprite and a triangle under the backdrop, a sprite over it.
+struct Frame {
+    Uint8 under = 200;
+    float triangleX = 10;
+    std::optional<Uint8> backdropAlpha = 150;
+    int panelX = 20;
+};
+
+void quad(DrawList& list, SDL_FRect r, SDL_Color color) {
+    const SDL_Vertex v[4] = {{{r.x, r.y}, color, {0, 0}},
+                             {{r.x + r.w, r.y}, color, {0, 0}},
+                             {{r.x + r.w, r.y + r.h}, color, {0, 0}},
+                             {{r.x, r.y + r.h}, color, {0, 0}}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    list.geometry(nullptr, SDL_BLENDMODE_BLEND, v, 4, indices, 6);
+}
+
+DrawList record(const Frame& f, SDL_Texture* sprite, int width = kWidth, int height = kHeight) {
+    DrawList list;
+    list.clear({30, 40, 70, 255});
+    list.fill({0, 0, 8, height}, {20, 26, 46, 255});
+    const SDL_Rect stage{8, 0, width - 8, height};
+    list.setClip(stage);
+    list.copy(sprite, SDL_BLENDMODE_BLEND, {0, 0, 16, 16}, {30, 30, 64, 48});
+    const SDL_Vertex triangle[3] = {{{f.triangleX, 5}, {f.under, 90, 20, 220}, {0, 0}},
+                                    {{f.triangleX + 120, 40}, {f.under, 90, 20, 220}, {0, 0}},
+                                    {{f.triangleX + 30, 110}, {40, f.under, 20, 160}, {0, 0}}};
+    const int indices[3] = {0, 1, 2};
+    list.geometry(nullptr, SDL_BLENDMODE_BLEND, triangle, 3, indices, 3);
+    if (f.backdropAlpha) {
+        const size_t begin = list.size();
+        quad(list, {8, 0, static_cast<float>(width - 8), static_cast<float>(height)}, {0, 0, 0, *f.backdropAlpha});
+        list.markBackdrop(begin);
+    }
+    list.copy(sprite, SDL_BLENDMODE_BLEND, {0, 0, 16, 16}, {f.panelX, 50, 40, 40});
+    return list;
+}
+
+class BackdropLayerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!layered.renderer || !direct.renderer) GTEST_SKIP() << "no software renderer";
+    }
+    /// Draws `f` both ways and expects the same pixels.
+    void expectSame(const Frame& f, const std::string& step, int width = kWidth, int height = kHeight) {
+        layer.replay(record(f, layered.sprite.get(), width, height), width, height);
+        record(f, direct.sprite.get(), width, height).replay(direct.renderer.get(), {0, ~size_t{0}});
+        EXPECT_TRUE(layered.pixels(width, height) == direct.pixels(width, height)) << step;
+    }
+
+    Output layered, direct;
+    BackdropLayer layer{layered.renderer.get(), kFormat};
+};
+
+TEST_F(BackdropLayerTest, EveryFrameMatchesTheSameFrameDrawnDirectly) {
+    const Frame standing;
+    const auto with = [](auto change) {
+        Frame f;
+        change(f);
+        return f;
+    };
+    const Frame recoloured = with([](Frame& f) { f.under = 90; });
+    const std::vector<std::pair<std::string, Frame>> steps = {
+        {"first", standing},
+        {"standing", standing},
+        {"baked", standing},
+        {"kept", standing},
+        {"under recoloured", recoloured},
+        {"standing again", recoloured},
+        {"vertex nudged a quarter pixel", with([](Frame& f) { f.triangleX += 0.25f; })},
+        {"fade 1", with([](Frame& f) { f.backdropAlpha = 60; })},
+        {"fade 2", with([](Frame& f) { f.backdropAlpha = 90; })},
+        {"fade 3", with([](Frame& f) { f.backdropAlpha = 120; })},
+        {"fade 4, under recoloured", with([](Frame& f) { f.backdropAlpha = 140, f.under = 40; })},
+        {"fade 5", with([](Frame& f) { f.backdropAlpha = 160, f.under = 40; })},
+        {"fade 6, under as before", with([](Frame& f) { f.backdropAlpha = 180; })},
+        {"faded in", with([](Frame& f) { f.backdropAlpha = 180; })},
+        {"kept after the fade", with([](Frame& f) { f.backdropAlpha = 180; })},
+        {"panel moved", with([](Frame& f) { f.panelX = 60; })},
+        {"closed", with([](Frame& f) { f.backdropAlpha.reset(); })},
+        {"reopened", standing},
+        {"reopened kept", standing}};
+    for (const auto& [name, frame] : steps) expectSame(frame, name);
+}
+
+TEST_F(BackdropLayerTest, ThePictureIsLetGoWithTheBackdrop) {
+    Frame f;
+    expectSame(f, "open");
+    EXPECT_TRUE(layer.holding());
+    f.backdropAlpha.reset();
+    expectSame(f, "closed");
+    EXPECT_FALSE(layer.holding());
+}
+
+TEST_F(BackdropLayerTest, AResizedOutputIsDrawnWhole) {
+    const Frame f;
+    for (const char* step : {"large", "large kept", "large baked"}) expectSame(f, step);
+    // The same commands at a new size: nothing of the old picture may be reused.
+    expectSame(f, "small", kWidth / 2, kHeight / 2);
+    expectSame(f, "small kept", kWidth / 2, kHeight / 2);
+    expectSame(f, "large again");
+}
+
+TEST_F(BackdropLayerTest, ForgottenPicturesAreMadeAgain) {
+    const Frame f;
+    for (const char* step : {"first", "kept", "baked"}) expectSame(f, step);
+    layer.clear();
+    expectSame(f, "after the targets were lost");
+}
+
+// The same through the scene renderer: a full-stage dim over a board, a panel above it.
+class BackdropSceneTest : public ::testing::Test, protected test_support::BareWorld {
+protected:
+    BackdropSceneTest() {
+        log.setSink([](engine::LogLevel, std::string_view) {});
+    }
+
+    engine::Image& box(const char* name, engine::Vec2 at, engine::Vec2 size, engine::Color color) {
+        engine::GameObject& o = world.createObject(name);
+        o.transform().localPosition = {at.x, at.y, 0};
+        o.transform().size = size;
+        auto& image = o.addComponent<engine::Image>();
+        image.color = color;
+        return image;
+    }
+    /// Draws with the kept canvas and expects what a fresh one draws; false when fonts or the
+    /// renderer are missing.
+    bool drawAsFresh(const char* step) {
+        std::string error;
+        if (!canvas) canvas = platform::sdl::OffscreenCanvas::create(540, 960, error);
+        auto fresh = platform::sdl::OffscreenCanvas::create(540, 960, error);
+        if (!canvas || !fresh) return false;
+        canvas->draw(world);
+        fresh->draw(world);
+        pixels = canvas->readPixels();
+        EXPECT_TRUE(pixels == fresh->readPixels()) << step;
+        return true;
+    }
+    /// Expects the colour at a design point (y up), give or take rounding.
+    void expectColor(float x, float y, engine::Color want) const {
+        const size_t i = (static_cast<size_t>(960 - y / 2) * 540 + static_cast<size_t>(x / 2)) * 4;
+        EXPECT_NEAR(pixels[i], want.r * 255, 2);
+        EXPECT_NEAR(pixels[i + 1], want.g * 255, 2);
+        EXPECT_NEAR(pixels[i + 2], want.b * 255, 2);
+    }
+
+    std::unique_ptr<platform::sdl::OffscreenCanvas> canvas;
+    std::vector<uint8_t> pixels;
+};
+
+TEST_F(BackdropSceneTest, AChangeUnderTheDimShowsAndAClosedPopUpLeavesNothing) {
+    engine::Image& board = box("board", {300, 600}, {200, 200}, {1, 1, 1, 1});
+    engine::Image& dim = box("dim", {540, 960}, {1080, 1920}, {0, 0, 0, 0.5f});
+    engine::Image& panel = box("panel", {800, 1400}, {200, 200}, {1, 0, 0, 1});
+    for (const char* step : {"opened", "kept", "baked"})
+        if (!drawAsFresh(step)) GTEST_SKIP() << "fonts or renderer missing";
+    expectColor(300, 600, {0.5f, 0.5f, 0.5f, 1});
+    board.color = {0, 1, 0, 1};
+    drawAsFresh("board recoloured");
+    expectColor(300, 600, {0, 0.5f, 0, 1});
+    drawAsFresh("recoloured kept");
+    dim.gameObject().setActive(false);
+    panel.gameObject().setActive(false);
+    drawAsFresh("closed");
+    expectColor(300, 600, {0, 1, 0, 1});
+    expectColor(800, 1400, {0x1e / 255.f, 0x2a / 255.f, 0x4a / 255.f, 1});  // the stage
+}
+
+}  // namespace
