@@ -8,7 +8,9 @@
 namespace platform::sdl {
 
 namespace {
-constexpr int kMonophonic = 1;  // every sound is mono and none is panned
+/// Every sound is mono and none is panned: a mono mix keeps each loaded sound once, where a
+/// stereo one would hold it twice over; SDL spreads the mix to both speakers of a stereo device.
+constexpr int kMonophonic = 1;
 
 void runSilent(engine::Log& log, const std::string& reason) {
     log.info("No sound device (" + reason + "): the game runs silent");
