@@ -10,7 +10,10 @@ namespace platform::sdl {
 
 namespace {
 constexpr int kRate = 44100, kBufferFrames = 1024;
-}
+/// Every sound is mono: a mono mix keeps each loaded sound once, where a stereo one would hold
+/// it twice over; SDL spreads the mix to both speakers of a stereo device.
+constexpr int kChannels = 1;
+}  // namespace
 
 void SdlAudioDevice::ChunkFree::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 
@@ -19,7 +22,7 @@ SdlAudioDevice::SdlAudioDevice(engine::Log& log) {
         log.info(std::string("No sound device (") + SDL_GetError() + "): the game runs silent");
         return;
     }
-    if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
+    if (Mix_OpenAudio(kRate, AUDIO_S16SYS, kChannels, kBufferFrames) != 0) {
         log.info(std::string("No sound device (") + Mix_GetError() + "): the game runs silent");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
