@@ -25,6 +25,7 @@
 #include "platform/sdl/PointerInput.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "FrameTimes.h"
+#include "StartupSteps.h"
 #include "StoreOpening.h"
 #include "WindowMemory.h"
 
@@ -37,19 +38,14 @@ constexpr double kMaxFrameSeconds = 0.25;
 /// Frames without motion before the loop sleeps until something happens.
 constexpr int kSettleFrames = 3;
 /// While idle the loop still looks in this often, for anything that changes without a
-/// tween or timer.
-constexpr double kIdleHeartbeatSeconds = 0.5;
+/// tween or timer; a look costs about 0.15 ms, so a still board stays near 0.02 % of a core.
+constexpr double kIdleHeartbeatSeconds = 1.0;
 constexpr double kFrameSeconds = 1.0 / 60;
 /// Blocks from this size on are mapped on their own, and so given back whole when freed.
 constexpr int kMappedBlockBytes = 256 * 1024;
 /// The window's icon: the gold 2048 card.
 constexpr const char* kIconSprite = "Sprite/ui/icon_card2048";
-
-const auto kProcessStart = std::chrono::steady_clock::now();
-
-double millisecondsSinceStart() {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProcessStart).count();
-}
+static_assert(game::kSampleRate == platform::sdl::SdlAudioDevice::kRate, "sounds are made in the device's format");
 
 /// How long the world can sleep: until its next timer, within the heartbeat; none while
 /// something moves, the pointer is held or input waits.
@@ -65,8 +61,8 @@ class DesktopLoop {
 
 public:
     DesktopLoop(platform::sdl::DesktopWindow& window, game::Game& game, platform::sdl::SdlAudioDevice& audio,
-                engine::Log& log, bool reportStartup)
-        : window_(window), game_(game), audio_(audio), log_(log), reportStartup_(reportStartup) {}
+                engine::Log& log, StartupSteps& startup, bool reportStartup)
+        : window_(window), game_(game), audio_(audio), log_(log), startup_(startup), reportStartup_(reportStartup) {}
 
     void run() {
         int stillFrames = 0;
@@ -82,11 +78,14 @@ public:
             pumpEvents();
             const double dt = std::min(pacer_.takeElapsed(), idle > 0 ? idle + kFrameSeconds : kMaxFrameSeconds);
             game_.frame(static_cast<float>(firstFrame ? 0 : dt));
+            if (firstFrame) startup_.mark("first update");
             const Presentation shown = window_.present(game_.world());
             if (shown == Presentation::Drawn && firstFrame) {
+                startup_.mark("first picture");
                 if (reportStartup_) reportFirstFrame();
                 firstFrame = false;
-                if (audio_.audible()) soundsMade_ = std::async(std::launch::async, synthesizeSounds);
+                audio_.beginOpening();
+                soundsMade_ = std::async(std::launch::async, synthesizeSounds);
                 window_.showIcon(kIconSprite);
             }
             addOneSound();
@@ -119,8 +118,8 @@ private:
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
                 .count();
         log_.info("first frame presented at unix ms " + std::to_string(unixMs) + ", " +
-                  std::to_string(static_cast<int>(millisecondsSinceStart())) + " ms after start (renderer " +
-                  window_.rendererName() + ")");
+                  std::to_string(static_cast<int>(StartupSteps::sinceStart())) + " ms after start (renderer " +
+                  window_.rendererName() + "): " + startup_.summary());
     }
 
     using Sounds = std::vector<std::pair<std::string, std::vector<int16_t>>>;
@@ -134,14 +133,16 @@ private:
         return sounds;
     }
 
-    /// Sounds are synthesised on a worker once the window shows something, and handed to the
-    /// device one a frame: nothing plays before the main scene, and the loading screen neither
-    /// waits for them nor stutters.
+    /// Once the window shows something, the sound device opens and the sounds are synthesised
+    /// on a worker, then handed to the device one a frame: nothing plays before the main scene,
+    /// and the loading screen neither waits for them nor stutters.
     void addOneSound() {
+        if (!soundsMade_.valid() && soundsToAdd_.empty()) return;
+        if (!audio_.finishOpening()) return;
         if (soundsMade_.valid() && soundsMade_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
             soundsToAdd_ = soundsMade_.get();
         if (soundsToAdd_.empty()) return;
-        audio_.addSound(soundsToAdd_.back().first, soundsToAdd_.back().second, game::kSampleRate);
+        if (audio_.audible()) audio_.addSound(soundsToAdd_.back().first, soundsToAdd_.back().second, game::kSampleRate);
         soundsToAdd_.pop_back();
     }
 
@@ -181,6 +182,7 @@ private:
     game::Game& game_;
     platform::sdl::SdlAudioDevice& audio_;
     engine::Log& log_;
+    StartupSteps& startup_;
     platform::sdl::PointerInput pointer_;
     platform::sdl::KeyboardInput keyboard_;
     platform::sdl::FramePacer pacer_;
@@ -194,6 +196,7 @@ private:
 }  // namespace
 
 int runDesktop(const AppOptions& options) {
+    StartupSteps startup;
     // Pictures' pixels are made on worker threads in buffers of megabytes. Left to itself the
     // allocator raises its threshold for mapping big blocks to the size of the first one freed,
     // after which such buffers stay in the threads' heaps once freed: megabytes of the peak.
@@ -203,6 +206,7 @@ int runDesktop(const AppOptions& options) {
     engine::RealClock clock;
     std::unique_ptr<platform::Database> database = openStore(options, clock, log);
     if (!database) return 1;
+    startup.mark("store");
     std::string error;
     std::unique_ptr<platform::sdl::DesktopWindow> window =
         platform::sdl::DesktopWindow::open("cardmerge", recallWindow(database->preferences()), error);
@@ -211,6 +215,7 @@ int runDesktop(const AppOptions& options) {
         return 1;
     }
     window->keepPicturesIn(options.dataDir);
+    startup.mark("window");
     const platform::media::WindowPlacement placement = window->placement();
     log.info("window at " + std::to_string(placement.rect.x) + "," + std::to_string(placement.rect.y) + " " +
              std::to_string(placement.rect.w) + "x" + std::to_string(placement.rect.h) +
@@ -223,7 +228,8 @@ int runDesktop(const AppOptions& options) {
         game::GameOptions gameOptions = runOptions(options, attributionLog);
         gameOptions.drawing = &window->preparer();
         game::Game game(gameOptions, clock, audio, database->preferences(), log);
-        DesktopLoop(*window, game, audio, log, options.verbose).run();
+        startup.mark("game");
+        DesktopLoop(*window, game, audio, log, startup, options.verbose).run();
     }
     if (const std::optional<std::string> loss = closeStore(database)) {
         // The window is the player's only view when the game was not started from a terminal.

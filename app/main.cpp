@@ -1,5 +1,6 @@
 // cardmerge: the game in a window, or headless under an automation script.
 #include <cstdio>
+#include <malloc.h>
 #include <string>
 
 #include "AppOptions.h"
@@ -8,7 +9,14 @@
 #include "content/art/GameArtwork.h"
 #include "platform/media/Artwork.h"
 
+/// Allocations from this size up get their own mapping (glibc's starting value, kept fixed).
+constexpr int kOwnMappingBytes = 128 * 1024;
+
 int main(int argc, char** argv) {
+    // Picture and sound buffers (megabytes each, made once and let go) are mapped on their own
+    // and handed back to the system when freed. glibc's default raises this threshold after the
+    // first big free, so later ones land in the heap and stay resident after they are let go.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
     const app::CommandLine line = app::readCommandLine(argc, argv);
     switch (line.action) {
         case app::CommandLine::Action::Refuse: std::fprintf(stderr, "cardmerge: %s", line.text.c_str()); return 2;

@@ -99,3 +99,50 @@ play_a_round() {
   tap 180 150  # shuffle (its whirl grows to ten times its size)
   sleep 3.5
 }
+
+# centre_of LINES PATH: the screen centre (design pixels) of the object at PATH once the driver
+# LINES have run headless on a fresh install.
+centre_of() {
+  local scratch
+  scratch="$(mktemp -d)"
+  printf 'wait 5.5\n%b\ninspect %s\n' "$1" "$2" | "$binary" --headless --data-dir "$scratch" --script - 2> /dev/null |
+    grep -o '"screen":{"centre":\[[-0-9.]*,[-0-9.]*\]' | grep -o '[-0-9.]*,[-0-9.]*' | tr , ' '
+  rm -rf "$scratch"
+}
+
+# The pop-ups the developer menu lists, as the headless game reports its buttons.
+menu_popups() {
+  local scratch
+  scratch="$(mktemp -d)"
+  printf 'wait 5.5\nopen Dev/DeveloperMenu\nwait 0.5\ninspect DeveloperMenu\n' |
+    "$binary" --headless --data-dir "$scratch" --script - 2> /dev/null |
+    grep -o '"children":\[[^]]*\]' | grep -o '"Pop[A-Za-z0-9]*"' | tr -d '"'
+  rm -rf "$scratch"
+}
+
+# Opens every pop-up of the developer menu in turn (F1, its button), each closed again where it
+# has a close button. Where to tap is asked of the headless game before the window starts:
+# run `find_popup_controls` first.
+find_popup_controls() {
+  popups=$(menu_popups)
+  declare -gA menu_at close_at
+  local popup
+  for popup in $popups; do
+    menu_at[$popup]=$(centre_of 'open Dev/DeveloperMenu' "DeveloperMenu/$popup" || true)
+    close_at[$popup]=$(centre_of "open Pops/$popup\nwait 0.5" "$popup/close" || true)
+  done
+}
+open_every_popup() {
+  local popup
+  for popup in $popups; do
+    [ -n "${menu_at[$popup]}" ] || continue
+    xdotool windowfocus --sync "$window" key --window "$window" F1
+    sleep 0.5
+    # shellcheck disable=SC2086
+    tap ${menu_at[$popup]}
+    sleep 1.5
+    # shellcheck disable=SC2086
+    [ -n "${close_at[$popup]}" ] && tap ${close_at[$popup]}
+    sleep 1
+  done
+}

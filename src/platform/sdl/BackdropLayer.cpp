@@ -1,15 +1,29 @@
 #include "platform/sdl/BackdropLayer.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace platform::sdl {
 
+namespace {
+/// Rows read from the output at a time: a small buffer rather than a second whole screen.
+constexpr int kBandRows = 64;
+}  // namespace
+
 void BackdropLayer::clear() {
+    dropLayer();
+    outputShowsPrevious_ = false;
+}
+
+void BackdropLayer::dropLayer() {
     layer_.reset();
     underEnd_ = bakedEnd_ = 0;
 }
 
 bool BackdropLayer::makeLayer(int width, int height) {
     if (layer_ && width == width_ && height == height_) return true;
-    layer_.reset(SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET, width, height));
+    underEnd_ = bakedEnd_ = 0;  // a new picture holds nothing yet
+    layer_.reset(SDL_CreateTexture(renderer_, output_.format, SDL_TEXTUREACCESS_TARGET, width, height));
     if (!layer_) return false;
     SDL_SetTextureBlendMode(layer_.get(), SDL_BLENDMODE_NONE);
     width_ = width;
@@ -24,6 +38,18 @@ bool BackdropLayer::drawIntoLayer(const DrawList& frame, CommandRange range) {
     return true;
 }
 
+bool BackdropLayer::readOutputIntoLayer() {
+    const int pitch = width_ * SDL_BYTESPERPIXEL(output_.format);
+    std::vector<uint8_t> band(static_cast<size_t>(pitch) * kBandRows);
+    for (int y = 0; y < height_; y += kBandRows) {
+        const SDL_Rect rows{0, y, width_, std::min(kBandRows, height_ - y)};
+        if (SDL_RenderReadPixels(renderer_, &rows, output_.format, band.data(), pitch) != 0 ||
+            SDL_UpdateTexture(layer_.get(), &rows, band.data(), pitch) != 0)
+            return false;
+    }
+    return true;
+}
+
 void BackdropLayer::copyLayer() {
     const SDL_Rect whole{0, 0, width_, height_};
     SDL_RenderCopy(renderer_, layer_.get(), &whole, &whole);
@@ -31,33 +57,34 @@ void BackdropLayer::copyLayer() {
 
 void BackdropLayer::replay(const DrawList& frame, int width, int height) {
     const auto& backdrop = frame.backdrop();
-    if (!backdrop || !makeLayer(width, height)) {
-        clear();
-        frame.replay(renderer_, {0, frame.size()});
-        return;
-    }
-    const CommandRange under{0, backdrop->begin};
-    const bool underKept = underEnd_ == under.end && underEnd_ > 0 && frame.samePrefix(previous_, under.end);
-    const bool backdropAsLast = underKept && frame.samePrefix(previous_, backdrop->end);
-    size_t drawnEnd = 0;  // what the picture shows of this frame once copied
-    if (underKept && bakedEnd_ == backdrop->end && backdropAsLast) {
-        drawnEnd = backdrop->end;
-    } else if (underKept && bakedEnd_ <= underEnd_) {
-        // The backdrop stood still for a frame: from now on it is part of the picture.
-        if (backdropAsLast && drawIntoLayer(frame, *backdrop)) bakedEnd_ = backdrop->end;
-        drawnEnd = bakedEnd_ > underEnd_ ? bakedEnd_ : under.end;
-    } else if (drawIntoLayer(frame, under)) {
-        underEnd_ = under.end;
-        bakedEnd_ = 0;
-        drawnEnd = under.end;
+    if (backdrop && makeLayer(width, height) && update(frame, *backdrop)) {
+        copyLayer();
+        frame.replay(renderer_, {bakedEnd_ > 0 ? bakedEnd_ : underEnd_, frame.size()});
     } else {
-        clear();
+        dropLayer();
         frame.replay(renderer_, {0, frame.size()});
-        return;
     }
-    copyLayer();
-    frame.replay(renderer_, {drawnEnd, frame.size()});
     previous_ = frame;
+    outputShowsPrevious_ = output_.keepsPixels;
+}
+
+bool BackdropLayer::update(const DrawList& frame, CommandRange backdrop) {
+    const bool underKept = underEnd_ > 0 && underEnd_ == backdrop.begin && frame.samePrefix(previous_, backdrop.begin);
+    const bool backdropKept = underKept && frame.samePrefix(previous_, backdrop.end);
+    if (backdropKept && bakedEnd_ == backdrop.end) return true;
+    if (backdropKept) {  // it stood still for a frame after changing: part of the picture from now on
+        bakedEnd_ = backdrop.end;
+        return drawIntoLayer(frame, backdrop);
+    }
+    if (underKept && bakedEnd_ == 0) return true;  // still changing: blended over the picture each frame
+    underEnd_ = backdrop.begin;
+    // A new picture, the backdrop in it; unless the backdrop alone changed, which it does while
+    // it fades, so it is likely to change again.
+    bakedEnd_ = underKept ? 0 : backdrop.end;
+    const bool outputShowsUnder =
+        outputShowsPrevious_ && previous_.size() == backdrop.begin && frame.samePrefix(previous_, backdrop.begin);
+    if (outputShowsUnder) return readOutputIntoLayer() && drawIntoLayer(frame, backdrop);
+    return drawIntoLayer(frame, {0, bakedEnd_ > 0 ? bakedEnd_ : underEnd_});
 }
 
 }  // namespace platform::sdl

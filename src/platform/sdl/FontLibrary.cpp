@@ -30,15 +30,6 @@ uint64_t fontKey(media::FontFace face, bool bold, int pixelSize) {
 
 std::string terminated(std::string_view text) { return std::string(text); }  // SDL2_ttf wants C strings
 
-bool readFile(const std::string& path, std::vector<uint8_t>& out) {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file) return false;
-    const std::streamsize size = file.tellg();
-    if (size <= 0) return false;
-    out.resize(static_cast<size_t>(size));
-    file.seekg(0);
-    return static_cast<bool>(file.read(reinterpret_cast<char*>(out.data()), size));
-}
 }  // namespace
 
 std::unique_ptr<FontLibrary> FontLibrary::open(std::string& error) {
@@ -75,19 +66,25 @@ FontLibrary::~FontLibrary() {
 
 TTF_Font* FontLibrary::font(media::FontFace face, bool bold, int pixelSize) {
     const uint64_t key = fontKey(face, bold, pixelSize);
-    if (auto it = open_.find(key); it != open_.end()) return it->second.get();
+    if (auto it = open_.find(key); it != open_.end()) {
+        std::erase(openOrder_, key);  // now the most recently used
+        openOrder_.push_back(key);
+        return it->second.get();
+    }
     FaceData& data = files_[slotIndex(face, bold)];
-    if (data.bytes.empty() && !readFile(data.path, data.bytes)) return nullptr;
-    SDL_RWops* source = SDL_RWFromConstMem(data.bytes.data(), static_cast<int>(data.bytes.size()));
+    if (data.file.empty()) data.file = media::MappedFile(data.path);
+    if (data.file.empty()) return nullptr;
+    const std::span<const uint8_t> bytes = data.file.bytes();
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     FontPtr font(TTF_OpenFontRW(source, 1, pixelSize));
     if (!font) return nullptr;
     if (data.script) TTF_SetFontScriptName(font.get(), data.script);
     // Light hinting: crisp enough at game sizes, and it skips the bytecode interpreter.
     TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
     if (open_.size() >= kMaxOpenSizes) {
-        const uint64_t oldest = openOrder_.front();
+        const uint64_t longestUnused = openOrder_.front();
         openOrder_.erase(openOrder_.begin());
-        if (oldest != fontKey(face, bold, kProbeSize)) open_.erase(oldest);
+        if (longestUnused != fontKey(face, bold, kProbeSize)) open_.erase(longestUnused);
     }
     openOrder_.push_back(key);
     return open_.emplace(key, std::move(font)).first->second.get();

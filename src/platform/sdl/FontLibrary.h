@@ -1,9 +1,10 @@
 #pragma once
 // The Noto fonts the game draws with: Latin (also Cyrillic, ₽, ₹), Thai (with ฿) and
-// Devanagari, each regular and bold, shaped by HarfBuzz through SDL2_ttf. Each file is read
-// into memory once, when its face is first drawn, so start-up pays only for the faces the first
-// picture shows; each pixel size gets its own font object, so glyphs stay cached across
-// sizes (resizing one font would flush them every time).
+// Devanagari, each regular and bold, shaped by HarfBuzz through SDL2_ttf. Each file is mapped
+// into memory when its face is first drawn, so start-up pays only for the faces the first
+// picture shows, and memory only for the parts of a file that are read; each pixel size gets
+// its own font object, so glyphs stay cached across sizes (resizing one font would flush them
+// every time).
 #include <array>
 #include <cstdint>
 #include <map>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "platform/media/GlyphSource.h"
+#include "platform/media/MappedFile.h"
 #include "platform/sdl/SdlHandles.h"
 
 namespace platform::sdl {
@@ -21,8 +23,10 @@ class FontLibrary final : public media::GlyphSource {
 public:
     /// The Debian package that holds the fonts; named in the message when they are missing.
     static constexpr const char* kFontPackage = "fonts-noto-core";
-    /// Font objects kept open at once; beyond it the least recently opened ones are closed.
-    static constexpr size_t kMaxOpenSizes = 48;
+    /// Font objects kept open at once; beyond it the least recently used ones are closed. Each
+    /// holds its own copies of the font's shaping tables and glyphs (some 200 KB), and texts
+    /// are drawn once into textures, so a few sizes at hand are enough.
+    static constexpr size_t kMaxOpenSizes = 8;
 
     /// Loads the fonts from `CARDMERGE_FONT_DIR` or the system's Noto folder. Null, with a
     /// message naming the package to install, when a font file is missing or unreadable.
@@ -44,7 +48,7 @@ public:
 private:
     struct FaceData {
         std::string path;
-        std::vector<uint8_t> bytes;  ///< read on first use
+        media::MappedFile file;  ///< mapped on first use
         const char* script = nullptr;
     };
     FontLibrary() = default;

@@ -199,7 +199,8 @@ const TextureEntry* SpriteTextures::get(std::string_view path, engine::Vec2 desi
             entry = uploadTexture(renderer_,
                                   tinted(untintedPixels(picture, designSize, width, height, fonts_, painted()), tint));
     }
-    const TextureEntry& made = cache_.put(key, std::move(entry));
+    const size_t bytes = textureBytes(entry);
+    const TextureEntry& made = cache_.put(key, std::move(entry), bytes);
     return made.texture ? &made : nullptr;
 }
 
@@ -236,7 +237,9 @@ bool SpriteTextures::prepare(std::string_view path, engine::Vec2 designSize, int
     if (cache_.find(key)) return true;
     if (auto job = pending_.find(key); job != pending_.end()) {
         if (job->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-        cache_.put(key, uploadTexture(renderer_, job->second.get()));
+        TextureEntry entry = uploadTexture(renderer_, job->second.get());
+        const size_t bytes = textureBytes(entry);
+        cache_.put(key, std::move(entry), bytes);
         pending_.erase(job);
         return true;
     }

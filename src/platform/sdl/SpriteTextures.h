@@ -52,13 +52,22 @@ struct TexturePixels {
 TexturePixels texturePixels(media::PixelImage image, Tint tint);
 /// The texture of `pixels`; blending set for its content.
 TextureEntry uploadTexture(SDL_Renderer* renderer, const TexturePixels& pixels);
+/// What `entry`'s pixels take in memory.
+inline size_t textureBytes(const TextureEntry& entry) { return static_cast<size_t>(entry.width) * entry.height * 4; }
 
 class SpriteTextures {
 public:
     /// Largest texture side; bigger sprites are painted at this size and stretched.
     static constexpr int kMaxSide = 2048;
 
-    SpriteTextures(SDL_Renderer* renderer, FontLibrary* fonts) : renderer_(renderer), fonts_(fonts) {}
+    /// Bytes of sprite textures kept: beyond it, those not on screen go, the longest unused
+    /// first (and are made again when shown again). The main scene takes about 10 MB; a
+    /// pop-up over it a few more.
+    static constexpr size_t kBudgetBytes = 16u << 20;
+
+    SpriteTextures(SDL_Renderer* renderer, FontLibrary* fonts) : renderer_(renderer), fonts_(fonts) {
+        cache_.setBudget(kBudgetBytes);
+    }
 
     /// The texture of `path` painted for a `designSize` rectangle at `width` x `height` pixels
     /// (waiting for a worker that is painting it); null when the renderer could not make it.
@@ -67,6 +76,7 @@ public:
     /// and null returned until a later call finds it done. False while it is not ready.
     bool prepare(std::string_view path, engine::Vec2 designSize, int width, int height, Tint tint);
     void endFrame() { cache_.endFrame(); }
+    size_t bytes() const { return cache_.bytes(); }
     void keepOnlyThisFrame() { cache_.keepOnlyThisFrame(); }
     void clear() {
         cache_.clear();

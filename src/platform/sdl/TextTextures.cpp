@@ -23,7 +23,8 @@ const TextureEntry* TextTextures::get(media::FontFace face, bool bold, int pixel
             SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
         }
     }
-    const TextureEntry& stored = cache_.put(key, std::move(entry));
+    const size_t bytes = textureBytes(entry);
+    const TextureEntry& stored = cache_.put(key, std::move(entry), bytes);
     return stored.texture ? &stored : nullptr;
 }
 

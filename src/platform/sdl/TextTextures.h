@@ -10,11 +10,17 @@ namespace platform::sdl {
 
 class TextTextures {
 public:
-    TextTextures(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {}
+    /// Bytes of text textures kept: beyond it, those not on screen go, the longest unused first.
+    static constexpr size_t kBudgetBytes = 4u << 20;
+
+    TextTextures(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {
+        cache_.setBudget(kBudgetBytes);
+    }
 
     /// The run drawn in `color`; null for empty text.
     const TextureEntry* get(media::FontFace face, bool bold, int pixelSize, std::string_view text, Tint color);
     void endFrame() { cache_.endFrame(); }
+    size_t bytes() const { return cache_.bytes(); }
     void keepOnlyThisFrame() { cache_.keepOnlyThisFrame(); }
     void clear() { cache_.clear(); }
     void hold(bool on) { cache_.hold(on); }

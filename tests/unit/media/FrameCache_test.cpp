@@ -36,4 +36,50 @@ TEST(FrameCacheTest, LookingUpWhileHoldingKeepsAnEntryHeld) {
     EXPECT_NE(cache.find("ahead"), nullptr);
 }
 
+// Over its budget the cache lets go of what was not used this frame, longest unused first,
+// and never of what is on screen or held; what went is simply made again.
+TEST(FrameCacheTest, OverItsBudgetTheLongestUnusedGoFirst) {
+    Cache cache;
+    cache.setBudget(100);
+    cache.put("oldest", 1, 40);
+    cache.endFrame();
+    cache.put("older", 2, 40);
+    cache.endFrame();
+    cache.hold(true);
+    cache.put("ahead", 3, 30);  // prepared for a later first use
+    cache.hold(false);
+    cache.put("shown", 4, 20);
+    EXPECT_EQ(cache.bytes(), 130u);
+    cache.endFrame();  // "oldest" goes, and that is enough
+    EXPECT_EQ(cache.bytes(), 90u);
+    EXPECT_EQ(cache.find("oldest"), nullptr);
+    EXPECT_NE(cache.find("older"), nullptr);
+    EXPECT_NE(cache.find("ahead"), nullptr);
+    EXPECT_NE(cache.find("shown"), nullptr);
+
+    cache.put("oldest", 5, 40);  // shown again: made again, counted again
+    ASSERT_NE(cache.find("oldest"), nullptr);
+    EXPECT_EQ(*cache.find("oldest"), 5);
+    cache.endFrame();  // all used this frame: over the budget, but nothing may go
+    EXPECT_EQ(cache.bytes(), 130u);
+}
+
+TEST(FrameCacheTest, UnderItsBudgetUnusedEntriesStay) {
+    Cache cache;
+    cache.setBudget(100);
+    cache.put("a", 1, 60);
+    cache.put("a", 2, 30);  // replaced: only the new size counts
+    cache.put("b", 3, 70);
+    EXPECT_EQ(cache.bytes(), 100u);
+    runFrames(cache, 5);
+    EXPECT_NE(cache.find("a"), nullptr);
+    EXPECT_NE(cache.find("b"), nullptr);
+    cache.endFrame();
+    cache.keepOnlyThisFrame();
+    EXPECT_EQ(cache.bytes(), 0u);
+    cache.put("c", 4, 10);
+    cache.clear();
+    EXPECT_EQ(cache.bytes(), 0u);
+}
+
 }  // namespace
