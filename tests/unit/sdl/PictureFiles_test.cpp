@@ -113,8 +113,8 @@ protected:
          ::testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 
-#define CANVAS_OR_SKIP()                                                  \
-    do {                                                                  \
+#define CANVAS_OR_SKIP()                                                    \
+    do {                                                                    \
         if (!canvas()) GTEST_SKIP() << "no fonts or renderer to draw with"; \
     } while (0)
 
