@@ -1,16 +1,29 @@
 #include "platform/sdl/BackdropLayer.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace platform::sdl {
 
+namespace {
+/// Rows read from the output at a time: a small buffer rather than a second whole screen.
+constexpr int kBandRows = 64;
+}  // namespace
+
 void BackdropLayer::clear() {
+    dropLayer();
+    outputShowsPrevious_ = false;
+}
+
+void BackdropLayer::dropLayer() {
     layer_.reset();
     underEnd_ = bakedEnd_ = 0;
 }
 
 bool BackdropLayer::makeLayer(int width, int height) {
     if (layer_ && width == width_ && height == height_) return true;
-    layer_.reset(SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET, width, height));
     underEnd_ = bakedEnd_ = 0;  // a new picture holds nothing yet
+    layer_.reset(SDL_CreateTexture(renderer_, output_.format, SDL_TEXTUREACCESS_TARGET, width, height));
     if (!layer_) return false;
     SDL_SetTextureBlendMode(layer_.get(), SDL_BLENDMODE_NONE);
     width_ = width;
@@ -25,6 +38,18 @@ bool BackdropLayer::drawIntoLayer(const DrawList& frame, CommandRange range) {
     return true;
 }
 
+bool BackdropLayer::readOutputIntoLayer() {
+    const int pitch = width_ * SDL_BYTESPERPIXEL(output_.format);
+    std::vector<uint8_t> band(static_cast<size_t>(pitch) * kBandRows);
+    for (int y = 0; y < height_; y += kBandRows) {
+        const SDL_Rect rows{0, y, width_, std::min(kBandRows, height_ - y)};
+        if (SDL_RenderReadPixels(renderer_, &rows, output_.format, band.data(), pitch) != 0 ||
+            SDL_UpdateTexture(layer_.get(), &rows, band.data(), pitch) != 0)
+            return false;
+    }
+    return true;
+}
+
 void BackdropLayer::copyLayer() {
     const SDL_Rect whole{0, 0, width_, height_};
     SDL_RenderCopy(renderer_, layer_.get(), &whole, &whole);
@@ -32,14 +57,15 @@ void BackdropLayer::copyLayer() {
 
 void BackdropLayer::replay(const DrawList& frame, int width, int height) {
     const auto& backdrop = frame.backdrop();
-    if (!backdrop || !makeLayer(width, height) || !update(frame, *backdrop)) {
-        clear();
+    if (backdrop && makeLayer(width, height) && update(frame, *backdrop)) {
+        copyLayer();
+        frame.replay(renderer_, {bakedEnd_ > 0 ? bakedEnd_ : underEnd_, frame.size()});
+    } else {
+        dropLayer();
         frame.replay(renderer_, {0, frame.size()});
-        return;
     }
-    copyLayer();
-    frame.replay(renderer_, {bakedEnd_ > 0 ? bakedEnd_ : underEnd_, frame.size()});
     previous_ = frame;
+    outputShowsPrevious_ = output_.keepsPixels;
 }
 
 bool BackdropLayer::update(const DrawList& frame, CommandRange backdrop) {
@@ -51,10 +77,13 @@ bool BackdropLayer::update(const DrawList& frame, CommandRange backdrop) {
         return drawIntoLayer(frame, backdrop);
     }
     if (underKept && bakedEnd_ == 0) return true;  // still changing: blended over the picture each frame
+    underEnd_ = backdrop.begin;
     // A new picture, the backdrop in it; unless the backdrop alone changed, which it does while
     // it fades, so it is likely to change again.
-    underEnd_ = backdrop.begin;
     bakedEnd_ = underKept ? 0 : backdrop.end;
+    const bool outputShowsUnder =
+        outputShowsPrevious_ && previous_.size() == backdrop.begin && frame.samePrefix(previous_, backdrop.begin);
+    if (outputShowsUnder) return readOutputIntoLayer() && drawIntoLayer(frame, backdrop);
     return drawIntoLayer(frame, {0, bakedEnd_ > 0 ? bakedEnd_ : underEnd_});
 }
 

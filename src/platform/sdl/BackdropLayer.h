@@ -6,6 +6,10 @@
 // (it fades), the picture holds only what lies under it and the backdrop is blended over it
 // each frame, until it stands still again. The picture is let go as soon as a frame has no
 // backdrop.
+//
+// A pop-up mostly opens over a scene that stood still: on an output that keeps its pixels
+// from one frame to the next, what lies under the new backdrop is then on it already, and is
+// read from it rather than drawn again.
 #include <cstddef>
 
 #include <SDL.h>
@@ -15,34 +19,49 @@
 
 namespace platform::sdl {
 
+/// What the renderer draws into.
+struct RenderOutput {
+    /// Its pixel format: the picture blends exactly as the output does and is copied to it
+    /// without conversion.
+    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+    /// Whether it still shows the last frame when the next one begins (a software renderer's
+    /// surface), unless told it was lost.
+    bool keepsPixels = false;
+};
+
 class BackdropLayer {
 public:
-    /// `format` is the pixel format of the renderer's output, so the picture blends exactly as
-    /// the output does and is copied to it without conversion.
-    BackdropLayer(SDL_Renderer* renderer, Uint32 format) : renderer_(renderer), format_(format) {}
+    BackdropLayer(SDL_Renderer* renderer, RenderOutput output) : renderer_(renderer), output_(output) {}
 
     /// Draws `frame` to the renderer's output of `width` x `height` pixels.
     void replay(const DrawList& frame, int width, int height);
-    /// Forgets the picture, e.g. after the renderer lost its render targets.
+    /// Forgets the picture and what the output shows, e.g. after the renderer lost its render
+    /// targets.
     void clear();
+    /// The output no longer shows the last frame (it was resized, exposed or made anew).
+    void outputLost() { outputShowsPrevious_ = false; }
     /// Whether a picture is kept (for tests and figures).
     bool holding() const { return layer_ != nullptr; }
 
 private:
     bool makeLayer(int width, int height);
+    void dropLayer();
     /// Brings the picture up to `frame`, whose backdrop is `backdrop`; false when it cannot be drawn.
     bool update(const DrawList& frame, CommandRange backdrop);
     /// Draws `range` of `frame` into the picture.
     bool drawIntoLayer(const DrawList& frame, CommandRange range);
+    /// Copies what the output shows into the picture.
+    bool readOutputIntoLayer();
     void copyLayer();
 
     SDL_Renderer* renderer_;
-    Uint32 format_;
+    RenderOutput output_;
     TexturePtr layer_;
     int width_ = 0, height_ = 0;
-    DrawList previous_;    ///< the last frame replayed, which the picture was made from
-    size_t underEnd_ = 0;  ///< the picture holds `previous_`'s commands up to here (0: nothing)...
-    size_t bakedEnd_ = 0;  ///< ...and its backdrop up to here (0: the backdrop is not in it)
+    DrawList previous_;                 ///< the last frame replayed
+    bool outputShowsPrevious_ = false;  ///< the output still shows exactly `previous_`
+    size_t underEnd_ = 0;               ///< the picture holds `previous_`'s commands up to here (0: nothing)...
+    size_t bakedEnd_ = 0;               ///< ...and its backdrop up to here (0: the backdrop is not in it)
 };
 
 }  // namespace platform::sdl

@@ -101,8 +101,11 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title,
         error = noDisplayMessage(SDL_GetError());
         return nullptr;
     }
-    window->scene_ = std::make_unique<SceneRenderer>(window->renderer_.get(),
-                                                     SDL_GetWindowPixelFormat(window->window_.get()), *window->fonts_);
+    // Only the software renderer draws straight into the window's own surface, which keeps
+    // its pixels after they are shown.
+    const RenderOutput output{SDL_GetWindowPixelFormat(window->window_.get()),
+                              std::string_view(window->rendererName()) == "software"};
+    window->scene_ = std::make_unique<SceneRenderer>(window->renderer_.get(), output, *window->fonts_);
     SDL_StartTextInput();
     return window;
 }
@@ -181,6 +184,7 @@ DesktopWindow::Presentation DesktopWindow::present(engine::World& world) {
         return Presentation::Hidden;
     const uint64_t scene = media::sceneSignature(world);
     if (scene == shown_ && !stale_) return Presentation::Unchanged;
+    if (stale_) scene_->outputLost();
     scene_->draw(world, width, height);
     SDL_RenderPresent(renderer_.get());
     shown_ = scene;

@@ -18,7 +18,8 @@ std::unique_ptr<OffscreenCanvas> OffscreenCanvas::create(int width, int height, 
         error = std::string("Cannot draw offscreen: ") + SDL_GetError();
         return nullptr;
     }
-    canvas->scene_ = std::make_unique<SceneRenderer>(canvas->renderer_.get(), kFormat, *canvas->fonts_);
+    canvas->scene_ =
+        std::make_unique<SceneRenderer>(canvas->renderer_.get(), RenderOutput{kFormat, true}, *canvas->fonts_);
     return canvas;
 }
 

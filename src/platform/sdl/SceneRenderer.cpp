@@ -39,12 +39,12 @@ Tint packRgb(const Color& c) {
 }
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Uint32 outputFormat, FontLibrary& fonts)
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, RenderOutput output, FontLibrary& fonts)
     : fonts_(fonts),
       sprites_(renderer, &fonts),
       texts_(renderer, fonts),
       shades_(renderer),
-      backdrop_(renderer, outputFormat) {}
+      backdrop_(renderer, output) {}
 
 void SceneRenderer::forgetTextures() {
     sprites_.clear();

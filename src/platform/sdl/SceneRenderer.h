@@ -40,13 +40,14 @@ public:
     /// Colour of the bars around the letterboxed design.
     static constexpr uint32_t kLetterboxColor = 0x141A2E;
 
-    /// `outputFormat` is the pixel format of what the renderer draws into.
-    SceneRenderer(SDL_Renderer* renderer, Uint32 outputFormat, FontLibrary& fonts);
+    SceneRenderer(SDL_Renderer* renderer, RenderOutput output, FontLibrary& fonts);
 
     /// Draws `world` letterboxed into the renderer's current target of the given pixel size.
     void draw(engine::World& world, int outputWidth, int outputHeight);
     /// Drops every texture, e.g. after the renderer lost them; they are made again as needed.
     void forgetTextures();
+    /// The output no longer shows the last frame drawn (resized, exposed, made anew).
+    void outputLost() { backdrop_.outputLost(); }
     /// Soft pictures' painted pixels are kept in `folder` from one start to the next.
     void keepSoftPicturesIn(const std::filesystem::path& folder) { sprites_.keepSoftPicturesIn(folder); }
     /// Makes the tree's textures and layouts at the scale of the last frame drawn, holding them

@@ -47,7 +47,7 @@ struct Output {
     }
 };
 
-/// What a frame shows: a sprite and a triangle under the backdrop, a sprite over it.
+/// What a frame shows: a sprite and a triangle under the backdrop, the panel sprite over it.
 struct Frame {
     Uint8 under = 200;
     float triangleX = 10;
@@ -80,12 +80,13 @@ DrawList record(const Frame& f, SDL_Texture* sprite, int width = kWidth, int hei
         const size_t begin = list.size();
         quad(list, {8, 0, static_cast<float>(width - 8), static_cast<float>(height)}, {0, 0, 0, *f.backdropAlpha});
         list.markBackdrop(begin);
+        list.copy(sprite, SDL_BLENDMODE_BLEND, {0, 0, 16, 16}, {f.panelX, 50, 40, 40});
     }
-    list.copy(sprite, SDL_BLENDMODE_BLEND, {0, 0, 16, 16}, {f.panelX, 50, 40, 40});
     return list;
 }
 
-class BackdropLayerTest : public ::testing::Test {
+/// On an output that keeps its pixels from frame to frame, and on one that does not.
+class BackdropLayerTest : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
         if (!layered.renderer || !direct.renderer) GTEST_SKIP() << "no software renderer";
@@ -98,10 +99,10 @@ protected:
     }
 
     Output layered, direct;
-    BackdropLayer layer{layered.renderer.get(), kFormat};
+    BackdropLayer layer{layered.renderer.get(), {kFormat, GetParam()}};
 };
 
-TEST_F(BackdropLayerTest, EveryFrameMatchesTheSameFrameDrawnDirectly) {
+TEST_P(BackdropLayerTest, EveryFrameMatchesTheSameFrameDrawnDirectly) {
     const Frame standing;
     const auto with = [](auto change) {
         Frame f;
@@ -109,8 +110,10 @@ TEST_F(BackdropLayerTest, EveryFrameMatchesTheSameFrameDrawnDirectly) {
         return f;
     };
     const Frame recoloured = with([](Frame& f) { f.under = 90; });
+    const Frame closed = with([](Frame& f) { f.backdropAlpha.reset(); });
     const std::vector<std::pair<std::string, Frame>> steps = {
-        {"first", standing},
+        {"the scene alone", closed},
+        {"opened over it", standing},
         {"standing", standing},
         {"baked", standing},
         {"kept", standing},
@@ -126,13 +129,13 @@ TEST_F(BackdropLayerTest, EveryFrameMatchesTheSameFrameDrawnDirectly) {
         {"faded in", with([](Frame& f) { f.backdropAlpha = 180; })},
         {"kept after the fade", with([](Frame& f) { f.backdropAlpha = 180; })},
         {"panel moved", with([](Frame& f) { f.panelX = 60; })},
-        {"closed", with([](Frame& f) { f.backdropAlpha.reset(); })},
+        {"closed", closed},
         {"reopened", standing},
         {"reopened kept", standing}};
     for (const auto& [name, frame] : steps) expectSame(frame, name);
 }
 
-TEST_F(BackdropLayerTest, ThePictureIsLetGoWithTheBackdrop) {
+TEST_P(BackdropLayerTest, ThePictureIsLetGoWithTheBackdrop) {
     Frame f;
     expectSame(f, "open");
     EXPECT_TRUE(layer.holding());
@@ -141,7 +144,7 @@ TEST_F(BackdropLayerTest, ThePictureIsLetGoWithTheBackdrop) {
     EXPECT_FALSE(layer.holding());
 }
 
-TEST_F(BackdropLayerTest, AResizedOutputIsDrawnWhole) {
+TEST_P(BackdropLayerTest, AResizedOutputIsDrawnWhole) {
     const Frame f;
     for (const char* step : {"large", "large kept", "large baked"}) expectSame(f, step);
     // The same commands at a new size: nothing of the old picture may be reused.
@@ -150,12 +153,25 @@ TEST_F(BackdropLayerTest, AResizedOutputIsDrawnWhole) {
     expectSame(f, "large again");
 }
 
-TEST_F(BackdropLayerTest, ForgottenPicturesAreMadeAgain) {
+TEST_P(BackdropLayerTest, ForgottenPicturesAreMadeAgain) {
     const Frame f;
     for (const char* step : {"first", "kept", "baked"}) expectSame(f, step);
     layer.clear();
     expectSame(f, "after the targets were lost");
 }
+
+TEST_P(BackdropLayerTest, AnOutputThatLostItsPixelsIsNotReadBack) {
+    Frame closed;
+    closed.backdropAlpha.reset();
+    expectSame(closed, "the scene alone");
+    SDL_SetRenderDrawColor(layered.renderer.get(), 255, 0, 255, 255);  // what a new window surface might hold
+    SDL_RenderClear(layered.renderer.get());
+    layer.outputLost();
+    expectSame(Frame{}, "opened over a lost output");
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, BackdropLayerTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "KeepingPixels" : "Forgetting"; });
 
 // The same through the scene renderer: a full-stage dim over a board, a panel above it.
 class BackdropSceneTest : public ::testing::Test, protected test_support::BareWorld {
