@@ -27,6 +27,17 @@ Picture placeholder(engine::Vec2 size) {
 
 std::string tintSuffix(Tint tint) { return tint == kNoTint ? std::string() : '#' + std::to_string(tint); }
 
+/// `image` smoothly stretched to `width` x `height`, as SDL would stretch it where it is drawn,
+/// but once: a texture shown pixel for pixel is copied many times faster than one stretched.
+media::PixelImage stretched(media::PixelImage image, int width, int height) {
+    media::PixelImage out{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4)};
+    SurfacePtr from(SDL_CreateRGBSurfaceWithFormatFrom(image.rgba.data(), image.width, image.height, 32,
+                                                       image.width * 4, SDL_PIXELFORMAT_ABGR8888));
+    SurfacePtr to(
+        SDL_CreateRGBSurfaceWithFormatFrom(out.rgba.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_ABGR8888));
+    if (!from || !to || SDL_SoftStretchLinear(from.get(), nullptr, to.get(), nullptr) != 0) return image;
+    return out;
+}
 /// The sprite as the installed artwork paints it.
 Picture paint(std::string_view path, engine::Vec2 designSize) {
     Picture picture;
@@ -39,9 +50,8 @@ bool hasText(const Picture& picture) {
     return std::ranges::any_of(picture.shapes, [](const Shape& shape) { return shape.kind == Shape::Kind::Text; });
 }
 
-/// A soft picture is painted with fewer pixels and stays that small: the renderer stretches it
-/// smoothly where it is drawn, so its full size is never held (a full-window sky would take
-/// eight times the memory). Its painted pixels are read from `painted` where they were kept.
+/// A soft picture is painted with fewer pixels, then stretched smoothly to its full size; its
+/// painted pixels are read from `painted` where they were kept.
 media::PixelImage rasterize(const Picture& picture, engine::Vec2 designSize, int width, int height,
                             media::GlyphSource* fonts, const media::PaintedPixels* painted) {
     if (picture.detail <= 0 || picture.detail >= 1)
@@ -55,7 +65,7 @@ media::PixelImage rasterize(const Picture& picture, engine::Vec2 designSize, int
         image = media::rasterizePicture(picture, designSize, paintedWidth, paintedHeight, fonts);
         if (painted) painted->save(fingerprint, *image);
     }
-    return std::move(*image);
+    return stretched(std::move(*image), width, height);
 }
 }  // namespace
 
