@@ -61,9 +61,9 @@ public:
     static constexpr int kMaxSide = 2048;
 
     /// Bytes of sprite textures kept: beyond it, those not on screen go, the longest unused
-    /// first (and are made again when shown again). The main scene takes about 10 MB; a
+    /// first (and are made again when shown again). The main scene takes about 8 MB; a
     /// pop-up over it a few more.
-    static constexpr size_t kBudgetBytes = 16u << 20;
+    static constexpr size_t kBudgetBytes = 12u << 20;
 
     SpriteTextures(SDL_Renderer* renderer, FontLibrary* fonts) : renderer_(renderer), fonts_(fonts) {
         cache_.setBudget(kBudgetBytes);
