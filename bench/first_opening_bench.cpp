@@ -11,12 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "run/Game.h"
+#include "FullBoardRun.h"
 #include "content/art/GameArtwork.h"
-#include "engine/Audio.h"
-#include "engine/Clock.h"
-#include "engine/Log.h"
-#include "platform/core/MemoryStore.h"
 #include "platform/media/Artwork.h"
 #include "platform/sdl/OffscreenCanvas.h"
 #include "popups/DeveloperMenu.h"
@@ -25,31 +21,9 @@
 
 namespace {
 
-constexpr float kFrame = 1.f / 60;
 constexpr int kWidth = 972, kHeight = 1728;
 /// Frames of an opening looked at: its fade and growth are over well before.
 constexpr int kOpeningFrames = 60;
-
-struct OpeningGame {
-    engine::VirtualClock clock{1781092800.0};
-    engine::RecordingAudioDevice audio;
-    engine::Log log;
-    platform::MemoryStore store{log};
-    std::unique_ptr<game::Game> game;
-
-    OpeningGame() {
-        log.setSink([](engine::LogLevel, std::string_view) {});
-        platform::installArtwork(&game::gameArtwork());
-        store.setInt("initCard", 1);
-        store.setInt("guideStep", 2);
-        game = std::make_unique<game::Game>(game::GameOptions::seeded(1), clock, audio, store, log);
-        for (int i = 0; i < 60 * 7; ++i) step();
-    }
-    void step() {
-        clock.advance(kFrame);
-        game->frame(kFrame);
-    }
-};
 
 double drawMs(platform::sdl::OffscreenCanvas& canvas, engine::World& world) {
     const auto start = std::chrono::steady_clock::now();
@@ -59,7 +33,8 @@ double drawMs(platform::sdl::OffscreenCanvas& canvas, engine::World& world) {
 
 /// Counters: each pop-up's longest opening frame, and the longest of all, in ms, of the last round.
 void BM_FirstPopupOpening(benchmark::State& state) {
-    OpeningGame run;
+    platform::installArtwork(&game::gameArtwork());
+    FullBoardRun run;
     const std::filesystem::path files = std::filesystem::temp_directory_path() / "cardmerge-first-opening-bench";
     std::filesystem::create_directories(files);
     engine::World& world = run.game->world();
@@ -77,12 +52,12 @@ void BM_FirstPopupOpening(benchmark::State& state) {
             game::PanelManager::Instance().ShowAndBackBase<game::PanelBase>(popups[i], game::UIType::Normal);
             state.ResumeTiming();
             for (int frame = 0; frame < kOpeningFrames; ++frame) {
-                run.step();
+                run.frame();
                 longest[i] = std::max(longest[i], drawMs(*canvas, world));
             }
             state.PauseTiming();
             for (game::PanelBase* panel : game::PanelBase::openIn(world)) panel->Hide();
-            run.step();
+            run.frame();
             state.ResumeTiming();
         }
     }
