@@ -1,7 +1,6 @@
 #include "Desktop.h"
 
 #include <SDL.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -41,8 +40,6 @@ constexpr int kSettleFrames = 3;
 /// tween or timer; a look costs about 0.15 ms, so a still board stays near 0.02 % of a core.
 constexpr double kIdleHeartbeatSeconds = 1.0;
 constexpr double kFrameSeconds = 1.0 / 60;
-/// Blocks from this size on are mapped on their own, and so given back whole when freed.
-constexpr int kMappedBlockBytes = 256 * 1024;
 /// The window's icon: the gold 2048 card.
 constexpr const char* kIconSprite = "Sprite/ui/icon_card2048";
 static_assert(game::kSampleRate == platform::sdl::SdlAudioDevice::kRate, "sounds are made in the device's format");
@@ -197,10 +194,6 @@ private:
 
 int runDesktop(const AppOptions& options) {
     StartupSteps startup;
-    // Pictures' pixels are made on worker threads in buffers of megabytes. Left to itself the
-    // allocator raises its threshold for mapping big blocks to the size of the first one freed,
-    // after which such buffers stay in the threads' heaps once freed: megabytes of the peak.
-    mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
     engine::Log log;
     log.setForced(options.verbose);
     engine::RealClock clock;
