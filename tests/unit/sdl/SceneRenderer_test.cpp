@@ -337,4 +337,30 @@ TEST_F(SceneRendererTest, PreparedPicturesWaitThroughSceneSwitchesUntilTheirFirs
     expectColor(at(540, 960), {255, 255, 255});
 }
 
+TEST_F(SceneRendererTest, WhatWasPreparedAtAnotherScaleIsLetGoOnceResized) {
+    engine::World ahead{clock, random, log, audio};
+    ahead.keepAsleep();
+    GameObject& panel = ahead.createObject("panel");
+    panel.transform().localPosition = {540, 960, 0};
+    panel.transform().size = {400, 300};
+    panel.addComponent<engine::Image>().sprite = &whiteSprite;
+    std::string error;
+    canvas = platform::sdl::OffscreenCanvas::create(1080, 1920, error);
+    if (!canvas) GTEST_SKIP() << "no fonts or renderer to draw with";
+    canvas->draw(world);
+    bool ready = false;
+    for (int slice = 0; slice < 1000 && !ready; ++slice) {
+        ready = canvas->preparer().prepare(panel, 1000);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(ready);
+    ASSERT_EQ(artwork.paints, 1);
+    // The window is resized (here: the same renderer drawn at another output size) for long
+    // enough that anything unused expires, then back.
+    auto& renderer = static_cast<platform::sdl::SceneRenderer&>(canvas->preparer());
+    for (int i = 0; i < 800; ++i) renderer.draw(world, 540, 960);
+    renderer.draw(ahead, 1080, 1920);
+    EXPECT_EQ(artwork.paints, 2) << "the picture made at the old scale was still held";
+}
+
 }  // namespace
