@@ -188,20 +188,32 @@ const TextureEntry* SpriteTextures::get(std::string_view path, engine::Vec2 desi
     height = std::clamp(height, 1, kMaxSide);
     const std::string key = keyOf(path, width, height, tint);
     if (TextureEntry* found = cache_.find(key)) return found->texture ? found : nullptr;
-    TextureEntry entry;
-    if (auto job = pending_.find(key); job != pending_.end()) {  // begun ahead: waited for, not made twice
-        entry = uploadTexture(renderer_, job->second.get());
-        pending_.erase(job);
-    } else {
-        const Picture picture = paint(path, designSize);
-        entry = readTexture(picture, width, height, tint);
-        if (!entry.texture)
-            entry = uploadTexture(renderer_,
-                                  tinted(untintedPixels(picture, designSize, width, height, fonts_, painted()), tint));
-    }
+    auto job = pending_.find(key);
+    if (job == pending_.end()) return makeNow(key, paint(path, designSize), designSize, width, height, tint);
+    // Begun ahead: waited for, not made twice.
+    TextureEntry entry = uploadTexture(renderer_, job->second.get());
+    pending_.erase(job);
+    return keep(key, std::move(entry));
+}
+
+const TextureEntry* SpriteTextures::makeNow(const std::string& key, const Picture& picture, engine::Vec2 designSize,
+                                            int width, int height, Tint tint) {
+    TextureEntry entry = readTexture(picture, width, height, tint);
+    if (!entry.texture)
+        entry = uploadTexture(renderer_,
+                              tinted(untintedPixels(picture, designSize, width, height, fonts_, painted()), tint));
+    return keep(key, std::move(entry));
+}
+
+const TextureEntry* SpriteTextures::keep(const std::string& key, TextureEntry entry) {
     const size_t bytes = textureBytes(entry);
     const TextureEntry& made = cache_.put(key, std::move(entry), bytes);
     return made.texture ? &made : nullptr;
+}
+
+bool SpriteTextures::inFiles(const Picture& picture, int width, int height) const {
+    return filed(picture, width, height, fonts_, painted()) &&
+           painted_->has(media::paintedFingerprint(picture, width, height));
 }
 
 TextureEntry SpriteTextures::readTexture(const Picture& picture, int width, int height, Tint tint) const {
@@ -237,16 +249,16 @@ bool SpriteTextures::prepare(std::string_view path, engine::Vec2 designSize, int
     if (cache_.find(key)) return true;
     if (auto job = pending_.find(key); job != pending_.end()) {
         if (job->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-        TextureEntry entry = uploadTexture(renderer_, job->second.get());
-        const size_t bytes = textureBytes(entry);
-        cache_.put(key, std::move(entry), bytes);
+        keep(key, uploadTexture(renderer_, job->second.get()));
         pending_.erase(job);
         return true;
     }
     Picture picture = paint(path, designSize);
-    // Letters come from the one font library, which is not for other threads.
-    if (hasText(picture)) {
-        get(path, designSize, width, height, tint);
+    // Letters come from the one font library, which is not for other threads. A picture in
+    // the files is read straight into its texture: less for this thread than uploading one a
+    // worker read (a second fresh buffer of its size, and a copy), and nothing to wait for.
+    if (hasText(picture) || inFiles(picture, width, height)) {
+        makeNow(key, picture, designSize, width, height, tint);
         return true;
     }
     if (pending_.size() >= kMaxPending) return false;

@@ -101,6 +101,13 @@ public:
 
 private:
     std::string keyOf(std::string_view path, int width, int height, Tint tint) const;
+    /// The picture's texture made on this thread: read from the files, else painted (and kept there).
+    const TextureEntry* makeNow(const std::string& key, const Picture& picture, engine::Vec2 designSize, int width,
+                                int height, Tint tint);
+    /// `entry` cached under `key`; null when it has no texture.
+    const TextureEntry* keep(const std::string& key, TextureEntry entry);
+    /// Whether the picture's texture pixels are kept in the files.
+    bool inFiles(const Picture& picture, int width, int height) const;
     /// The picture's texture as kept in the files; none when it is not there whole.
     TextureEntry readTexture(const Picture& picture, int width, int height, Tint tint) const;
     const media::PaintedPixels* painted() const { return painted_ ? &*painted_ : nullptr; }
