@@ -1,6 +1,7 @@
 // Sprites' pictures kept in files beside the store: a picture read back draws exactly as the
-// painted one, a damaged file is painted over, and pictures painted ahead into files are not
-// held in memory yet make the first showing read instead of paint.
+// painted one, a damaged file is painted over, pictures painted ahead into files are not
+// held in memory yet make the first showing read instead of paint, and one prepared from the
+// files is read at once.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -193,6 +194,22 @@ TEST_F(PictureFilesTest, PaintedAheadIntoFilesTheFirstShowingReadsThem) {
     whitenTheFile();
     panel(world);
     world.step(0);
+    c->draw(world);
+    EXPECT_EQ(middleRed(c->readPixels()), 255);
+}
+
+TEST_F(PictureFilesTest, APictureInTheFilesIsPreparedAtOnceFromThem) {
+    CANVAS_OR_SKIP();
+    engine::Image& shown = panel(world);
+    drawn(world);  // painted, and kept
+    ASSERT_EQ(files().size(), 1u);
+    whitenTheFile();
+    auto c = canvas();
+    engine::World empty{clock, random, log, audio};
+    c->draw(empty);  // an empty frame: the scale is known from now on
+    // Ready on the first call, no worker to wait for: its texture was read from the file.
+    EXPECT_TRUE(c->preparer().prepare(shown.gameObject(), 1000));
+    std::filesystem::remove_all(folder);
     c->draw(world);
     EXPECT_EQ(middleRed(c->readPixels()), 255);
 }
