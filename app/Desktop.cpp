@@ -22,6 +22,7 @@
 #include "platform/sdl/PointerInput.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "FrameTimes.h"
+#include "StartupSteps.h"
 #include "StoreOpening.h"
 #include "WindowMemory.h"
 
@@ -34,17 +35,12 @@ constexpr double kMaxFrameSeconds = 0.25;
 /// Frames without motion before the loop sleeps until something happens.
 constexpr int kSettleFrames = 3;
 /// While idle the loop still looks in this often, for anything that changes without a
-/// tween or timer.
-constexpr double kIdleHeartbeatSeconds = 0.5;
+/// tween or timer; a look costs about 0.15 ms, so a still board stays near 0.02 % of a core.
+constexpr double kIdleHeartbeatSeconds = 1.0;
 constexpr double kFrameSeconds = 1.0 / 60;
 /// The window's icon: the gold 2048 card.
 constexpr const char* kIconSprite = "Sprite/ui/icon_card2048";
-
-const auto kProcessStart = std::chrono::steady_clock::now();
-
-double millisecondsSinceStart() {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProcessStart).count();
-}
+static_assert(game::kSampleRate == platform::sdl::SdlAudioDevice::kRate, "sounds are made in the device's format");
 
 /// How long the world can sleep: until its next timer, within the heartbeat; none while
 /// something moves, the pointer is held or input waits.
@@ -60,8 +56,8 @@ class DesktopLoop {
 
 public:
     DesktopLoop(platform::sdl::DesktopWindow& window, game::Game& game, platform::sdl::SdlAudioDevice& audio,
-                engine::Log& log, bool reportStartup)
-        : window_(window), game_(game), audio_(audio), log_(log), reportStartup_(reportStartup) {}
+                engine::Log& log, StartupSteps& startup, bool reportStartup)
+        : window_(window), game_(game), audio_(audio), log_(log), startup_(startup), reportStartup_(reportStartup) {}
 
     void run() {
         int stillFrames = 0;
@@ -77,10 +73,13 @@ public:
             pumpEvents();
             const double dt = std::min(pacer_.takeElapsed(), idle > 0 ? idle + kFrameSeconds : kMaxFrameSeconds);
             game_.frame(static_cast<float>(firstFrame ? 0 : dt));
+            if (firstFrame) startup_.mark("first update");
             const Presentation shown = window_.present(game_.world());
             if (shown == Presentation::Drawn && firstFrame) {
+                startup_.mark("first picture");
                 if (reportStartup_) reportFirstFrame();
                 firstFrame = false;
+                audio_.beginOpening();
                 soundsToMake_ = game::gameSoundNames();
                 window_.showIcon(kIconSprite);
             }
@@ -114,14 +113,15 @@ private:
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
                 .count();
         log_.info("first frame presented at unix ms " + std::to_string(unixMs) + ", " +
-                  std::to_string(static_cast<int>(millisecondsSinceStart())) + " ms after start (renderer " +
-                  window_.rendererName() + ")");
+                  std::to_string(static_cast<int>(StartupSteps::sinceStart())) + " ms after start (renderer " +
+                  window_.rendererName() + "): " + startup_.summary());
     }
 
-    /// Sounds are made one a frame once the window shows something: nothing plays before the
-    /// main scene, and the loading screen neither waits for them nor stutters.
+    /// The sound device opens and sounds are made one a frame once the window shows something:
+    /// nothing plays before the main scene, and the loading screen neither waits for them nor
+    /// stutters.
     void makeOneSound() {
-        if (soundsToMake_.empty()) return;
+        if (soundsToMake_.empty() || !audio_.finishOpening()) return;
         const std::string name = std::move(soundsToMake_.back());
         soundsToMake_.pop_back();
         if (audio_.audible()) audio_.addSound(name, game::synthesizeGameSound(name), game::kSampleRate);
@@ -163,6 +163,7 @@ private:
     game::Game& game_;
     platform::sdl::SdlAudioDevice& audio_;
     engine::Log& log_;
+    StartupSteps& startup_;
     platform::sdl::PointerInput pointer_;
     platform::sdl::KeyboardInput keyboard_;
     platform::sdl::FramePacer pacer_;
@@ -175,11 +176,13 @@ private:
 }  // namespace
 
 int runDesktop(const AppOptions& options) {
+    StartupSteps startup;
     engine::Log log;
     log.setForced(options.verbose);
     engine::RealClock clock;
     std::unique_ptr<platform::Database> database = openStore(options, clock, log);
     if (!database) return 1;
+    startup.mark("store");
     std::string error;
     std::unique_ptr<platform::sdl::DesktopWindow> window =
         platform::sdl::DesktopWindow::open("cardmerge", recallWindow(database->preferences()), error);
@@ -188,6 +191,7 @@ int runDesktop(const AppOptions& options) {
         return 1;
     }
     window->keepSoftPicturesIn(options.dataDir);
+    startup.mark("window");
     const platform::media::WindowPlacement placement = window->placement();
     log.info("window at " + std::to_string(placement.rect.x) + "," + std::to_string(placement.rect.y) + " " +
              std::to_string(placement.rect.w) + "x" + std::to_string(placement.rect.h) +
@@ -200,7 +204,8 @@ int runDesktop(const AppOptions& options) {
         game::GameOptions gameOptions = runOptions(options, attributionLog);
         gameOptions.drawing = &window->preparer();
         game::Game game(gameOptions, clock, audio, database->preferences(), log);
-        DesktopLoop(*window, game, audio, log, options.verbose).run();
+        startup.mark("game");
+        DesktopLoop(*window, game, audio, log, startup, options.verbose).run();
     }
     if (const std::optional<std::string> loss = closeStore(database)) {
         // The window is the player's only view when the game was not started from a terminal.

@@ -70,7 +70,7 @@ done
 idles=() peaks=()
 for _ in $(seq "$runs"); do
   note_load
-  idles+=("$(bash "$measure/idle_cpu.sh" 10 | sed -n 's/.*still: \([0-9.]*\)%.*/\1/p')")
+  idles+=("$(bash "$measure/idle_cpu.sh" | sed -n 's/.*still: \([0-9.]*\)%.*/\1/p')")
   note_load
   peaks+=("$(bash "$measure/peak_memory.sh" | sed -n 's/^peak resident memory: \([0-9.]*\) MB/\1/p')")
 done

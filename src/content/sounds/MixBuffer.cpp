@@ -58,19 +58,23 @@ void MixBuffer::addTone(float startSeconds, const Tone& tone) {
     // Each partial is a phasor turned by a fixed rotation per sample: two multiplies and adds
     // instead of a sine, re-aimed while the pitch bends.
     struct Partial {
+        float ratio;
         float re = 1, im = 0;  // the phasor; its imaginary part is the wave
         float turnRe = 1, turnIm = 0;
         float level, fade;
     };
     std::vector<Partial> partials;
-    for (size_t k = 0; k < std::min(tone.ratios.size(), tone.gains.size()); ++k)
-        partials.push_back({1, 0, 1, 0, tone.gains[k],
+    for (size_t k = 0; k < std::min(tone.ratios.size(), tone.gains.size()); ++k) {
+        // A partial above half the rate would fold back as a false, lower tone.
+        if (tone.frequency * tone.ratios[k] * (1 + tone.glide) >= kSampleRate / 2.f) continue;
+        partials.push_back({tone.ratios[k], 1, 0, 1, 0, tone.gains[k],
                             std::exp(-4.f * static_cast<float>(k) / kSampleRate)});  // higher ones fade faster
+    }
     const auto aim = [&](float bend) {
-        for (size_t k = 0; k < partials.size(); ++k) {
-            const float w = kTwoPi * tone.frequency * tone.ratios[k] * bend / kSampleRate;
-            partials[k].turnRe = std::cos(w);
-            partials[k].turnIm = std::sin(w);
+        for (Partial& p : partials) {
+            const float w = kTwoPi * tone.frequency * p.ratio * bend / kSampleRate;
+            p.turnRe = std::cos(w);
+            p.turnIm = std::sin(w);
         }
     };
     const auto renormalize = [&] {  // rounding slowly changes a phasor's length
@@ -105,20 +109,26 @@ void MixBuffer::addSweptNoise(float startSeconds, float fromHz, float toHz, floa
                               uint32_t seed) {
     const long start = std::lround(startSeconds * kSampleRate);
     const long count = std::lround(envelope.length * kSampleRate);
-    float low = 0, band = 0, f = 0;  // state-variable filter
+    // The state-variable filter stays stable up to a sixth of its rate, so it runs at twice the
+    // sample rate: centres up to 7 kHz keep their brightness.
+    constexpr int kFilterSteps = 2;
+    constexpr float kFilterRate = static_cast<float>(kSampleRate * kFilterSteps);
+    float low = 0, band = 0, f = 0;
     uint32_t state = seed ? seed : 1;
     EnvelopeWalker level(envelope);
     for (long i = 0; i < count; ++i) {
         if (i % kControlStep == 0) {
             const float progress = count > 0 ? static_cast<float>(i) / count : 0;
             const float centre = fromHz * std::pow(toHz / fromHz, progress);
-            f = 2 * std::sin(3.14159265f * std::min(centre, kSampleRate / 6.f) / kSampleRate);
+            f = 2 * std::sin(3.14159265f * std::min(centre, kFilterRate / 6.f) / kFilterRate);
         }
-        state = state * 1664525u + 1013904223u;
-        const float white = static_cast<float>(state >> 8) / 8388608.f - 1.f;
-        low += f * band;
-        const float high = white - low - 0.5f * band;
-        band += f * high;
+        for (int step = 0; step < kFilterSteps; ++step) {
+            state = state * 1664525u + 1013904223u;
+            const float white = static_cast<float>(state >> 8) / 8388608.f - 1.f;
+            low += f * band;
+            const float high = white - low - 0.5f * band;
+            band += f * high;
+        }
         add(start + i, band * gain * level.next());
     }
 }

@@ -7,7 +7,9 @@
 
 namespace game {
 
-inline constexpr int kSampleRate = 44100;
+/// The rate the desktop's sound device runs at, so nothing is converted: 22,050 Hz carries
+/// everything up to 11 kHz, above the highest partial these sounds keep.
+inline constexpr int kSampleRate = 22050;
 
 struct Envelope {
     float attack = 0.005f;  ///< seconds to full level; 5 ms keeps the start click-free

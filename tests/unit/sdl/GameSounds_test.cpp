@@ -2,6 +2,7 @@
 // without clicks, and a background loop without a seam.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -21,22 +22,26 @@ const std::map<std::string, std::vector<int16_t>>& sounds() {
     return all;
 }
 
-/// The pitch of a pop, from the lag where it best matches itself once its attack has settled.
+/// The pitch of a pop, from the shortest lag where it matches itself about as well as anywhere
+/// once its attack has settled (longer lags that match as well are whole periods), refined
+/// between samples, since at the game's rate a high pop's period is only a dozen samples.
 double pitch(const std::vector<int16_t>& samples) {
     const size_t start = game::kSampleRate / 20, length = game::kSampleRate / 10;
     const int minLag = game::kSampleRate / 3000, maxLag = game::kSampleRate / 200;
-    int best = minLag;
-    double bestScore = -1e300;
-    for (int lag = minLag; lag <= maxLag; ++lag) {
-        double score = 0;
+    std::vector<double> score(static_cast<size_t>(maxLag + 2), 0);
+    for (int lag = minLag - 1; lag <= maxLag + 1; ++lag)
         for (size_t i = start; i < start + length; ++i)
-            score += static_cast<double>(samples[i]) * samples[i + static_cast<size_t>(lag)];
-        if (score > bestScore) {
-            bestScore = score;
-            best = lag;
-        }
+            score[static_cast<size_t>(lag)] += static_cast<double>(samples[i]) * samples[i + static_cast<size_t>(lag)];
+    const double best = *std::max_element(score.begin() + minLag, score.begin() + maxLag + 1);
+    for (int lag = minLag; lag <= maxLag; ++lag) {
+        const double before = score[static_cast<size_t>(lag - 1)], at = score[static_cast<size_t>(lag)],
+                     after = score[static_cast<size_t>(lag + 1)];
+        if (at < 0.8 * best || at < before || at < after) continue;
+        const double curve = before - 2 * at + after;
+        const double offset = curve < 0 ? 0.5 * (before - after) / curve : 0;
+        return game::kSampleRate / (lag + offset);
     }
-    return static_cast<double>(game::kSampleRate) / best;
+    return 0;
 }
 
 TEST(GameSounds, EverySoundTheGamePlaysIsThere) {
