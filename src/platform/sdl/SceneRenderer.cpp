@@ -88,7 +88,14 @@ void SceneRenderer::holdWhatIsMade(bool on) {
 }
 
 void SceneRenderer::draw(engine::World& world, int outputWidth, int outputHeight) {
+    const float lastScale = view_.scale();
     view_ = media::ViewTransform(outputWidth, outputHeight);
+    // Resized: what was made ahead at the old scale will never be drawn, so it is not held.
+    if (lastScale > 0 && view_.scale() != lastScale) {
+        sprites_.releaseHeld();
+        texts_.releaseHeld();
+        layouts_.releaseHeld();
+    }
     SDL_Rect stage{0, 0, 0, 0};
     view_.viewport(stage.x, stage.y, stage.w, stage.h);
     // A new scene's first frame (the very first one above all): its slow pictures are begun on

@@ -83,6 +83,11 @@ public:
         pending_.clear();
     }
     void hold(bool on) { cache_.hold(on); }
+    /// Lets go of what was made ahead, pictures still being made included (waiting for them).
+    void releaseHeld() {
+        cache_.releaseHeld();
+        pending_.clear();
+    }
     /// Without keeping anything in memory: a picture that is not in the files yet is painted
     /// into them on a worker thread. False while it is not there; true at once without a folder.
     bool paintAhead(std::string_view path, engine::Vec2 designSize, int width, int height);

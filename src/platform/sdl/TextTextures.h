@@ -24,6 +24,7 @@ public:
     void keepOnlyThisFrame() { cache_.keepOnlyThisFrame(); }
     void clear() { cache_.clear(); }
     void hold(bool on) { cache_.hold(on); }
+    void releaseHeld() { cache_.releaseHeld(); }
 
 private:
     SDL_Renderer* renderer_;
