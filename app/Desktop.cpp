@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "run/Game.h"
@@ -80,10 +82,10 @@ public:
                 if (reportStartup_) reportFirstFrame();
                 firstFrame = false;
                 audio_.beginOpening();
-                soundsToMake_ = game::gameSoundNames();
+                soundsMade_ = std::async(std::launch::async, synthesizeSounds);
                 window_.showIcon(kIconSprite);
             }
-            makeOneSound();
+            addOneSound();
             recordFrame(workStart);
             if (closeRequested_ && game_.saveBeforeClosing()) running_ = false;  // the disk took it after all
             engine::World& world = game_.world();
@@ -117,14 +119,28 @@ private:
                   window_.rendererName() + "): " + startup_.summary());
     }
 
-    /// The sound device opens and sounds are made one a frame once the window shows something:
-    /// nothing plays before the main scene, and the loading screen neither waits for them nor
-    /// stutters.
-    void makeOneSound() {
-        if (soundsToMake_.empty() || !audio_.finishOpening()) return;
-        const std::string name = std::move(soundsToMake_.back());
-        soundsToMake_.pop_back();
-        if (audio_.audible()) audio_.addSound(name, game::synthesizeGameSound(name), game::kSampleRate);
+    using Sounds = std::vector<std::pair<std::string, std::vector<int16_t>>>;
+    /// Any thread: every game sound's samples (the music alone takes tens of milliseconds).
+    static Sounds synthesizeSounds() {
+        Sounds sounds;
+        for (std::string& name : game::gameSoundNames()) {
+            std::vector<int16_t> samples = game::synthesizeGameSound(name);
+            sounds.emplace_back(std::move(name), std::move(samples));
+        }
+        return sounds;
+    }
+
+    /// Once the window shows something, the sound device opens and the sounds are synthesised
+    /// on a worker, then handed to the device one a frame: nothing plays before the main scene,
+    /// and the loading screen neither waits for them nor stutters.
+    void addOneSound() {
+        if (!soundsMade_.valid() && soundsToAdd_.empty()) return;
+        if (!audio_.finishOpening()) return;
+        if (soundsMade_.valid() && soundsMade_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            soundsToAdd_ = soundsMade_.get();
+        if (soundsToAdd_.empty()) return;
+        if (audio_.audible()) audio_.addSound(soundsToAdd_.back().first, soundsToAdd_.back().second, game::kSampleRate);
+        soundsToAdd_.pop_back();
     }
 
     void pumpEvents() {
@@ -167,7 +183,8 @@ private:
     platform::sdl::PointerInput pointer_;
     platform::sdl::KeyboardInput keyboard_;
     platform::sdl::FramePacer pacer_;
-    std::vector<std::string> soundsToMake_;
+    std::future<Sounds> soundsMade_;
+    Sounds soundsToAdd_;
     FrameTimes frameTimes_;
     bool reportStartup_;
     bool running_ = true;
@@ -190,7 +207,7 @@ int runDesktop(const AppOptions& options) {
         std::fprintf(stderr, "cardmerge: %s\n", error.c_str());
         return 1;
     }
-    window->keepSoftPicturesIn(options.dataDir);
+    window->keepPicturesIn(options.dataDir);
     startup.mark("window");
     const platform::media::WindowPlacement placement = window->placement();
     log.info("window at " + std::to_string(placement.rect.x) + "," + std::to_string(placement.rect.y) + " " +

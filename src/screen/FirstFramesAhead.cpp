@@ -33,14 +33,41 @@ bool FirstFramesAhead::step() {
         sceneBuilt_ = true;
     }
     const auto sliceEnd = std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(kSliceMs);
+    const auto left = [&] {
+        return std::chrono::duration<double, std::milli>(sliceEnd - std::chrono::steady_clock::now()).count();
+    };
+    if (!mainSceneReady_ && !prepareMainScene(left())) return false;
+    if (!paintPanels(left())) return false;
+    preview_.reset();  // all is made and held by the renderer or in files: the copy is no longer needed
+    done_ = true;
+    return true;
+}
+
+bool FirstFramesAhead::prepareMainScene(double budgetMs) {
+    const auto sliceEnd = std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(budgetMs);
     const std::vector<engine::GameObject*> roots = preview_->roots();
     while (prepared_ < roots.size()) {
         const std::chrono::duration<double, std::milli> left = sliceEnd - std::chrono::steady_clock::now();
         if (left.count() <= 0 || !drawing_.prepare(*roots[prepared_], left.count())) return false;
         ++prepared_;
     }
-    preview_.reset();  // all is made and held by the renderer: the copy is no longer needed
-    done_ = true;
+    mainSceneReady_ = true;
+    for (const char* folder : kPanelFolders)
+        for (std::string& path : preview_->resources().templatePaths(folder)) panels_.push_back(std::move(path));
+    return true;
+}
+
+bool FirstFramesAhead::paintPanels(double budgetMs) {
+    const auto sliceEnd = std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(budgetMs);
+    while (!panels_.empty()) {
+        const std::chrono::duration<double, std::milli> left = sliceEnd - std::chrono::steady_clock::now();
+        if (left.count() <= 0) return false;
+        if (!panel_) panel_ = preview_->instantiate(panels_.back());
+        if (panel_ && !drawing_.paintAhead(*panel_, left.count())) return false;
+        if (panel_) panel_->setActive(false);  // its pictures are in files; the copy goes with the preview
+        panel_ = nullptr;
+        panels_.pop_back();
+    }
     return true;
 }
 

@@ -2,15 +2,19 @@
 // What the loading scene prepares while its bar fills: a sleeping copy of the main scene, which
 // the window's renderer walks a slice per frame so the scene's first frame finds its pictures,
 // texts and textures made. Tree after tree: a slice looks again only at what is not ready yet.
-// Panels are not prepared: holding every panel's pictures until it first opens doubled the
-// session's peak memory.
+// Then every panel's pictures are painted into the window's picture files, one panel at a time:
+// holding them in memory until each first opens doubled the session's peak memory, while read
+// from files their first opening costs no painting.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/Random.h"
 
 namespace engine {
+class GameObject;
 class World;
-}
+}  // namespace engine
 namespace platform::media {
 class DrawingPreparer;
 }
@@ -30,8 +34,13 @@ public:
     /// Nothing happens before the window's first frame, which must not wait for any of it.
     bool step();
 
+    /// Where the panels' templates live.
+    static constexpr const char* kPanelFolders[] = {"Pops/", "Dev/", "Keys/"};
+
 private:
     void startPreview();
+    bool prepareMainScene(double budgetMs);
+    bool paintPanels(double budgetMs);
 
     engine::World& world_;
     platform::media::DrawingPreparer& drawing_;
@@ -39,6 +48,9 @@ private:
     std::unique_ptr<engine::World> preview_;
     bool sceneBuilt_ = false;
     size_t prepared_ = 0;  ///< top-level objects of the copy whose trees are all ready
+    bool mainSceneReady_ = false;
+    std::vector<std::string> panels_;      ///< templates whose pictures are yet to be painted, last first
+    engine::GameObject* panel_ = nullptr;  ///< the copy of the last of them, in the preview
     bool done_ = false;
 };
 

@@ -259,11 +259,13 @@ std::optional<std::string> Database::writePending() {
 void Database::syncIfDue() {
     // A commit survives a crash of the process at once; against a power cut it is made durable
     // here, at most a second later, so the disk sync costs once a second, not once a frame.
-    // Real time, not the game's: it is the disk's time that a power cut takes.
+    // Real time, not the game's: it is the disk's time that a power cut takes. Commits are in
+    // the journal, so syncing it is enough, and a worker does it: on a busy disk a sync held a
+    // frame for 400 ms. Moving the journal into the file is left to SQLite's own checkpoints.
     if (!unsynced_) return;
     const auto now = std::chrono::steady_clock::now();
     if (now - lastSync_ < kSyncInterval) return;
-    if (sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) != SQLITE_OK) return;
+    if (!journalSync_.begin()) return;  // the last sync still runs: the next commit asks again
     lastSync_ = now;
     unsynced_ = false;
 }

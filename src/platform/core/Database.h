@@ -14,6 +14,7 @@
 
 #include "platform/core/DataFolder.h"
 #include "platform/core/DatabaseTable.h"
+#include "platform/core/FileSync.h"
 #include "platform/core/PreferenceTable.h"
 
 struct sqlite3;
@@ -117,6 +118,7 @@ private:
     bool finished_ = false;
     bool unsynced_ = false;
     std::chrono::steady_clock::time_point lastSync_{};
+    FileSync journalSync_{path_ + "-wal"};
 };
 
 }  // namespace platform

@@ -16,6 +16,9 @@ public:
     /// Prepares, for about `budgetMs` milliseconds, what is not ready yet of drawing the active
     /// objects of `root`'s tree as the window shows them now; true once all of it is ready.
     virtual bool prepare(engine::GameObject& root, double budgetMs) = 0;
+    /// As `prepare`, but for what may never be shown (a pop-up): its pictures are painted into
+    /// files and nothing is kept in memory, so its first showing only reads them.
+    virtual bool paintAhead(engine::GameObject& root, double budgetMs) = 0;
 };
 
 }  // namespace platform::media

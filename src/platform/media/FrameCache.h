@@ -41,6 +41,10 @@ public:
     }
     /// While on, entries found or put are held: prepared ahead for a later first use.
     void hold(bool on) { holding_ = on; }
+    /// What is held for a first use that will not come is let go like any unused entry.
+    void releaseHeld() {
+        for (auto& [key, entry] : entries_) entry.held = false;
+    }
     /// Bytes all entries may take together before the unused ones go; 0: no budget.
     void setBudget(size_t bytes) { budget_ = bytes; }
     size_t bytes() const { return bytes_; }

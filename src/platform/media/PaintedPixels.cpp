@@ -4,8 +4,10 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -15,7 +17,7 @@ namespace platform::media {
 
 namespace {
 /// Changes whenever the file layout or the rasteriser's output does.
-constexpr uint32_t kFormatVersion = 1;
+constexpr uint32_t kFormatVersion = 2;
 constexpr std::array<char, 4> kMagic{'C', 'M', 'P', 'X'};
 
 struct Header {
@@ -23,6 +25,9 @@ struct Header {
     uint32_t version = kFormatVersion;
     uint64_t fingerprint = 0;
     int32_t width = 0, height = 0;
+    int32_t opaque = 0;
+    int32_t solid[4] = {0, 0, 0, 0};
+    int32_t unused = 0;  ///< spelled out, so no padding of unknown bytes is written
 };
 
 void mixColor(Fingerprint& f, const engine::Color& c) {
@@ -62,28 +67,61 @@ std::filesystem::path PaintedPixels::fileFor(uint64_t fingerprint) const {
     return folder_ / name;
 }
 
-std::optional<PixelImage> PaintedPixels::load(uint64_t fingerprint, int width, int height) const {
-    if (width <= 0 || height <= 0) return std::nullopt;
+std::optional<KeptPixels> PaintedPixels::load(uint64_t fingerprint, int width, int height) const {
+    if (width <= 0 || height <= 0 || !has(fingerprint)) return std::nullopt;
+    KeptPixels kept{{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4)}, {}};
+    const std::optional<Coverage> coverage =
+        loadInto(fingerprint, width, height, kept.image.rgba.data(), static_cast<size_t>(width) * 4);
+    if (!coverage) return std::nullopt;
+    kept.coverage = *coverage;
+    return kept;
+}
+
+std::optional<Coverage> PaintedPixels::loadInto(uint64_t fingerprint, int width, int height, uint8_t* pixels,
+                                                size_t pitch) const {
+    const size_t row = static_cast<size_t>(width) * 4;
+    if (width <= 0 || height <= 0 || pitch < row) return std::nullopt;
     std::ifstream in(fileFor(fingerprint), std::ios::binary);
     Header header;
     if (!in.read(reinterpret_cast<char*>(&header), sizeof header)) return std::nullopt;
     if (header.magic != kMagic || header.version != kFormatVersion || header.fingerprint != fingerprint ||
         header.width != width || header.height != height)
         return std::nullopt;
-    PixelImage image{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4)};
-    if (!in.read(reinterpret_cast<char*>(image.rgba.data()), static_cast<std::streamsize>(image.rgba.size())))
+    // A solid rectangle outside the pixels would send copies beyond the texture.
+    const int32_t* s = header.solid;
+    if (s[0] < 0 || s[1] < 0 || s[2] < 0 || s[3] < 0 || s[2] > width - s[0] || s[3] > height - s[1])
         return std::nullopt;
+    if (pitch == row) {
+        if (!in.read(reinterpret_cast<char*>(pixels), static_cast<std::streamsize>(row * height))) return std::nullopt;
+    } else {
+        for (int y = 0; y < height; ++y)
+            if (!in.read(reinterpret_cast<char*>(pixels + pitch * y), static_cast<std::streamsize>(row)))
+                return std::nullopt;
+    }
     if (in.peek() != std::ifstream::traits_type::eof()) return std::nullopt;  // longer than it says: not ours
-    return image;
+    return Coverage{header.opaque != 0, s[0], s[1], s[2], s[3]};
 }
 
-void PaintedPixels::save(uint64_t fingerprint, const PixelImage& image) const {
+bool PaintedPixels::has(uint64_t fingerprint) const {
+    std::error_code ignored;
+    return std::filesystem::exists(fileFor(fingerprint), ignored);
+}
+
+void PaintedPixels::save(uint64_t fingerprint, const PixelImage& image, const Coverage& coverage) const {
     const std::filesystem::path path = fileFor(fingerprint);
+    // A name of this thread's own: two threads saving the same picture do not write one file.
     std::filesystem::path partial = path;
-    partial += ".part";
+    partial += "." + std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id())) + ".part";
     {
         std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        const Header header{kMagic, kFormatVersion, fingerprint, image.width, image.height};
+        const Header header{kMagic,
+                            kFormatVersion,
+                            fingerprint,
+                            image.width,
+                            image.height,
+                            coverage.opaque ? 1 : 0,
+                            {coverage.solidX, coverage.solidY, coverage.solidWidth, coverage.solidHeight},
+                            0};
         out.write(reinterpret_cast<const char*>(&header), sizeof header);
         out.write(reinterpret_cast<const char*>(image.rgba.data()), static_cast<std::streamsize>(image.rgba.size()));
         if (!out) {
@@ -99,16 +137,27 @@ void PaintedPixels::save(uint64_t fingerprint, const PixelImage& image) const {
 }
 
 void PaintedPixels::removeAllButNewest() const {
-    std::vector<std::pair<std::filesystem::file_time_type, std::filesystem::path>> kept;
+    struct Kept {
+        std::filesystem::file_time_type written;
+        uintmax_t bytes;
+        std::filesystem::path path;
+    };
+    std::vector<Kept> kept;
+    uintmax_t total = 0;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
         const std::string name = entry.path().filename().string();
-        if (name.starts_with("painted-") && name.ends_with(".px"))
-            kept.emplace_back(entry.last_write_time(error), entry.path());
+        if (!name.starts_with("painted-") || !name.ends_with(".px")) continue;
+        kept.push_back({entry.last_write_time(error), entry.file_size(error), entry.path()});
+        total += kept.back().bytes;
     }
-    if (kept.size() <= kKeptFiles) return;
-    std::ranges::sort(kept, std::ranges::greater{}, &decltype(kept)::value_type::first);
-    for (size_t i = kKeptFiles; i < kept.size(); ++i) std::filesystem::remove(kept[i].second, error);
+    if (total <= keptBytes_) return;
+    std::ranges::sort(kept, std::ranges::less{}, &Kept::written);
+    for (const Kept& file : kept) {
+        if (total <= keptBytes_) break;
+        std::filesystem::remove(file.path, error);
+        total -= file.bytes;
+    }
 }
 
 }  // namespace platform::media

@@ -221,7 +221,7 @@ void DesktopWindow::showIcon(std::string_view path) {
 
 media::DrawingPreparer& DesktopWindow::preparer() { return *scene_; }
 
-void DesktopWindow::keepSoftPicturesIn(const std::filesystem::path& folder) { scene_->keepSoftPicturesIn(folder); }
+void DesktopWindow::keepPicturesIn(const std::filesystem::path& folder) { scene_->keepPicturesIn(folder); }
 
 const char* DesktopWindow::rendererName() const {
     SDL_RendererInfo info;

@@ -62,8 +62,8 @@ public:
     const char* rendererName() const;
     /// Prepares ahead, for this window's renderer, what a world will need when first drawn.
     media::DrawingPreparer& preparer();
-    /// The start-up sky and other soft pictures are painted once and then read from `folder`.
-    void keepSoftPicturesIn(const std::filesystem::path& folder);
+    /// Pictures are painted once and then read from `folder` (the start-up sky, pop-ups).
+    void keepPicturesIn(const std::filesystem::path& folder);
 
 private:
     DesktopWindow() = default;

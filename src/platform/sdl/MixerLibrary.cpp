@@ -7,11 +7,11 @@
 namespace platform::sdl {
 
 namespace {
+/// Sets `function` to the library's `name`; a name it lacks joins `missing`.
 template <typename Function>
-bool lookUp(void* library, const char* name, Function& function, std::string& missing) {
+void lookUp(void* library, const char* name, Function& function, std::string& missing) {
     function = reinterpret_cast<Function>(dlsym(library, name));
     if (!function) missing += (missing.empty() ? "" : ", ") + std::string(name);
-    return function != nullptr;
 }
 }  // namespace
 

@@ -30,6 +30,8 @@ OffscreenCanvas::~OffscreenCanvas() {
 
 media::DrawingPreparer& OffscreenCanvas::preparer() { return *scene_; }
 
+void OffscreenCanvas::keepPicturesIn(const std::filesystem::path& folder) { scene_->keepPicturesIn(folder); }
+
 void OffscreenCanvas::draw(engine::World& world) {
     scene_->draw(world, width_, height_);
     SDL_RenderFlush(renderer_.get());

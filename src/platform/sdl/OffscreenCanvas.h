@@ -1,6 +1,7 @@
 #pragma once
 // A software renderer drawing into a memory surface: screenshots and the render benchmark.
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ public:
     void draw(engine::World& world);
     /// Prepares ahead, for this canvas, what a world will need when first drawn.
     media::DrawingPreparer& preparer();
+    /// Pictures are painted once and then read from `folder`, as the window does.
+    void keepPicturesIn(const std::filesystem::path& folder);
     /// The last drawing as straight RGBA, rows from the top.
     std::vector<uint8_t> readPixels() const;
     int width() const { return width_; }

@@ -54,11 +54,21 @@ void SceneRenderer::forgetTextures() {
 }
 
 bool SceneRenderer::prepare(engine::GameObject& root, double budgetMs) {
+    return walkAhead(root, budgetMs, Ahead::Textures);
+}
+
+bool SceneRenderer::paintAhead(engine::GameObject& root, double budgetMs) {
+    return walkAhead(root, budgetMs, Ahead::Files);
+}
+
+bool SceneRenderer::walkAhead(engine::GameObject& root, double budgetMs, Ahead ahead) {
     if (!canPrepare()) return false;
     prepareUntil_ = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                                            std::chrono::duration<double, std::milli>(budgetMs));
     prepareLeft_ = false;
-    holdWhatIsMade(true);
+    ahead_ = ahead;
+    // Painting into files makes nothing to hold.
+    holdWhatIsMade(ahead == Ahead::Textures);
     drawObject(root, Affine{}, 1);
     holdWhatIsMade(false);
     prepareUntil_.reset();
@@ -78,7 +88,14 @@ void SceneRenderer::holdWhatIsMade(bool on) {
 }
 
 void SceneRenderer::draw(engine::World& world, int outputWidth, int outputHeight) {
+    const float lastScale = view_.scale();
     view_ = media::ViewTransform(outputWidth, outputHeight);
+    // Resized: what was made ahead at the old scale will never be drawn, so it is not held.
+    if (lastScale > 0 && view_.scale() != lastScale) {
+        sprites_.releaseHeld();
+        texts_.releaseHeld();
+        layouts_.releaseHeld();
+    }
     SDL_Rect stage{0, 0, 0, 0};
     view_.viewport(stage.x, stage.y, stage.w, stage.h);
     // A new scene's first frame (the very first one above all): its slow pictures are begun on
@@ -124,7 +141,9 @@ void SceneRenderer::recordBackground(const SDL_Rect& stage, int outputWidth, int
 
 const TextureEntry* SceneRenderer::sprite(std::string_view path, Vec2 designSize, int width, int height, Tint tint) {
     if (!prepareUntil_) return sprites_.get(path, designSize, width, height, tint);
-    if (!sprites_.prepare(path, designSize, width, height, tint)) prepareLeft_ = true;  // the next slice looks again
+    const bool ready = ahead_ == Ahead::Files ? sprites_.paintAhead(path, designSize, width, height)
+                                              : sprites_.prepare(path, designSize, width, height, tint);
+    if (!ready) prepareLeft_ = true;  // the next slice looks again
     return nullptr;
 }
 
@@ -182,7 +201,9 @@ const media::TextBlock& SceneRenderer::layout(const engine::Text& text, int pixe
 }
 
 void SceneRenderer::drawText(const engine::Text& text, const Affine& toWorld, float alpha) {
-    if (text.text().empty() || outOfTime()) return;
+    // Ahead into files, letters are left for their first showing: shaping them would open the
+    // fonts at every size of what may never be shown, which costs memory for the whole session.
+    if (text.text().empty() || (prepareUntil_ && ahead_ == Ahead::Files) || outOfTime()) return;
     const float scale = view_.scale();
     const Vec2 size = text.transform().size;
     if (!std::isfinite(size.x) || !std::isfinite(size.y) || !std::isfinite(text.fontSize)) return;

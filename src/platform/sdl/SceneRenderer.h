@@ -48,15 +48,19 @@ public:
     void forgetTextures();
     /// The output no longer shows the last frame drawn (resized, exposed, made anew).
     void outputLost() { backdrop_.outputLost(); }
-    /// Soft pictures' painted pixels are kept in `folder` from one start to the next.
-    void keepSoftPicturesIn(const std::filesystem::path& folder) { sprites_.keepSoftPicturesIn(folder); }
+    /// Pictures' painted pixels are kept in `folder`, from one showing and one start to the next.
+    void keepPicturesIn(const std::filesystem::path& folder) { sprites_.keepPicturesIn(folder); }
     /// Makes the tree's textures and layouts at the scale of the last frame drawn, holding them
     /// through scene switches until they are drawn; what is left when the time is up waits
     /// for the next call.
     bool prepare(engine::GameObject& root, double budgetMs) override;
+    bool paintAhead(engine::GameObject& root, double budgetMs) override;
     bool canPrepare() const override { return view_.scale() > 0; }
 
 private:
+    /// What walking a tree ahead of its first frame makes.
+    enum class Ahead { Textures, Files };
+    bool walkAhead(engine::GameObject& root, double budgetMs, Ahead ahead);
     /// While preparing: true when the time is up, so nothing more is made this slice.
     bool outOfTime();
     void holdWhatIsMade(bool on);
@@ -105,6 +109,7 @@ private:
     int drawnScene_ = -1;  ///< the world's scene index at the last frame
     /// Set while preparing: graphics are looked up and made, not submitted, until then.
     std::optional<std::chrono::steady_clock::time_point> prepareUntil_;
+    Ahead ahead_ = Ahead::Textures;
     bool prepareLeft_ = false;  ///< the slice ran out of time, or a picture is still being made
     // Scratch buffers, reused from graphic to graphic.
     media::Mesh mesh_;

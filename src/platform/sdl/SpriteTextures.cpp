@@ -50,22 +50,67 @@ bool hasText(const Picture& picture) {
     return std::ranges::any_of(picture.shapes, [](const Shape& shape) { return shape.kind == Shape::Kind::Text; });
 }
 
-/// A soft picture is painted with fewer pixels, then stretched smoothly to its full size; its
-/// painted pixels are read from `painted` where they were kept.
+/// A soft picture is painted with fewer pixels, then stretched smoothly to its full size.
 media::PixelImage rasterize(const Picture& picture, engine::Vec2 designSize, int width, int height,
-                            media::GlyphSource* fonts, const media::PaintedPixels* painted) {
+                            media::GlyphSource* fonts) {
     if (picture.detail <= 0 || picture.detail >= 1)
         return media::rasterizePicture(picture, designSize, width, height, fonts);
     const int paintedWidth = std::max(1, static_cast<int>(std::ceil(width * picture.detail)));
     const int paintedHeight = std::max(1, static_cast<int>(std::ceil(height * picture.detail)));
-    const uint64_t fingerprint = painted ? media::paintedFingerprint(picture, paintedWidth, paintedHeight) : 0;
-    std::optional<media::PixelImage> image =
-        painted ? painted->load(fingerprint, paintedWidth, paintedHeight) : std::nullopt;
-    if (!image) {
-        image = media::rasterizePicture(picture, designSize, paintedWidth, paintedHeight, fonts);
-        if (painted) painted->save(fingerprint, *image);
+    return stretched(media::rasterizePicture(picture, designSize, paintedWidth, paintedHeight, fonts), width, height);
+}
+
+/// Pictures of fewer pixels are painted again rather than kept in a file: painting them costs
+/// about what reading them would.
+constexpr int kFilePixels = 64 * 64;
+
+/// Whether the picture's texture pixels go to the files: letters only where the fonts paint them.
+bool filed(const Picture& picture, int width, int height, const media::GlyphSource* fonts,
+           const media::PaintedPixels* painted) {
+    return painted && width * height >= kFilePixels && (fonts || !hasText(picture));
+}
+
+media::Coverage coverageOf(const TexturePixels& pixels) {
+    return {pixels.opaque, pixels.solid.x, pixels.solid.y, pixels.solid.w, pixels.solid.h};
+}
+SDL_Rect solidOf(const media::Coverage& coverage) {
+    return {coverage.solidX, coverage.solidY, coverage.solidWidth, coverage.solidHeight};
+}
+
+/// Any thread: the picture's untinted texture pixels, read from `painted` where they were kept,
+/// else painted (and kept).
+TexturePixels untintedPixels(const Picture& picture, engine::Vec2 designSize, int width, int height,
+                             media::GlyphSource* fonts, const media::PaintedPixels* painted) {
+    const bool keep = filed(picture, width, height, fonts, painted);
+    const uint64_t fingerprint = keep ? media::paintedFingerprint(picture, width, height) : 0;
+    if (keep)
+        if (std::optional<media::KeptPixels> kept = painted->load(fingerprint, width, height))
+            return {std::move(kept->image), kept->coverage.opaque, solidOf(kept->coverage)};
+    TexturePixels pixels = texturePixels(rasterize(picture, designSize, width, height, fonts), kNoTint);
+    if (keep) painted->save(fingerprint, pixels.argb, coverageOf(pixels));
+    return pixels;
+}
+
+/// Multiplies `tint` into ARGB words, `pitch` bytes a row.
+void tintWords(uint8_t* pixels, int width, int height, size_t pitch, Tint tint) {
+    if (tint == kNoTint) return;
+    const uint32_t tr = (tint >> 16) & 0xff, tg = (tint >> 8) & 0xff, tb = tint & 0xff;
+    for (int y = 0; y < height; ++y) {
+        uint8_t* row = pixels + pitch * y;
+        for (int x = 0; x < width; ++x) {
+            uint32_t argb;
+            std::memcpy(&argb, row + x * 4, sizeof argb);
+            const uint32_t r = (argb >> 16) & 0xff, g = (argb >> 8) & 0xff, b = argb & 0xff;
+            argb = (argb & 0xff000000u) | (r * tr / 255) << 16 | (g * tg / 255) << 8 | (b * tb / 255);
+            std::memcpy(row + x * 4, &argb, sizeof argb);
+        }
     }
-    return stretched(std::move(*image), width, height);
+}
+
+TexturePixels tinted(TexturePixels pixels, Tint tint) {
+    tintWords(pixels.argb.rgba.data(), pixels.argb.width, pixels.argb.height,
+              static_cast<size_t>(pixels.argb.width) * 4, tint);
+    return pixels;
 }
 }  // namespace
 
@@ -96,32 +141,22 @@ SDL_Rect findSolidInterior(const media::PixelImage& image) {
 TexturePixels texturePixels(media::PixelImage image, Tint tint) {
     TexturePixels pixels;
     if (image.width <= 0 || image.height <= 0) return pixels;
-    const uint32_t tr = (tint >> 16) & 0xff, tg = (tint >> 8) & 0xff, tb = tint & 0xff;
     // ARGB words: the software renderer's own format, so blits need no conversion. They are
     // written over the RGBA bytes, so a big picture is not held twice.
     const size_t count = static_cast<size_t>(image.width) * image.height;
     bool opaque = true;
     for (size_t i = 0; i < count && opaque; ++i) opaque = image.rgba[i * 4 + 3] == 255;
     pixels.solid = opaque ? SDL_Rect{0, 0, image.width, image.height} : findSolidInterior(image);
-    if (tint == kNoTint) {
-        // Untinted, as most are: only the byte order changes, which the compiler vectorises.
-        for (size_t i = 0; i < count; ++i) {
-            uint8_t* px = &image.rgba[i * 4];
-            const uint32_t argb = static_cast<uint32_t>(px[3]) << 24 | static_cast<uint32_t>(px[0]) << 16 |
-                                  static_cast<uint32_t>(px[1]) << 8 | px[2];
-            std::memcpy(px, &argb, sizeof argb);
-        }
-    } else {
-        for (size_t i = 0; i < count; ++i) {
-            uint8_t* px = &image.rgba[i * 4];
-            const uint32_t argb = static_cast<uint32_t>(px[3]) << 24 | (px[0] * tr / 255) << 16 |
-                                  (px[1] * tg / 255) << 8 | (px[2] * tb / 255);
-            std::memcpy(px, &argb, sizeof argb);
-        }
+    // Only the byte order changes, which the compiler vectorises; a tint is multiplied in after.
+    for (size_t i = 0; i < count; ++i) {
+        uint8_t* px = &image.rgba[i * 4];
+        const uint32_t argb = static_cast<uint32_t>(px[3]) << 24 | static_cast<uint32_t>(px[0]) << 16 |
+                              static_cast<uint32_t>(px[1]) << 8 | px[2];
+        std::memcpy(px, &argb, sizeof argb);
     }
     pixels.opaque = opaque;
     pixels.argb = std::move(image);
-    return pixels;
+    return tinted(std::move(pixels), tint);
 }
 
 TextureEntry uploadTexture(SDL_Renderer* renderer, const TexturePixels& pixels) {
@@ -141,10 +176,6 @@ TextureEntry uploadTexture(SDL_Renderer* renderer, const TexturePixels& pixels) 
     return entry;
 }
 
-TextureEntry makeTexture(SDL_Renderer* renderer, media::PixelImage image, Tint tint) {
-    return uploadTexture(renderer, texturePixels(std::move(image), tint));
-}
-
 std::string SpriteTextures::keyOf(std::string_view path, int width, int height, Tint tint) const {
     std::string key(path);
     key += '|' + std::to_string(width) + 'x' + std::to_string(height) + tintSuffix(tint);
@@ -162,12 +193,41 @@ const TextureEntry* SpriteTextures::get(std::string_view path, engine::Vec2 desi
         entry = uploadTexture(renderer_, job->second.get());
         pending_.erase(job);
     } else {
-        entry = makeTexture(renderer_, rasterize(paint(path, designSize), designSize, width, height, fonts_, painted()),
-                            tint);
+        const Picture picture = paint(path, designSize);
+        entry = readTexture(picture, width, height, tint);
+        if (!entry.texture)
+            entry = uploadTexture(renderer_,
+                                  tinted(untintedPixels(picture, designSize, width, height, fonts_, painted()), tint));
     }
     const size_t bytes = textureBytes(entry);
     const TextureEntry& made = cache_.put(key, std::move(entry), bytes);
     return made.texture ? &made : nullptr;
+}
+
+TextureEntry SpriteTextures::readTexture(const Picture& picture, int width, int height, Tint tint) const {
+    TextureEntry entry;
+    if (!filed(picture, width, height, fonts_, painted())) return entry;
+    const uint64_t fingerprint = media::paintedFingerprint(picture, width, height);
+    if (!painted_->has(fingerprint)) return entry;
+    // Read straight into the texture's own memory: no copy of a big picture is made on the way.
+    TexturePtr texture(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height));
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!texture || SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) return entry;
+    const std::optional<media::Coverage> coverage =
+        painted_->loadInto(fingerprint, width, height, static_cast<uint8_t*>(pixels), static_cast<size_t>(pitch));
+    if (coverage) tintWords(static_cast<uint8_t*>(pixels), width, height, static_cast<size_t>(pitch), tint);
+    SDL_UnlockTexture(texture.get());
+    if (!coverage) return entry;  // not whole: painted instead
+    SDL_SetTextureBlendMode(texture.get(), coverage->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    entry.texture = std::move(texture);
+    entry.width = width;
+    entry.height = height;
+    entry.opaque = coverage->opaque;
+    entry.solid = solidOf(*coverage);
+    return entry;
 }
 
 bool SpriteTextures::prepare(std::string_view path, engine::Vec2 designSize, int width, int height, Tint tint) {
@@ -192,8 +252,32 @@ bool SpriteTextures::prepare(std::string_view path, engine::Vec2 designSize, int
     if (pending_.size() >= kMaxPending) return false;
     pending_.emplace(key, std::async(std::launch::async, [picture = std::move(picture), designSize, width, height, tint,
                                                           painted = painted()] {
-                         return texturePixels(rasterize(picture, designSize, width, height, nullptr, painted), tint);
+                         return tinted(untintedPixels(picture, designSize, width, height, nullptr, painted), tint);
                      }));
+    return false;
+}
+
+bool SpriteTextures::paintAhead(std::string_view path, engine::Vec2 designSize, int width, int height) {
+    width = std::clamp(width, 1, kMaxSide);
+    height = std::clamp(height, 1, kMaxSide);
+    Picture picture = paint(path, designSize);
+    // Letters come from the one font library, which is not for other threads; fonts opened at
+    // the sizes of pictures that may never be shown cost memory too. Such a picture, as every
+    // small one, is painted when it is first shown.
+    if (!filed(picture, width, height, nullptr, painted())) return true;
+    const uint64_t fingerprint = media::paintedFingerprint(picture, width, height);
+    if (auto job = paintingAhead_.find(fingerprint); job != paintingAhead_.end()) {
+        if (job->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        paintingAhead_.erase(job);
+        return true;
+    }
+    if (painted_->has(fingerprint)) return true;
+    // One at a time: loading holds the most memory of the session, a picture of pixels at most.
+    if (!paintingAhead_.empty()) return false;
+    paintingAhead_.emplace(fingerprint, std::async(std::launch::async, [picture = std::move(picture), designSize, width,
+                                                                        height, painted = painted()] {
+                               untintedPixels(picture, designSize, width, height, nullptr, painted);
+                           }));
     return false;
 }
 

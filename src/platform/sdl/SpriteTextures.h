@@ -4,6 +4,8 @@
 // A tint is baked into its own texture: SDL's software renderer blends untinted textures many
 // times faster than colour-modulated ones. Sprites prepared ahead are rasterised on worker
 // threads, so even one big picture costs the frame that asks for it nothing but its upload.
+// Where a folder is given, painted pixels are kept in files there, so a picture painted ahead
+// into a file (a pop-up's, during loading) costs its first showing only the reading.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -50,8 +52,6 @@ struct TexturePixels {
 TexturePixels texturePixels(media::PixelImage image, Tint tint);
 /// The texture of `pixels`; blending set for its content.
 TextureEntry uploadTexture(SDL_Renderer* renderer, const TexturePixels& pixels);
-/// A texture of `image` with `tint` multiplied in; blending set for its content.
-TextureEntry makeTexture(SDL_Renderer* renderer, media::PixelImage image, Tint tint);
 /// What `entry`'s pixels take in memory.
 inline size_t textureBytes(const TextureEntry& entry) { return static_cast<size_t>(entry.width) * entry.height * 4; }
 
@@ -61,9 +61,9 @@ public:
     static constexpr int kMaxSide = 2048;
 
     /// Bytes of sprite textures kept: beyond it, those not on screen go, the longest unused
-    /// first (and are made again when shown again). The main scene takes about 10 MB; a
+    /// first (and are made again when shown again). The main scene takes about 8 MB; a
     /// pop-up over it a few more.
-    static constexpr size_t kBudgetBytes = 16u << 20;
+    static constexpr size_t kBudgetBytes = 12u << 20;
 
     SpriteTextures(SDL_Renderer* renderer, FontLibrary* fonts) : renderer_(renderer), fonts_(fonts) {
         cache_.setBudget(kBudgetBytes);
@@ -83,24 +83,35 @@ public:
         pending_.clear();
     }
     void hold(bool on) { cache_.hold(on); }
+    /// Lets go of what was made ahead, pictures still being made included (waiting for them).
+    void releaseHeld() {
+        cache_.releaseHeld();
+        pending_.clear();
+    }
+    /// Without keeping anything in memory: a picture that is not in the files yet is painted
+    /// into them on a worker thread. False while it is not there; true at once without a folder.
+    bool paintAhead(std::string_view path, engine::Vec2 designSize, int width, int height);
 
-    /// Soft pictures (the few big, slow ones, as the start-up sky) keep their painted pixels
-    /// in `folder`, read on the next start instead of painted.
-    void keepSoftPicturesIn(const std::filesystem::path& folder) { painted_.emplace(folder); }
+    /// Pictures keep their painted pixels in `folder`, read on later showings (and starts)
+    /// instead of painted.
+    void keepPicturesIn(const std::filesystem::path& folder) { painted_.emplace(folder); }
 
     /// Pictures rasterised at once at most; the others wait for a later call.
     static constexpr size_t kMaxPending = 2;
 
 private:
     std::string keyOf(std::string_view path, int width, int height, Tint tint) const;
+    /// The picture's texture as kept in the files; none when it is not there whole.
+    TextureEntry readTexture(const Picture& picture, int width, int height, Tint tint) const;
     const media::PaintedPixels* painted() const { return painted_ ? &*painted_ : nullptr; }
 
     SDL_Renderer* renderer_;
     FontLibrary* fonts_;
     media::FrameCache<TextureEntry> cache_;
     std::optional<media::PaintedPixels> painted_;
-    // After `painted_`, so its workers (which write through it) are waited for before it goes.
+    // After `painted_`, so their workers (which write through it) are waited for before it goes.
     std::unordered_map<std::string, std::future<TexturePixels>> pending_;
+    std::unordered_map<uint64_t, std::future<void>> paintingAhead_;  ///< by the file's fingerprint
 };
 
 }  // namespace platform::sdl

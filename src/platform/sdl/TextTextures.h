@@ -11,7 +11,7 @@ namespace platform::sdl {
 class TextTextures {
 public:
     /// Bytes of text textures kept: beyond it, those not on screen go, the longest unused first.
-    static constexpr size_t kBudgetBytes = 4u << 20;
+    static constexpr size_t kBudgetBytes = 2u << 20;
 
     TextTextures(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {
         cache_.setBudget(kBudgetBytes);
@@ -24,6 +24,7 @@ public:
     void keepOnlyThisFrame() { cache_.keepOnlyThisFrame(); }
     void clear() { cache_.clear(); }
     void hold(bool on) { cache_.hold(on); }
+    void releaseHeld() { cache_.releaseHeld(); }
 
 private:
     SDL_Renderer* renderer_;

@@ -84,6 +84,24 @@ protected:
         return {p[0], p[1], p[2]};
     }
 
+    /// A pop-up not yet shown, in a world of its own that runs nothing.
+    GameObject& unshownPanel(engine::World& ahead) {
+        ahead.keepAsleep();
+        GameObject& panel = ahead.createObject("panel");
+        panel.transform().localPosition = {540, 960, 0};
+        panel.transform().size = {400, 300};
+        panel.addComponent<engine::Image>().sprite = &whiteSprite;
+        return panel;
+    }
+    /// Prepares `root` slice after slice until its pictures, made on workers, are all there.
+    bool prepareAll(GameObject& root) {
+        for (int slice = 0; slice < 1000; ++slice) {
+            if (canvas->preparer().prepare(root, 1000)) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return false;
+    }
+
     WhiteArtwork artwork;
     engine::Sprite whiteSprite{"Sprite/test/white", {10, 10}};
     engine::VirtualClock clock{0};
@@ -303,13 +321,9 @@ TEST_F(SceneRendererTest, HugeRotatedSpritesDrawWithoutFaults) {
 }
 
 TEST_F(SceneRendererTest, PreparedPicturesWaitThroughSceneSwitchesUntilTheirFirstDraw) {
-    // A pop-up not yet shown, about to fade in, in a world of its own that runs nothing.
+    // A pop-up not yet shown, about to fade in.
     engine::World ahead{clock, random, log, audio};
-    ahead.keepAsleep();
-    GameObject& panel = ahead.createObject("panel");
-    panel.transform().localPosition = {540, 960, 0};
-    panel.transform().size = {400, 300};
-    panel.addComponent<engine::Image>().sprite = &whiteSprite;
+    GameObject& panel = unshownPanel(ahead);
     auto& fade = panel.addComponent<engine::CanvasGroup>();
     fade.alpha = 0;
     DRAW_OR_SKIP();  // an empty frame: the scale is known from now on
@@ -318,12 +332,7 @@ TEST_F(SceneRendererTest, PreparedPicturesWaitThroughSceneSwitchesUntilTheirFirs
     EXPECT_FALSE(preparer.prepare(panel, 0));  // no time: nothing made, the rest waits
     EXPECT_EQ(artwork.paints, 0);
     // The picture is rasterised on a worker; a later slice finds it done.
-    bool ready = false;
-    for (int slice = 0; slice < 1000 && !ready; ++slice) {
-        ready = preparer.prepare(panel, 1000);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    EXPECT_TRUE(ready);
+    EXPECT_TRUE(prepareAll(panel));
     EXPECT_EQ(artwork.paints, 1);
     // A scene switch drops what its first frame does not draw, and unused entries expire.
     world.registerScene(1, [](engine::World& w) { w.createObject("elsewhere"); });
@@ -335,6 +344,20 @@ TEST_F(SceneRendererTest, PreparedPicturesWaitThroughSceneSwitchesUntilTheirFirs
     pixels = canvas->readPixels();
     EXPECT_EQ(artwork.paints, 1);
     expectColor(at(540, 960), {255, 255, 255});
+}
+
+TEST_F(SceneRendererTest, WhatWasPreparedAtAnotherScaleIsLetGoOnceResized) {
+    engine::World ahead{clock, random, log, audio};
+    GameObject& panel = unshownPanel(ahead);
+    DRAW_OR_SKIP();
+    ASSERT_TRUE(prepareAll(panel));
+    ASSERT_EQ(artwork.paints, 1);
+    // The window is resized (here: the same renderer drawn at another output size) for long
+    // enough that anything unused expires, then back.
+    auto& renderer = static_cast<platform::sdl::SceneRenderer&>(canvas->preparer());
+    for (int i = 0; i < 800; ++i) renderer.draw(world, 540, 960);
+    renderer.draw(ahead, 1080, 1920);
+    EXPECT_EQ(artwork.paints, 2) << "the picture made at the old scale was still held";
 }
 
 }  // namespace

@@ -1,0 +1,214 @@
+// Sprites' pictures kept in files beside the store: a picture read back draws exactly as the
+// painted one, a damaged file is painted over, and pictures painted ahead into files are not
+// held in memory yet make the first showing read instead of paint.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/Audio.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/World.h"
+#include "engine/ui/Image.h"
+#include "platform/media/Artwork.h"
+#include "platform/sdl/OffscreenCanvas.h"
+
+namespace {
+using engine::GameObject;
+
+/// A rounded, graded panel with a translucent rim: soft edges, an opaque inside, a soft shadow.
+class PanelArtwork final : public platform::Artwork {
+public:
+    mutable int paints = 0;
+    void paint(std::string_view, engine::Vec2 size, platform::Picture& out) const override {
+        ++paints;
+        out.roundRect({4, 6, size.x - 8, size.y - 8}, 24, platform::Paint::solid({0, 0, 0, 0.4f})).feather = 10;
+        out.roundRect({8, 4, size.x - 16, size.y - 12}, 20,
+                      platform::Paint::vertical({1, 0.9f, 0.6f, 1}, {0.7f, 0.4f, 0.2f, 1}));
+    }
+};
+
+constexpr int kWidth = 540, kHeight = 960;
+/// A kept file's header, before its pixels.
+constexpr std::streamoff kHeaderBytes = 48;
+
+class PictureFilesTest : public ::testing::Test {
+protected:
+    PictureFilesTest() {
+        log.setSink([](engine::LogLevel, std::string_view) {});
+        platform::installArtwork(&artwork);
+        std::filesystem::create_directories(folder);
+    }
+    ~PictureFilesTest() override {
+        platform::installArtwork(nullptr);
+        std::filesystem::remove_all(folder);
+    }
+
+    /// A panel sprite in `into`, tinted by its colour.
+    engine::Image& panel(engine::World& into, engine::Color color = {1, 1, 1, 1}) {
+        GameObject& o = into.createObject("panel");
+        o.transform().localPosition = {540, 960, 0};
+        o.transform().size = {600, 400};
+        auto& image = o.addComponent<engine::Image>();
+        image.sprite = &sprite;
+        image.color = color;
+        return image;
+    }
+
+    /// A fresh canvas, keeping its pictures in the folder unless told otherwise.
+    std::unique_ptr<platform::sdl::OffscreenCanvas> canvas(bool withFiles = true) {
+        std::string error;
+        auto made = platform::sdl::OffscreenCanvas::create(kWidth, kHeight, error);
+        if (made && withFiles) made->keepPicturesIn(folder);
+        return made;
+    }
+
+    /// What a fresh canvas draws of `world`.
+    std::vector<uint8_t> drawn(engine::World& of, bool withFiles = true) {
+        auto c = canvas(withFiles);
+        if (!c) return {};
+        c->draw(of);
+        return c->readPixels();
+    }
+
+    /// Every pixel of the only kept file made opaque white, its header left as it is.
+    void whitenTheFile() const {
+        const std::filesystem::path file = files().front();
+        const auto size = std::filesystem::file_size(file);
+        std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(kHeaderBytes);
+        const std::vector<char> white(size - kHeaderBytes, static_cast<char>(0xFF));
+        f.write(white.data(), static_cast<std::streamsize>(white.size()));
+    }
+    /// The red of the middle of a drawing.
+    static int middleRed(const std::vector<uint8_t>& pixels) {
+        return pixels[(static_cast<size_t>(kHeight / 2) * kWidth + kWidth / 2) * 4];
+    }
+
+    std::vector<std::filesystem::path> files() const {
+        std::vector<std::filesystem::path> found;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) found.push_back(entry.path());
+        return found;
+    }
+
+    engine::VirtualClock clock{0};
+    engine::Random random{1};
+    engine::Log log;
+    engine::RecordingAudioDevice audio;
+    engine::World world{clock, random, log, audio};
+    PanelArtwork artwork;
+    engine::Sprite sprite{"Sprite/test/panel", {600, 400}};
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("picture-files-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+};
+
+#define CANVAS_OR_SKIP()                                                    \
+    do {                                                                    \
+        if (!canvas()) GTEST_SKIP() << "no fonts or renderer to draw with"; \
+    } while (0)
+
+TEST_F(PictureFilesTest, APictureReadBackDrawsAsThePaintedOne) {
+    CANVAS_OR_SKIP();
+    for (const engine::Color tint : {engine::Color{1, 1, 1, 1}, engine::Color{0.5f, 1, 0.25f, 1}}) {
+        engine::World scene{clock, random, log, audio};
+        panel(scene, tint);
+        const std::vector<uint8_t> painted = drawn(scene, false);
+        const int paintsBefore = artwork.paints;
+        const std::vector<uint8_t> firstWithFiles = drawn(scene);  // paints, and keeps the pixels
+        ASSERT_FALSE(files().empty());
+        const std::vector<uint8_t> readBack = drawn(scene);
+        // Each drawing asks the artwork for its shapes (they name the file); only reading saves the painting.
+        EXPECT_EQ(artwork.paints, paintsBefore + 2);
+        EXPECT_EQ(firstWithFiles, painted) << "tint " << tint.g;
+        EXPECT_EQ(readBack, painted) << "tint " << tint.g;
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+}
+
+TEST_F(PictureFilesTest, WhatTheFileHoldsIsWhatIsDrawn) {
+    CANVAS_OR_SKIP();
+    panel(world, {0.5f, 1, 1, 1});
+    drawn(world);
+    ASSERT_EQ(files().size(), 1u);
+    EXPECT_LT(middleRed(drawn(world)), 200);  // a graded orange, half its red tinted away
+    whitenTheFile();
+    EXPECT_EQ(middleRed(drawn(world)), 128);  // read, not painted: white with the tint multiplied in
+}
+
+TEST_F(PictureFilesTest, ADamagedFileIsPaintedOverAndDrawsTheSame) {
+    CANVAS_OR_SKIP();
+    panel(world);
+    const std::vector<uint8_t> painted = drawn(world, false);
+    using Damage = std::function<void(const std::filesystem::path&)>;
+    const std::vector<std::pair<const char*, Damage>> damages = {
+        {"short", [](const auto& file) { std::filesystem::resize_file(file, std::filesystem::file_size(file) - 1); }},
+        {"longer", [](const auto& file) { std::filesystem::resize_file(file, std::filesystem::file_size(file) + 4); }},
+        {"emptied", [](const auto& file) { std::filesystem::resize_file(file, 0); }},
+        {"solid rectangle beyond the picture",
+         [](const auto& file) {
+             std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+             f.seekp(28);  // the header's solid rectangle: its left edge far outside
+             const int32_t far = 1 << 20;
+             f.write(reinterpret_cast<const char*>(&far), sizeof far);
+         }},
+    };
+    for (const auto& [name, damage] : damages) {
+        drawn(world);  // painted (again) and kept whole
+        ASSERT_EQ(files().size(), 1u) << name;
+        damage(files().front());
+        EXPECT_EQ(drawn(world), painted) << name;
+    }
+}
+
+TEST_F(PictureFilesTest, PaintedAheadIntoFilesTheFirstShowingReadsThem) {
+    auto c = canvas();
+    if (!c) GTEST_SKIP() << "no fonts or renderer to draw with";
+    c->draw(world);  // an empty frame: the scale is known from now on
+    platform::media::DrawingPreparer& preparer = c->preparer();
+    // A pop-up not shown yet, in a world of its own that runs nothing.
+    engine::World ahead{clock, random, log, audio};
+    ahead.keepAsleep();
+    engine::Image& popup = panel(ahead);
+    bool ready = false;
+    for (int slice = 0; slice < 1000 && !ready; ++slice) {
+        ready = preparer.paintAhead(popup.gameObject(), 1000);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(ready);
+    ASSERT_EQ(files().size(), 1u);
+    EXPECT_LT(middleRed(drawn(world, false)), 255);
+    // Nothing was made into a texture: the pop-up opening in the shown world is drawn from the file.
+    whitenTheFile();
+    panel(world);
+    world.step(0);
+    c->draw(world);
+    EXPECT_EQ(middleRed(c->readPixels()), 255);
+}
+
+TEST_F(PictureFilesTest, APopupGoneBeforeItsPicturesArePaintedLeavesNothingBehindOnScreen) {
+    auto c = canvas();
+    if (!c) GTEST_SKIP() << "no fonts or renderer to draw with";
+    c->draw(world);
+    const std::vector<uint8_t> empty = c->readPixels();
+    {
+        engine::World ahead{clock, random, log, audio};
+        ahead.keepAsleep();
+        EXPECT_FALSE(c->preparer().paintAhead(panel(ahead).gameObject(), 1000));  // begun on a worker
+    }  // the pop-up and its world are gone while the picture is painted
+    c->draw(world);
+    EXPECT_EQ(c->readPixels(), empty);
+}
+
+}  // namespace
