@@ -18,6 +18,10 @@
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/OffscreenCanvas.h"
 #include "automation/ScreenActions.h"
+#include "board/GameFrame.h"
+#include "board/ShuffleWhirl.h"
+#include "engine/ui/Image.h"
+#include "engine/World.h"
 
 namespace {
 
@@ -87,6 +91,32 @@ void BM_DrawPopUpOverFullBoard(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DrawPopUpOverFullBoard)->Unit(benchmark::kMillisecond);
+
+/// The shuffle's whirl at its full size over the full board, its line turning: three pictures
+/// three times their size, one of them rotated, frame after frame.
+void BM_DrawShuffleWhirl(benchmark::State& state) {
+    BenchGame bench(true);
+    auto canvas = makeCanvas(state);
+    if (!canvas) return;
+    engine::GameObject* board = bench.game->world().find("frameBg");
+    game::GameFrame* frame = board ? board->getComponent<game::GameFrame>() : nullptr;
+    game::ShuffleWhirl* whirl = frame ? frame->WrapShuffle.get() : nullptr;
+    if (!whirl) return state.SkipWithError("no shuffle whirl");
+    whirl->play();
+    for (int i = 0; i < 66; ++i) {  // grown, still turning
+        bench.clock.advance(kFrame);
+        bench.game->frame(kFrame);
+    }
+    canvas->draw(bench.game->world());
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench.clock.advance(kFrame / 10);  // a tenth of a frame: it turns, and goes on turning
+        bench.game->frame(kFrame / 10);
+        state.ResumeTiming();
+        canvas->draw(bench.game->world());
+    }
+}
+BENCHMARK(BM_DrawShuffleWhirl)->Unit(benchmark::kMillisecond);
 
 /// The first frame of a run: a fresh renderer paints every sprite of the loading scene.
 void BM_FirstLoadingFrame(benchmark::State& state) {
