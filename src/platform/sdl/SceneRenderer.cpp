@@ -343,7 +343,11 @@ void SceneRenderer::submit(const TextureEntry* texture, const Affine& toWorld, s
                                 static_cast<float>(clip.h)};
     if (!texture || isUprightQuad(vertices_, indices, indexCount)) {
         // A stretched copy is staged at its full size in software: only the visible part goes.
-        if (texture && !clipUprightQuad(vertices_, visibleArea, texture->width, texture->height)) return;
+        if (texture &&
+            !clipUprightQuad(
+                vertices_, coveredArea(vertices_, texture->visibleCells, texture->width, texture->height, visibleArea),
+                texture->width, texture->height))
+            return;
         frame_.geometry(sdlTexture, blend, vertices_.data(), vertices_.size(), indices,
                         static_cast<size_t>(indexCount));
         return;

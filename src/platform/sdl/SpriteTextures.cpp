@@ -70,6 +70,14 @@ bool filed(const Picture& picture, int width, int height, const media::GlyphSour
     return painted && width * height >= kFilePixels && (fonts || !hasText(picture));
 }
 
+/// Opaque pixels need no grid: all of them show.
+TexturePixels withVisibleCells(TexturePixels pixels) {
+    const media::PixelImage& argb = pixels.argb;
+    if (!pixels.opaque)
+        pixels.visibleCells = CoverageGrid::of(argb.rgba.data(), argb.width, argb.height, argb.width * size_t{4});
+    return pixels;
+}
+
 media::Coverage coverageOf(const TexturePixels& pixels) {
     return {pixels.opaque, pixels.solid.x, pixels.solid.y, pixels.solid.w, pixels.solid.h};
 }
@@ -85,7 +93,7 @@ TexturePixels untintedPixels(const Picture& picture, engine::Vec2 designSize, in
     const uint64_t fingerprint = keep ? media::paintedFingerprint(picture, width, height) : 0;
     if (keep)
         if (std::optional<media::KeptPixels> kept = painted->load(fingerprint, width, height))
-            return {std::move(kept->image), kept->coverage.opaque, solidOf(kept->coverage)};
+            return withVisibleCells({std::move(kept->image), kept->coverage.opaque, solidOf(kept->coverage), {}});
     TexturePixels pixels = texturePixels(rasterize(picture, designSize, width, height, fonts), kNoTint);
     if (keep) painted->save(fingerprint, pixels.argb, coverageOf(pixels));
     return pixels;
@@ -156,7 +164,7 @@ TexturePixels texturePixels(media::PixelImage image, Tint tint) {
     }
     pixels.opaque = opaque;
     pixels.argb = std::move(image);
-    return tinted(std::move(pixels), tint);
+    return tinted(withVisibleCells(std::move(pixels)), tint);
 }
 
 TextureEntry uploadTexture(SDL_Renderer* renderer, const TexturePixels& pixels) {
@@ -173,6 +181,7 @@ TextureEntry uploadTexture(SDL_Renderer* renderer, const TexturePixels& pixels) 
     entry.height = image.height;
     entry.opaque = pixels.opaque;
     entry.solid = pixels.solid;
+    entry.visibleCells = pixels.visibleCells;
     return entry;
 }
 
@@ -230,6 +239,8 @@ TextureEntry SpriteTextures::readTexture(const Picture& picture, int width, int 
     const std::optional<media::Coverage> coverage =
         painted_->loadInto(fingerprint, width, height, static_cast<uint8_t*>(pixels), static_cast<size_t>(pitch));
     if (coverage) tintWords(static_cast<uint8_t*>(pixels), width, height, static_cast<size_t>(pitch), tint);
+    if (coverage && !coverage->opaque)
+        entry.visibleCells = CoverageGrid::of(static_cast<uint8_t*>(pixels), width, height, static_cast<size_t>(pitch));
     SDL_UnlockTexture(texture.get());
     if (!coverage) return entry;  // not whole: painted instead
     SDL_SetTextureBlendMode(texture.get(), coverage->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

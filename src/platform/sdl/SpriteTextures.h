@@ -18,6 +18,7 @@
 #include "platform/media/FrameCache.h"
 #include "platform/media/PaintedPixels.h"
 #include "platform/media/PictureRasterizer.h"
+#include "platform/sdl/CoverageGrid.h"
 #include "platform/sdl/SdlHandles.h"
 
 namespace platform::sdl {
@@ -35,6 +36,8 @@ struct TextureEntry {
     /// A fully covered rectangle inside (texture pixels; empty when there is none worth it):
     /// copied without blending, only the rim around it is blended.
     SDL_Rect solid{0, 0, 0, 0};
+    /// Where any texel shows; knows nothing (all covered) for opaque textures and letters.
+    CoverageGrid visibleCells;
 };
 
 /// The largest centred rectangle of fully covered pixels found by shrinking the opaque
@@ -47,6 +50,7 @@ struct TexturePixels {
     media::PixelImage argb;
     bool opaque = false;
     SDL_Rect solid{0, 0, 0, 0};
+    CoverageGrid visibleCells;
 };
 /// Any thread: `image` with `tint` multiplied in, as texture pixels.
 TexturePixels texturePixels(media::PixelImage image, Tint tint);
