@@ -197,14 +197,23 @@ int runDesktop(const AppOptions& options) {
     engine::Log log;
     log.setForced(options.verbose);
     engine::RealClock clock;
-    std::unique_ptr<platform::Database> database = openStore(options, clock, log);
-    if (!database) return 1;
-    startup.mark("store");
+    // The store opens on a worker while the video system starts (tens of milliseconds); the
+    // log is this worker's alone until it is waited for.
+    std::future<std::unique_ptr<platform::Database>> storeOpening =
+        std::async(std::launch::async, [&] { return openStore(options, clock, log); });
+    std::unique_ptr<platform::Database> database;
+    const auto recallPlacement = [&]() -> platform::sdl::DesktopWindow::SavedPlacement {
+        startup.mark("video");
+        database = storeOpening.get();
+        startup.mark("store");
+        if (!database) return std::nullopt;
+        return recallWindow(database->preferences());
+    };
     std::string error;
     std::unique_ptr<platform::sdl::DesktopWindow> window =
-        platform::sdl::DesktopWindow::open("cardmerge", recallWindow(database->preferences()), error);
+        platform::sdl::DesktopWindow::open("cardmerge", recallPlacement, error);
     if (!window) {
-        std::fprintf(stderr, "cardmerge: %s\n", error.c_str());
+        if (!error.empty()) std::fprintf(stderr, "cardmerge: %s\n", error.c_str());
         return 1;
     }
     window->keepPicturesIn(options.dataDir);

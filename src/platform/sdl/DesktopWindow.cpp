@@ -62,7 +62,7 @@ media::ScreenRect fitPortrait(const std::vector<media::ScreenRect>& displays) {
 }  // namespace
 
 std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title,
-                                                   const std::optional<media::WindowPlacement>& saved,
+                                                   const std::function<SavedPlacement()>& recallPlacement,
                                                    std::string& error) {
     if (!videoDriverChosen() && !hasDisplayServer()) {
         error = noDisplayMessage("neither DISPLAY nor WAYLAND_DISPLAY is set");
@@ -85,6 +85,9 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title,
     }
     window->fonts_ = FontLibrary::open(error);
     if (!window->fonts_) return nullptr;
+    const SavedPlacement recalled = recallPlacement();
+    if (!recalled) return nullptr;
+    const std::optional<media::WindowPlacement>& saved = *recalled;
     const std::vector<media::ScreenRect> displays = usableDisplays();
     const std::optional<media::ScreenRect> savedRect = saved ? std::optional(saved->rect) : std::nullopt;
     const media::ScreenRect rect = media::placeWindow(savedRect, displays, fitPortrait(displays));

@@ -4,6 +4,7 @@
 // at any size and pixel density. It owns SDL's video side.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,11 +27,16 @@ class SceneRenderer;
 
 class DesktopWindow {
 public:
-    /// Opens the window where `saved` says, put right for today's displays (or fitted to the
-    /// main display); null with a message for the player in `error` (no display: a pointer to
-    /// --headless; missing fonts: the package to install).
+    /// Where the window was last, if anywhere; none at all to give up opening it.
+    using SavedPlacement = std::optional<std::optional<media::WindowPlacement>>;
+    /// Opens the window where `recallPlacement` says, put right for today's displays (or fitted
+    /// to the main display). It is asked once the video system has started, so what it waits
+    /// for is done while the video starts. Null with a message for the player in `error` (no
+    /// display: a pointer to --headless; missing fonts: the package to install), or when
+    /// `recallPlacement` gave up.
     static std::unique_ptr<DesktopWindow> open(const std::string& title,
-                                               const std::optional<media::WindowPlacement>& saved, std::string& error);
+                                               const std::function<SavedPlacement()>& recallPlacement,
+                                               std::string& error);
     ~DesktopWindow();
     DesktopWindow(const DesktopWindow&) = delete;
     DesktopWindow& operator=(const DesktopWindow&) = delete;
