@@ -1,7 +1,7 @@
 #pragma once
 // Which coarse cells of a texture hold any visible texel, found once when the texture is made:
-// a stretched picture then draws only the part of it that can show, since SDL's software
-// renderer spends as much on blending a transparent texel as a covered one.
+// a stretched or turned picture then draws only the parts of it that can show, since SDL's
+// software renderer spends as much on blending a transparent texel as a covered one.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -13,7 +13,7 @@ namespace platform::sdl {
 class CoverageGrid {
 public:
     /// Texels a cell spans along each side.
-    static constexpr int kCellSide = 8;
+    static constexpr int kCellSide = 4;
 
     /// Knows nothing: every part of the texture counts as covered.
     CoverageGrid() = default;

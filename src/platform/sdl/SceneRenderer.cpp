@@ -13,6 +13,7 @@
 #include "platform/media/PixelMath.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/SafeGeometry.h"
+#include "platform/sdl/TexturedCells.h"
 
 namespace platform::sdl {
 
@@ -352,10 +353,16 @@ void SceneRenderer::submit(const TextureEntry* texture, const Affine& toWorld, s
                         static_cast<size_t>(indexCount));
         return;
     }
+    cellVertices_.clear();
+    cellIndices_.clear();
+    const bool inCells = appendCoveredCells(vertices_, indices, indexCount, texture->visibleCells, texture->width,
+                                            texture->height, cellVertices_, cellIndices_);
+    if (inCells && cellIndices_.empty()) return;  // nothing of the texture shows
     safeVertices_.clear();
     safeIndices_.clear();
-    appendSafeTriangles(vertices_, indices, indexCount, std::max(texture->width, texture->height), visibleArea,
-                        safeVertices_, safeIndices_);
+    appendSafeTriangles(inCells ? cellVertices_ : vertices_, inCells ? cellIndices_.data() : indices,
+                        inCells ? static_cast<int>(cellIndices_.size()) : indexCount,
+                        std::max(texture->width, texture->height), visibleArea, safeVertices_, safeIndices_);
     if (!safeIndices_.empty())
         frame_.geometry(sdlTexture, blend, safeVertices_.data(), safeVertices_.size(), safeIndices_.data(),
                         safeIndices_.size());

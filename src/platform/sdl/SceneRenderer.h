@@ -115,6 +115,8 @@ private:
     media::Mesh mesh_;
     std::vector<engine::UIVertex> colors_;
     std::vector<SDL_Vertex> vertices_;
+    std::vector<SDL_Vertex> cellVertices_;  ///< a turned quad cut into cells
+    std::vector<int> cellIndices_;
     std::vector<SDL_Vertex> safeVertices_;
     std::vector<int> safeIndices_;
 };
