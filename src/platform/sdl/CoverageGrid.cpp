@@ -12,19 +12,20 @@ CoverageGrid CoverageGrid::of(const uint8_t* argbWords, int width, int height, s
     grid.columns_ = (width + kCellSide - 1) / kCellSide;
     grid.rows_ = (height + kCellSide - 1) / kCellSide;
     grid.covered_.assign(static_cast<size_t>(grid.columns_) * grid.rows_, 0);
+    // The words of a band of cell rows or'ed together column by column, then each cell's
+    // columns: a top byte that is not zero holds an alpha that is not.
+    std::vector<uint32_t> band(static_cast<size_t>(width), 0);
     for (int y = 0; y < height; ++y) {
         const uint8_t* row = argbWords + pitch * static_cast<size_t>(y);
-        uint8_t* cells = grid.covered_.data() + static_cast<size_t>(y / kCellSide) * grid.columns_;
-        for (int c = 0; c < grid.columns_; ++c) {
-            // The words of a cell's row or'ed together: its top byte is non-zero if any alpha is.
-            uint32_t any = 0;
-            for (int x = c * kCellSide; x < std::min(width, (c + 1) * kCellSide); ++x) {
-                uint32_t argb;
-                std::memcpy(&argb, row + static_cast<size_t>(x) * 4, sizeof argb);
-                any |= argb;
-            }
-            cells[c] |= (any >> 24) != 0;
+        for (int x = 0; x < width; ++x) {
+            uint32_t argb;
+            std::memcpy(&argb, row + static_cast<size_t>(x) * 4, sizeof argb);
+            band[static_cast<size_t>(x)] |= argb;
         }
+        if (y % kCellSide != kCellSide - 1 && y != height - 1) continue;
+        uint8_t* cells = grid.covered_.data() + static_cast<size_t>(y / kCellSide) * grid.columns_;
+        for (int x = 0; x < width; ++x) cells[x / kCellSide] |= (band[static_cast<size_t>(x)] >> 24) != 0;
+        std::fill(band.begin(), band.end(), 0);
     }
     int left = grid.columns_, top = grid.rows_, right = 0, bottom = 0;
     for (int r = 0; r < grid.rows_; ++r)
