@@ -10,6 +10,9 @@ namespace {
 auto fields(const SDL_Rect& r) { return std::tie(r.x, r.y, r.w, r.h); }
 auto fields(const SDL_Color& c) { return std::tie(c.r, c.g, c.b, c.a); }
 
+// An equal texture pointer is the same picture: the caches let a texture go only at the end of a
+// frame that did not draw it, so none the last frame drew is freed (and its address reused) before
+// this frame is compared with it.
 bool sameCommand(const DrawCommand& a, const DrawCommand& b) {
     return a.kind == b.kind && a.blend == b.blend && fields(a.color) == fields(b.color) && a.texture == b.texture &&
            fields(a.source) == fields(b.source) && fields(a.target) == fields(b.target) &&
