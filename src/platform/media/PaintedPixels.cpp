@@ -111,7 +111,9 @@ void PaintedPixels::save(uint64_t fingerprint, const PixelImage& image, const Co
     const std::filesystem::path path = fileFor(fingerprint);
     // A name of this thread's own: two threads saving the same picture do not write one file.
     std::filesystem::path partial = path;
-    partial += "." + std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id())) + ".part";
+    partial += '.';
+    partial += std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id()));
+    partial += ".part";
     {
         std::ofstream out(partial, std::ios::binary | std::ios::trunc);
         const Header header{kMagic,
