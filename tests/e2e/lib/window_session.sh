@@ -55,7 +55,8 @@ centre_of() {
 start_game() {
   "$binary" "$@" > >(cat > "$artifacts/$name.log") 2>&1 &
   game=$!
-  window=$(xdotool search --sync --onlyvisible --pid "$game" --name cardmerge | head -1)
+  # Bounded: a game that never shows its window fails the test instead of hanging it.
+  window=$(timeout 120 xdotool search --sync --onlyvisible --pid "$game" --name cardmerge | head -1) || true
   [ -n "$window" ] || fail "no window appeared"
   eval "$(xdotool getwindowgeometry --shell "$window")"  # WIDTH, HEIGHT
 }
