@@ -57,7 +57,10 @@ void BackdropLayer::copyLayer() {
 
 void BackdropLayer::replay(const DrawList& frame, int width, int height) {
     const auto& backdrop = frame.backdrop();
-    if (backdrop && makeLayer(width, height) && update(frame, *backdrop)) {
+    // Only what stood still since the last frame is kept: under a scene that animates beneath
+    // the pop-up, the picture would be drawn anew each frame only to be copied out again.
+    const bool underStill = backdrop && frame.samePrefix(previous_, backdrop->begin);
+    if (underStill && makeLayer(width, height) && update(frame, *backdrop)) {
         copyLayer();
         frame.replay(renderer_, {bakedEnd_ > 0 ? bakedEnd_ : underEnd_, frame.size()});
     } else {
@@ -69,7 +72,7 @@ void BackdropLayer::replay(const DrawList& frame, int width, int height) {
 }
 
 bool BackdropLayer::update(const DrawList& frame, CommandRange backdrop) {
-    const bool underKept = underEnd_ > 0 && underEnd_ == backdrop.begin && frame.samePrefix(previous_, backdrop.begin);
+    const bool underKept = underEnd_ > 0 && underEnd_ == backdrop.begin;
     const bool backdropKept = underKept && frame.samePrefix(previous_, backdrop.end);
     if (backdropKept && bakedEnd_ == backdrop.end) return true;
     if (backdropKept) {  // it stood still for a frame after changing: part of the picture from now on
@@ -81,8 +84,7 @@ bool BackdropLayer::update(const DrawList& frame, CommandRange backdrop) {
     // A new picture, the backdrop in it; unless the backdrop alone changed, which it does while
     // it fades, so it is likely to change again.
     bakedEnd_ = underKept ? 0 : backdrop.end;
-    const bool outputShowsUnder =
-        outputShowsPrevious_ && previous_.size() == backdrop.begin && frame.samePrefix(previous_, backdrop.begin);
+    const bool outputShowsUnder = outputShowsPrevious_ && previous_.size() == backdrop.begin;
     if (outputShowsUnder) return readOutputIntoLayer() && drawIntoLayer(frame, backdrop);
     return drawIntoLayer(frame, {0, bakedEnd_ > 0 ? bakedEnd_ : underEnd_});
 }

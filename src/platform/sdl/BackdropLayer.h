@@ -5,7 +5,8 @@
 // blending the whole screen again and again took most of it. Once the backdrop itself changes
 // (it fades), the picture holds only what lies under it and the backdrop is blended over it
 // each frame, until it stands still again. The picture is let go as soon as a frame has no
-// backdrop.
+// backdrop, or what lies under it changed since the last frame: a scene that animates under
+// the pop-up is drawn directly, without a whole-screen picture beside it.
 //
 // A pop-up mostly opens over a scene that stood still: on an output that keeps its pixels
 // from one frame to the next, what lies under the new backdrop is then on it already, and is

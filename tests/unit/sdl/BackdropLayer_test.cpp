@@ -1,6 +1,7 @@
 // Frames replayed through the backdrop layer against the same frames drawn directly: while the
 // backdrop stands, fades, or the commands under it or over it change, the output must be the
-// same to the bit; a resized output and a closed pop-up must leave nothing of the old picture.
+// same to the bit; a resized output and a closed pop-up must leave nothing of the old picture,
+// and a scene that changes under the backdrop every frame is not kept as a picture at all.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -137,11 +138,30 @@ TEST_P(BackdropLayerTest, EveryFrameMatchesTheSameFrameDrawnDirectly) {
 
 TEST_P(BackdropLayerTest, ThePictureIsLetGoWithTheBackdrop) {
     Frame f;
+    f.backdropAlpha.reset();
+    expectSame(f, "the scene alone");
+    f.backdropAlpha = 150;
     expectSame(f, "open");
     EXPECT_TRUE(layer.holding());
     f.backdropAlpha.reset();
     expectSame(f, "closed");
     EXPECT_FALSE(layer.holding());
+}
+
+TEST_P(BackdropLayerTest, NoPictureIsKeptUnderASceneThatChangesEveryFrame) {
+    Frame f;
+    for (const char* step : {"open", "moved", "moved again", "and again"}) {
+        f.triangleX += 1;
+        expectSame(f, step);
+        EXPECT_FALSE(layer.holding()) << step;
+    }
+    expectSame(f, "standing");
+    EXPECT_TRUE(layer.holding());
+    f.under = 90;
+    expectSame(f, "recoloured once");
+    EXPECT_FALSE(layer.holding());
+    expectSame(f, "standing again");
+    EXPECT_TRUE(layer.holding());
 }
 
 TEST_P(BackdropLayerTest, AResizedOutputIsDrawnWhole) {
