@@ -12,6 +12,8 @@ constexpr int kBandRows = 64;
 
 void BackdropLayer::clear() {
     dropLayer();
+    // Its textures may be gone, their addresses reused: no frame is compared with it.
+    previous_.reset();
     outputShowsPrevious_ = false;
 }
 
@@ -60,7 +62,8 @@ void BackdropLayer::replay(const DrawList& frame, int width, int height) {
     // Only what stood still since the last frame is kept: under a scene that animates beneath
     // the pop-up, the picture would be drawn anew each frame only to be copied out again.
     const bool underStill = backdrop && frame.samePrefix(previous_, backdrop->begin);
-    if (underStill && makeLayer(width, height) && update(frame, *backdrop)) {
+    sceneMovedUnder_ = backdrop && (sceneMovedUnder_ || (previous_.backdrop() && !underStill));
+    if (underStill && (layer_ || mayMakePicture(*backdrop)) && makeLayer(width, height) && update(frame, *backdrop)) {
         copyLayer();
         frame.replay(renderer_, {bakedEnd_ > 0 ? bakedEnd_ : underEnd_, frame.size()});
     } else {
@@ -80,13 +83,23 @@ bool BackdropLayer::update(const DrawList& frame, CommandRange backdrop) {
         return drawIntoLayer(frame, backdrop);
     }
     if (underKept && bakedEnd_ == 0) return true;  // still changing: blended over the picture each frame
+    if (!mayMakePicture(backdrop)) return false;
     underEnd_ = backdrop.begin;
     // A new picture, the backdrop in it; unless the backdrop alone changed, which it does while
     // it fades, so it is likely to change again.
     bakedEnd_ = underKept ? 0 : backdrop.end;
-    const bool outputShowsUnder = outputShowsPrevious_ && previous_.size() == backdrop.begin;
-    if (outputShowsUnder) return readOutputIntoLayer() && drawIntoLayer(frame, backdrop);
+    if (outputShowsUnder(backdrop)) return readOutputIntoLayer() && drawIntoLayer(frame, backdrop);
     return drawIntoLayer(frame, {0, bakedEnd_ > 0 ? bakedEnd_ : underEnd_});
+}
+
+bool BackdropLayer::outputShowsUnder(CommandRange backdrop) const {
+    return outputShowsPrevious_ && previous_.size() == backdrop.begin;
+}
+
+bool BackdropLayer::mayMakePicture(CommandRange backdrop) const {
+    // A scene that moved under the open pop-up is likely to move again: drawing a picture of it
+    // would cost a whole screen of memory and drawing for few frames.
+    return outputShowsUnder(backdrop) || !sceneMovedUnder_;
 }
 
 }  // namespace platform::sdl

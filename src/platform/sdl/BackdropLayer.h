@@ -6,7 +6,8 @@
 // (it fades), the picture holds only what lies under it and the backdrop is blended over it
 // each frame, until it stands still again. The picture is let go as soon as a frame has no
 // backdrop, or what lies under it changed since the last frame: a scene that animates under
-// the pop-up is drawn directly, without a whole-screen picture beside it.
+// the pop-up is drawn directly, without a whole-screen picture beside it, and no picture is
+// drawn of it again while the pop-up stays open (it is likely to move again).
 //
 // A pop-up mostly opens over a scene that stood still: on an output that keeps its pixels
 // from one frame to the next, what lies under the new backdrop is then on it already, and is
@@ -51,6 +52,10 @@ private:
     bool update(const DrawList& frame, CommandRange backdrop);
     /// Draws `range` of `frame` into the picture.
     bool drawIntoLayer(const DrawList& frame, CommandRange range);
+    /// Whether the output shows exactly what lies under `backdrop`.
+    bool outputShowsUnder(CommandRange backdrop) const;
+    /// Whether a new picture of what lies under `backdrop` is worth making.
+    bool mayMakePicture(CommandRange backdrop) const;
     /// Copies what the output shows into the picture.
     bool readOutputIntoLayer();
     void copyLayer();
@@ -63,6 +68,7 @@ private:
     bool outputShowsPrevious_ = false;  ///< the output still shows exactly `previous_`
     size_t underEnd_ = 0;               ///< the picture holds `previous_`'s commands up to here (0: nothing)...
     size_t bakedEnd_ = 0;               ///< ...and its backdrop up to here (0: the backdrop is not in it)
+    bool sceneMovedUnder_ = false;      ///< what lies under the open backdrop changed since it opened
 };
 
 }  // namespace platform::sdl

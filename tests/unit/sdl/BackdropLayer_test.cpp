@@ -148,20 +148,38 @@ TEST_P(BackdropLayerTest, ThePictureIsLetGoWithTheBackdrop) {
     EXPECT_FALSE(layer.holding());
 }
 
-TEST_P(BackdropLayerTest, NoPictureIsKeptUnderASceneThatChangesEveryFrame) {
+TEST_P(BackdropLayerTest, NoPictureIsKeptUnderASceneThatMovesUnderThePopUp) {
     Frame f;
-    for (const char* step : {"open", "moved", "moved again", "and again"}) {
+    f.backdropAlpha.reset();
+    expectSame(f, "the scene alone");
+    f.backdropAlpha = 150;
+    expectSame(f, "opened over it");
+    EXPECT_TRUE(layer.holding());
+    for (const char* step : {"moved", "moved again", "and again"}) {
         f.triangleX += 1;
         expectSame(f, step);
         EXPECT_FALSE(layer.holding()) << step;
     }
-    expectSame(f, "standing");
+    for (const char* step : {"standing", "still standing"}) {
+        expectSame(f, step);
+        EXPECT_FALSE(layer.holding()) << step << ": likely to move again";
+    }
+    f.backdropAlpha.reset();
+    expectSame(f, "closed");
+    f.backdropAlpha = 150;
+    expectSame(f, "reopened over the still scene");
     EXPECT_TRUE(layer.holding());
-    f.under = 90;
-    expectSame(f, "recoloured once");
-    EXPECT_FALSE(layer.holding());
-    expectSame(f, "standing again");
-    EXPECT_TRUE(layer.holding());
+}
+
+TEST_P(BackdropLayerTest, APopUpTakingTheBackdropOfAnotherKeepsAPicture) {
+    Frame f;
+    for (const char* step : {"the first pop-up", "standing"}) expectSame(f, step);
+    f.panelX = 70;
+    f.backdropAlpha = 120;  // the next pop-up's dim, in the frame the first one closes
+    for (const char* step : {"the next pop-up", "standing"}) {
+        expectSame(f, step);
+        EXPECT_TRUE(layer.holding()) << step;
+    }
 }
 
 TEST_P(BackdropLayerTest, AResizedOutputIsDrawnWhole) {
