@@ -31,13 +31,16 @@ bool FirstFramesAhead::step() {
     if (!sceneBuilt_) {
         preview_->build([&] { buildMainScene(*preview_); });
         sceneBuilt_ = true;
+        for (const char* folder : kPanelFolders)
+            for (std::string& path : preview_->resources().templatePaths(folder)) panels_.push_back(std::move(path));
     }
     const auto sliceEnd = std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(kSliceMs);
     const auto left = [&] {
         return std::chrono::duration<double, std::milli>(sliceEnd - std::chrono::steady_clock::now()).count();
     };
-    if (!mainSceneReady_ && !prepareMainScene(left())) return false;
+    // The panels first: a big one's pixels are painted on a worker, best while the least is held.
     if (!paintPanels(left())) return false;
+    if (!mainSceneReady_ && !prepareMainScene(left())) return false;
     preview_.reset();  // all is made and held by the renderer or in files: the copy is no longer needed
     done_ = true;
     return true;
@@ -52,8 +55,6 @@ bool FirstFramesAhead::prepareMainScene(double budgetMs) {
         ++prepared_;
     }
     mainSceneReady_ = true;
-    for (const char* folder : kPanelFolders)
-        for (std::string& path : preview_->resources().templatePaths(folder)) panels_.push_back(std::move(path));
     return true;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
-// What the loading scene prepares while its bar fills: a sleeping copy of the main scene, which
-// the window's renderer walks a slice per frame so the scene's first frame finds its pictures,
-// texts and textures made. Tree after tree: a slice looks again only at what is not ready yet.
-// Then every panel's pictures are painted into the window's picture files, one panel at a time:
-// holding them in memory until each first opens doubled the session's peak memory, while read
-// from files their first opening costs no painting.
+// What the loading scene prepares while its bar fills, in the window's renderer, a slice per
+// frame. First every panel's pictures are painted into the window's picture files, one panel
+// at a time: holding them in memory until each first opens doubled the session's peak memory,
+// while read from files their first opening costs no painting; painted before anything of the
+// main scene is held, a big panel's pixels on the worker add least to the peak. Then a sleeping
+// copy of the main scene is walked so its first frame finds its pictures, texts and textures
+// made (its big pictures in the files). Tree after tree: a slice looks again only at what is
+// not ready yet.
 #include <memory>
 #include <string>
 #include <vector>

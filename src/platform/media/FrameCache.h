@@ -53,9 +53,9 @@ public:
         if (++frame_ % kSweepEvery != 0) return;
         eraseIf([&](const Entry& entry) { return frame_ - entry.lastUsed > kKeepFrames && !entry.held; });
     }
-    /// Lets go at once of everything not used this frame.
-    void keepOnlyThisFrame() {
-        eraseIf([&](const Entry& entry) { return entry.lastUsed != frame_ && !entry.held; });
+    /// Lets go at once of everything not held for a first use (a new scene begins).
+    void keepOnlyHeld() {
+        eraseIf([&](const Entry& entry) { return !entry.held; });
     }
     void clear() {
         entries_.clear();

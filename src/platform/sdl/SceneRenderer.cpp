@@ -55,7 +55,7 @@ void SceneRenderer::forgetTextures() {
 }
 
 bool SceneRenderer::prepare(engine::GameObject& root, double budgetMs) {
-    return walkAhead(root, budgetMs, Ahead::Textures);
+    return walkAhead(root, budgetMs, Ahead::LaterFrame);
 }
 
 bool SceneRenderer::paintAhead(engine::GameObject& root, double budgetMs) {
@@ -69,7 +69,7 @@ bool SceneRenderer::walkAhead(engine::GameObject& root, double budgetMs, Ahead a
     prepareLeft_ = false;
     ahead_ = ahead;
     // Painting into files makes nothing to hold.
-    holdWhatIsMade(ahead == Ahead::Textures);
+    holdWhatIsMade(ahead != Ahead::Files);
     drawObject(root, Affine{}, 1);
     holdWhatIsMade(false);
     prepareUntil_.reset();
@@ -99,11 +99,20 @@ void SceneRenderer::draw(engine::World& world, int outputWidth, int outputHeight
     }
     SDL_Rect stage{0, 0, 0, 0};
     view_.viewport(stage.x, stage.y, stage.w, stage.h);
-    // A new scene's first frame (the very first one above all): its slow pictures are begun on
-    // workers before it is drawn, so they are painted side by side with the rest of it.
-    const bool firstFrameOfScene = world.sceneIndex() != drawnScene_;
-    if (firstFrameOfScene)
-        for (engine::GameObject* root : world.roots()) prepare(*root, kFirstFramePrepareMs);
+    // A new scene's first frame (the very first one above all). A new scene seldom shows what
+    // the last one did (the loading screen's full-screen art): what was not prepared for it is
+    // let go before its own pictures are made, which then never sit beside the last scene's.
+    // Its slow pictures are begun on workers before it is drawn, so they are painted side by
+    // side with the rest of it.
+    if (world.sceneIndex() != drawnScene_) {
+        drawnScene_ = world.sceneIndex();
+        backdrop_.clear();
+        sprites_.keepOnlyHeld();
+        texts_.keepOnlyHeld();
+        shades_.clear();
+        layouts_.keepOnlyHeld();
+        for (engine::GameObject* root : world.roots()) walkAhead(*root, kFirstFramePrepareMs, Ahead::FirstFrame);
+    }
     frame_.reset();
     recordBackground(stage, outputWidth, outputHeight);
     if (stage.w > 0 && stage.h > 0) {
@@ -112,15 +121,6 @@ void SceneRenderer::draw(engine::World& world, int outputWidth, int outputHeight
         for (engine::GameObject* root : world.roots()) drawObject(*root, Affine{}, 1);
     }
     backdrop_.replay(frame_, outputWidth, outputHeight);
-    // A new scene seldom shows what the last one did (the loading screen's full-screen art):
-    // what it does not show is let go now rather than kept for many frames beside its own.
-    if (firstFrameOfScene) {
-        drawnScene_ = world.sceneIndex();
-        sprites_.keepOnlyThisFrame();
-        texts_.keepOnlyThisFrame();
-        shades_.keepOnlyThisFrame();
-        layouts_.keepOnlyThisFrame();
-    }
     sprites_.endFrame();
     texts_.endFrame();
     shades_.endFrame();
@@ -142,8 +142,11 @@ void SceneRenderer::recordBackground(const SDL_Rect& stage, int outputWidth, int
 
 const TextureEntry* SceneRenderer::sprite(std::string_view path, Vec2 designSize, int width, int height, Tint tint) {
     if (!prepareUntil_) return sprites_.get(path, designSize, width, height, tint);
-    const bool ready = ahead_ == Ahead::Files ? sprites_.paintAhead(path, designSize, width, height)
-                                              : sprites_.prepare(path, designSize, width, height, tint);
+    const bool big = static_cast<size_t>(width) * static_cast<size_t>(height) * 4 > kHeldAheadBytes;
+    const bool intoFiles = ahead_ == Ahead::Files || (ahead_ == Ahead::LaterFrame && big &&
+                                                      sprites_.keepsInFiles(path, designSize, width, height));
+    const bool ready = intoFiles ? sprites_.paintAhead(path, designSize, width, height)
+                                 : sprites_.prepare(path, designSize, width, height, tint);
     if (!ready) prepareLeft_ = true;  // the next slice looks again
     return nullptr;
 }

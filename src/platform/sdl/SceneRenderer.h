@@ -39,6 +39,11 @@ class SceneRenderer : public media::DrawingPreparer {
 public:
     /// Colour of the bars around the letterboxed design.
     static constexpr uint32_t kLetterboxColor = 0x141A2E;
+    /// Bytes of the largest texture held ahead for a later scene: the main scene's few big
+    /// pictures, held, sat beside the loading scene's sky until the switch; read from the
+    /// files at the scene's first frame (after the sky is let go), they cost it a few
+    /// milliseconds.
+    static constexpr size_t kHeldAheadBytes = 1u << 20;
 
     SceneRenderer(SDL_Renderer* renderer, RenderOutput output, FontLibrary& fonts);
 
@@ -52,14 +57,17 @@ public:
     void keepPicturesIn(const std::filesystem::path& folder) { sprites_.keepPicturesIn(folder); }
     /// Makes the tree's textures and layouts at the scale of the last frame drawn, holding them
     /// through scene switches until they are drawn; what is left when the time is up waits
-    /// for the next call.
+    /// for the next call. A picture of more than `kHeldAheadBytes` is painted into the files
+    /// instead, and read when first drawn.
     bool prepare(engine::GameObject& root, double budgetMs) override;
     bool paintAhead(engine::GameObject& root, double budgetMs) override;
     bool canPrepare() const override { return view_.scale() > 0; }
 
 private:
-    /// What walking a tree ahead of its first frame makes.
-    enum class Ahead { Textures, Files };
+    /// What walking a tree ahead of its first frame makes: every texture of the frame being
+    /// drawn now; the textures of a later first frame, its big pictures painted into the files
+    /// instead; or only the files.
+    enum class Ahead { FirstFrame, LaterFrame, Files };
     bool walkAhead(engine::GameObject& root, double budgetMs, Ahead ahead);
     /// While preparing: true when the time is up, so nothing more is made this slice.
     bool outOfTime();
@@ -109,7 +117,7 @@ private:
     int drawnScene_ = -1;  ///< the world's scene index at the last frame
     /// Set while preparing: graphics are looked up and made, not submitted, until then.
     std::optional<std::chrono::steady_clock::time_point> prepareUntil_;
-    Ahead ahead_ = Ahead::Textures;
+    Ahead ahead_ = Ahead::FirstFrame;
     bool prepareLeft_ = false;  ///< the slice ran out of time, or a picture is still being made
     // Scratch buffers, reused from graphic to graphic.
     media::Mesh mesh_;

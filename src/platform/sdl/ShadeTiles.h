@@ -22,7 +22,6 @@ public:
     /// caller fills it its own way.
     bool fill(DrawList& list, const SDL_Rect& area, SDL_Color color);
     void endFrame() { tiles_.endFrame(); }
-    void keepOnlyThisFrame() { tiles_.keepOnlyThisFrame(); }
     void clear() { tiles_.clear(); }
 
 private:

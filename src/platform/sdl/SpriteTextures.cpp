@@ -280,6 +280,12 @@ bool SpriteTextures::prepare(std::string_view path, engine::Vec2 designSize, int
     return false;
 }
 
+bool SpriteTextures::keepsInFiles(std::string_view path, engine::Vec2 designSize, int width, int height) const {
+    width = std::clamp(width, 1, kMaxSide);
+    height = std::clamp(height, 1, kMaxSide);
+    return filed(paint(path, designSize), width, height, nullptr, painted());
+}
+
 bool SpriteTextures::paintAhead(std::string_view path, engine::Vec2 designSize, int width, int height) {
     width = std::clamp(width, 1, kMaxSide);
     height = std::clamp(height, 1, kMaxSide);

@@ -81,7 +81,7 @@ public:
     bool prepare(std::string_view path, engine::Vec2 designSize, int width, int height, Tint tint);
     void endFrame() { cache_.endFrame(); }
     size_t bytes() const { return cache_.bytes(); }
-    void keepOnlyThisFrame() { cache_.keepOnlyThisFrame(); }
+    void keepOnlyHeld() { cache_.keepOnlyHeld(); }
     void clear() {
         cache_.clear();
         pending_.clear();
@@ -95,6 +95,9 @@ public:
     /// Without keeping anything in memory: a picture that is not in the files yet is painted
     /// into them on a worker thread. False while it is not there; true at once without a folder.
     bool paintAhead(std::string_view path, engine::Vec2 designSize, int width, int height);
+
+    /// Whether paintAhead keeps the picture in the files (else it is left for its first showing).
+    bool keepsInFiles(std::string_view path, engine::Vec2 designSize, int width, int height) const;
 
     /// Pictures keep their painted pixels in `folder`, read on later showings (and starts)
     /// instead of painted.

@@ -21,7 +21,7 @@ public:
     const TextureEntry* get(media::FontFace face, bool bold, int pixelSize, std::string_view text, Tint color);
     void endFrame() { cache_.endFrame(); }
     size_t bytes() const { return cache_.bytes(); }
-    void keepOnlyThisFrame() { cache_.keepOnlyThisFrame(); }
+    void keepOnlyHeld() { cache_.keepOnlyHeld(); }
     void clear() { cache_.clear(); }
     void hold(bool on) { cache_.hold(on); }
     void releaseHeld() { cache_.releaseHeld(); }

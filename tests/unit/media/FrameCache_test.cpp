@@ -19,7 +19,7 @@ TEST(FrameCacheTest, UnusedEntriesGoHeldOnesWaitForTheirFirstUse) {
     cache.put("ahead", 2);
     cache.hold(false);
     cache.endFrame();
-    cache.keepOnlyThisFrame();  // a scene switch
+    cache.keepOnlyHeld();  // a scene switch
     EXPECT_EQ(cache.find("shown"), nullptr);
     ASSERT_NE(cache.find("ahead"), nullptr);  // its first use: from now on like any other
     runFrames(cache, Cache::kKeepFrames + Cache::kSweepEvery + 1);
@@ -75,7 +75,7 @@ TEST(FrameCacheTest, UnderItsBudgetUnusedEntriesStay) {
     EXPECT_NE(cache.find("a"), nullptr);
     EXPECT_NE(cache.find("b"), nullptr);
     cache.endFrame();
-    cache.keepOnlyThisFrame();
+    cache.keepOnlyHeld();
     EXPECT_EQ(cache.bytes(), 0u);
     cache.put("c", 4, 10);
     cache.clear();
