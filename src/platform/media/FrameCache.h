@@ -45,6 +45,20 @@ public:
     void releaseHeld() {
         for (auto& [key, entry] : entries_) entry.held = false;
     }
+    /// Calls `visit(value, bytes)` for every entry, which may change what the entry costs.
+    template <class Visit>
+    void visitAll(Visit visit) {
+        for (auto& [key, entry] : entries_) {
+            const size_t before = entry.bytes;
+            visit(entry.value, entry.bytes);
+            bytes_ = bytes_ - before + entry.bytes;
+        }
+    }
+    /// Lets go at once of the entries whose value `gone` holds true of.
+    template <class Predicate>
+    void forget(Predicate gone) {
+        eraseIf([&](const Entry& entry) { return gone(entry.value); });
+    }
     /// Bytes all entries may take together before the unused ones go; 0: no budget.
     void setBudget(size_t bytes) { budget_ = bytes; }
     size_t bytes() const { return bytes_; }

@@ -74,6 +74,21 @@ void BackdropLayer::replay(const DrawList& frame, int width, int height) {
     outputShowsPrevious_ = output_.keepsPixels;
 }
 
+bool BackdropLayer::keepsUnder(const DrawList& frame, int width, int height) const {
+    const auto& backdrop = frame.backdrop();
+    if (!backdrop || !layer_ || width != width_ || height != height_ || underEnd_ != backdrop->begin ||
+        !frame.samePrefix(previous_, backdrop->begin))
+        return false;
+    // A picture with the backdrop in it is drawn again from what lies under it once the backdrop changes.
+    return bakedEnd_ == 0 || frame.samePrefix(previous_, backdrop->end);
+}
+
+bool BackdropLayer::readsUnderFromOutput(const DrawList& frame) const {
+    // The last frame had no backdrop, so no picture is kept: replaying makes one, from the output.
+    const auto& backdrop = frame.backdrop();
+    return backdrop && outputShowsUnder(*backdrop) && frame.samePrefix(previous_, backdrop->begin);
+}
+
 bool BackdropLayer::update(const DrawList& frame, CommandRange backdrop) {
     const bool underKept = underEnd_ > 0 && underEnd_ == backdrop.begin;
     const bool backdropKept = underKept && frame.samePrefix(previous_, backdrop.end);

@@ -42,12 +42,19 @@ public:
     void clear();
     /// The output no longer shows the last frame (it was resized, exposed or made anew).
     void outputLost() { outputShowsPrevious_ = false; }
+    /// Whether replaying `frame` at `width` x `height` would show what lies under its backdrop
+    /// from the kept picture, drawing none of those commands again.
+    bool keepsUnder(const DrawList& frame, int width, int height) const;
+    /// Whether replaying `frame` would make a new picture of what lies under its backdrop by
+    /// reading the output, drawing none of those commands.
+    bool readsUnderFromOutput(const DrawList& frame) const;
+    /// Lets go of the picture at once, e.g. before the textures it stands for are read back.
+    void dropLayer();
     /// Whether a picture is kept (for tests and figures).
     bool holding() const { return layer_ != nullptr; }
 
 private:
     bool makeLayer(int width, int height);
-    void dropLayer();
     /// Brings the picture up to `frame`, whose backdrop is `backdrop`; false when it cannot be drawn.
     bool update(const DrawList& frame, CommandRange backdrop);
     /// Draws `range` of `frame` into the picture.

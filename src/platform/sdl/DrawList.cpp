@@ -12,9 +12,11 @@ auto fields(const SDL_Color& c) { return std::tie(c.r, c.g, c.b, c.a); }
 
 // An equal texture pointer is the same picture: the caches let a texture go only at the end of a
 // frame that did not draw it, so none the last frame drew is freed (and its address reused) before
-// this frame is compared with it.
+// this frame is compared with it. A numbered picture is the same by its number, which is never
+// reused, also once its texture was let go or read back.
 bool sameCommand(const DrawCommand& a, const DrawCommand& b) {
-    return a.kind == b.kind && a.blend == b.blend && fields(a.color) == fields(b.color) && a.texture == b.texture &&
+    const bool samePicture = a.picture == b.picture && (a.picture != 0 || a.texture == b.texture);
+    return a.kind == b.kind && a.blend == b.blend && fields(a.color) == fields(b.color) && samePicture &&
            fields(a.source) == fields(b.source) && fields(a.target) == fields(b.target) &&
            fields(a.clip) == fields(b.clip) && a.firstVertex == b.firstVertex && a.vertexCount == b.vertexCount &&
            a.firstIndex == b.firstIndex && a.indexCount == b.indexCount;
@@ -54,18 +56,21 @@ void DrawList::fill(const SDL_Rect& target, SDL_Color color) {
     command.color = color;
 }
 
-void DrawList::copy(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Rect& source, const SDL_Rect& target) {
+void DrawList::copy(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Rect& source, const SDL_Rect& target,
+                    uint64_t picture) {
     DrawCommand& command = add(DrawCommand::Kind::Copy);
     command.texture = texture;
+    command.picture = picture;
     command.blend = blend;
     command.source = source;
     command.target = target;
 }
 
 void DrawList::geometry(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Vertex* vertices, size_t vertexCount,
-                        const int* indices, size_t indexCount) {
+                        const int* indices, size_t indexCount, uint64_t picture) {
     DrawCommand& command = add(DrawCommand::Kind::Geometry);
     command.texture = texture;
+    command.picture = picture;
     command.blend = blend;
     command.firstVertex = vertices_.size();
     command.vertexCount = vertexCount;
@@ -73,6 +78,20 @@ void DrawList::geometry(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Ver
     command.indexCount = indexCount;
     vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
     indices_.insert(indices_.end(), indices, indices + indexCount);
+}
+
+std::unordered_set<uint64_t> DrawList::missingPictures(CommandRange range) const {
+    std::unordered_set<uint64_t> missing;
+    for (size_t i = range.begin; i < range.end && i < commands_.size(); ++i)
+        if (commands_[i].picture != 0 && !commands_[i].texture) missing.insert(commands_[i].picture);
+    return missing;
+}
+
+std::unordered_set<uint64_t> DrawList::pictures(CommandRange range) const {
+    std::unordered_set<uint64_t> found;
+    for (size_t i = range.begin; i < range.end && i < commands_.size(); ++i)
+        if (commands_[i].picture != 0) found.insert(commands_[i].picture);
+    return found;
 }
 
 bool DrawList::samePrefix(const DrawList& other, size_t count) const {

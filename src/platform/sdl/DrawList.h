@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include <SDL.h>
@@ -16,6 +17,9 @@ struct DrawCommand {
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
     SDL_Color color{0, 0, 0, 0};  ///< of a clear or a fill
     SDL_Texture* texture = nullptr;
+    /// The sprite drawn, by its number, where its texture may be let go while a kept picture
+    /// shows what it drew (`texture` is null then); 0: known by its texture alone.
+    uint64_t picture = 0;
     SDL_Rect source{0, 0, 0, 0};  ///< of a copy
     SDL_Rect target{0, 0, 0, 0};  ///< of a copy or a fill
     SDL_Rect clip{0, 0, 0, 0};    ///< output pixels drawn into; empty: the whole output
@@ -37,16 +41,22 @@ public:
 
     void clear(SDL_Color color);
     void fill(const SDL_Rect& target, SDL_Color color);
-    void copy(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Rect& source, const SDL_Rect& target);
+    void copy(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Rect& source, const SDL_Rect& target,
+              uint64_t picture = 0);
     /// Triangles over `vertices`; without a texture they are drawn in `blend`.
     void geometry(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Vertex* vertices, size_t vertexCount,
-                  const int* indices, size_t indexCount);
+                  const int* indices, size_t indexCount, uint64_t picture = 0);
 
     /// Says that the commands from `begin` to the end so far blend one translucent colour over
     /// everything drawn before them; the last such run of a frame is its backdrop.
     void markBackdrop(size_t begin) { backdrop_ = CommandRange{begin, commands_.size()}; }
     const std::optional<CommandRange>& backdrop() const { return backdrop_; }
     size_t size() const { return commands_.size(); }
+
+    /// The numbered pictures `range` draws whose textures were let go.
+    std::unordered_set<uint64_t> missingPictures(CommandRange range) const;
+    /// The numbered pictures `range` draws.
+    std::unordered_set<uint64_t> pictures(CommandRange range) const;
 
     /// Whether the first `count` commands draw exactly what `other`'s first `count` do.
     bool samePrefix(const DrawList& other, size_t count) const;

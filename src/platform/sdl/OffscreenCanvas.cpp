@@ -37,6 +37,8 @@ void OffscreenCanvas::draw(engine::World& world) {
     SDL_RenderFlush(renderer_.get());
 }
 
+size_t OffscreenCanvas::textureBytes() const { return scene_->textureBytes(); }
+
 std::vector<uint8_t> OffscreenCanvas::readPixels() const {
     std::vector<uint8_t> rgba(static_cast<size_t>(width_) * height_ * 4);
     SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ABGR8888, rgba.data(), width_ * 4);

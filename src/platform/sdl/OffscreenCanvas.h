@@ -29,6 +29,8 @@ public:
     media::DrawingPreparer& preparer();
     /// Pictures are painted once and then read from `folder`, as the window does.
     void keepPicturesIn(const std::filesystem::path& folder);
+    /// Bytes of the sprite and text textures held (for tests and figures).
+    size_t textureBytes() const;
     /// The last drawing as straight RGBA, rows from the top.
     std::vector<uint8_t> readPixels() const;
     int width() const { return width_; }

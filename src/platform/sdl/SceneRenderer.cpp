@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_set>
 
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -97,8 +98,6 @@ void SceneRenderer::draw(engine::World& world, int outputWidth, int outputHeight
         texts_.releaseHeld();
         layouts_.releaseHeld();
     }
-    SDL_Rect stage{0, 0, 0, 0};
-    view_.viewport(stage.x, stage.y, stage.w, stage.h);
     // A new scene's first frame (the very first one above all). A new scene seldom shows what
     // the last one did (the loading screen's full-screen art): what was not prepared for it is
     // let go before its own pictures are made, which then never sit beside the last scene's.
@@ -113,18 +112,47 @@ void SceneRenderer::draw(engine::World& world, int outputWidth, int outputHeight
         layouts_.keepOnlyHeld();
         for (engine::GameObject* root : world.roots()) walkAhead(*root, kFirstFramePrepareMs, Ahead::FirstFrame);
     }
-    frame_.reset();
-    recordBackground(stage, outputWidth, outputHeight);
-    if (stage.w > 0 && stage.h > 0) {
-        // Whatever slides beyond the design edges stays off the bars.
-        frame_.setClip(stage);
-        for (engine::GameObject* root : world.roots()) drawObject(*root, Affine{}, 1);
+    record(world, outputWidth, outputHeight);
+    const bool underFromPicture = backdrop_.keepsUnder(frame_, outputWidth, outputHeight);
+    const std::unordered_set<uint64_t> missing =
+        frame_.missingPictures({underFromPicture ? frame_.backdrop()->begin : 0, frame_.size()});
+    if (!missing.empty()) {
+        // Parked textures are to be drawn: read back first, and with the scene under the
+        // backdrop drawn again, its picture is let go before (never held beside them).
+        if (!underFromPicture) backdrop_.dropLayer();
+        sprites_.readBack(missing);
+        record(world, outputWidth, outputHeight);
     }
+    // What the backdrop's picture shows, or will take from the output, is parked before the
+    // picture is made, so the two are not held together; a picture drawn from the textures
+    // it stands for lets them go once drawn.
+    const bool parkFirst = underFromPicture || backdrop_.readsUnderFromOutput(frame_);
+    if (parkFirst) parkUnderBackdrop();
     backdrop_.replay(frame_, outputWidth, outputHeight);
+    if (!parkFirst && backdrop_.keepsUnder(frame_, outputWidth, outputHeight)) parkUnderBackdrop();
     sprites_.endFrame();
     texts_.endFrame();
     shades_.endFrame();
     layouts_.endFrame();
+}
+
+void SceneRenderer::record(engine::World& world, int outputWidth, int outputHeight) {
+    SDL_Rect stage{0, 0, 0, 0};
+    view_.viewport(stage.x, stage.y, stage.w, stage.h);
+    frame_.reset();
+    recordBackground(stage, outputWidth, outputHeight);
+    if (stage.w <= 0 || stage.h <= 0) return;
+    // Whatever slides beyond the design edges stays off the bars.
+    frame_.setClip(stage);
+    for (engine::GameObject* root : world.roots()) drawObject(*root, Affine{}, 1);
+}
+
+void SceneRenderer::parkUnderBackdrop() {
+    const size_t begin = frame_.backdrop()->begin;
+    const std::unordered_set<uint64_t> shownOver = frame_.pictures({begin, frame_.size()});
+    std::unordered_set<uint64_t> onlyUnder = frame_.pictures({0, begin});
+    std::erase_if(onlyUnder, [&](uint64_t picture) { return shownOver.contains(picture); });
+    sprites_.park(onlyUnder, kBigPictureBytes);
 }
 
 void SceneRenderer::recordBackground(const SDL_Rect& stage, int outputWidth, int outputHeight) {
@@ -142,7 +170,7 @@ void SceneRenderer::recordBackground(const SDL_Rect& stage, int outputWidth, int
 
 const TextureEntry* SceneRenderer::sprite(std::string_view path, Vec2 designSize, int width, int height, Tint tint) {
     if (!prepareUntil_) return sprites_.get(path, designSize, width, height, tint);
-    const bool big = static_cast<size_t>(width) * static_cast<size_t>(height) * 4 > kHeldAheadBytes;
+    const bool big = static_cast<size_t>(width) * static_cast<size_t>(height) * 4 > kBigPictureBytes;
     const bool intoFiles = ahead_ == Ahead::Files || (ahead_ == Ahead::LaterFrame && big &&
                                                       sprites_.keepsInFiles(path, designSize, width, height));
     const bool ready = intoFiles ? sprites_.paintAhead(path, designSize, width, height)
@@ -338,6 +366,7 @@ void SceneRenderer::submit(const TextureEntry* texture, const Affine& toWorld, s
     }
     if (!visible) return;
     SDL_Texture* sdlTexture = texture ? texture->texture.get() : nullptr;
+    const uint64_t picture = texture ? texture->picture : 0;
     if (texture && !translucent && copyPixelExact(*texture, indices, indexCount)) return;
     if (!texture && translucent && fillShade(indices, indexCount)) return;
     // Opaque pictures are copied, unless they fade: stretching without blending is far cheaper.
@@ -352,8 +381,8 @@ void SceneRenderer::submit(const TextureEntry* texture, const Affine& toWorld, s
                 vertices_, coveredArea(vertices_, texture->visibleCells, texture->width, texture->height, visibleArea),
                 texture->width, texture->height))
             return;
-        frame_.geometry(sdlTexture, blend, vertices_.data(), vertices_.size(), indices,
-                        static_cast<size_t>(indexCount));
+        frame_.geometry(sdlTexture, blend, vertices_.data(), vertices_.size(), indices, static_cast<size_t>(indexCount),
+                        picture);
         return;
     }
     cellVertices_.clear();
@@ -368,7 +397,7 @@ void SceneRenderer::submit(const TextureEntry* texture, const Affine& toWorld, s
                         std::max(texture->width, texture->height), visibleArea, safeVertices_, safeIndices_);
     if (!safeIndices_.empty())
         frame_.geometry(sdlTexture, blend, safeVertices_.data(), safeVertices_.size(), safeIndices_.data(),
-                        safeIndices_.size());
+                        safeIndices_.size(), picture);
 }
 
 bool SceneRenderer::fillShade(const int* indices, int indexCount) {
@@ -402,7 +431,7 @@ bool SceneRenderer::copyPixelExact(const TextureEntry& texture, const int* indic
     const SDL_Rect& s = texture.solid;
     const auto copy = [&](SDL_Rect src, SDL_BlendMode blend) {
         if (src.w <= 0 || src.h <= 0) return;
-        frame_.copy(t, blend, src, {x + src.x, y + src.y, src.w, src.h});
+        frame_.copy(t, blend, src, {x + src.x, y + src.y, src.w, src.h}, texture.picture);
     };
     if (s.w > 0 && s.h > 0) copy(s, SDL_BLENDMODE_NONE);
     if (texture.opaque) return true;

@@ -39,11 +39,12 @@ class SceneRenderer : public media::DrawingPreparer {
 public:
     /// Colour of the bars around the letterboxed design.
     static constexpr uint32_t kLetterboxColor = 0x141A2E;
-    /// Bytes of the largest texture held ahead for a later scene: the main scene's few big
-    /// pictures, held, sat beside the loading scene's sky until the switch; read from the
-    /// files at the scene's first frame (after the sky is let go), they cost it a few
-    /// milliseconds.
-    static constexpr size_t kHeldAheadBytes = 1u << 20;
+    /// A texture of more bytes is a big picture: prepared ahead for a later scene into the
+    /// files rather than held (held, the main scene's few big ones sat beside the loading
+    /// scene's sky until the switch), and parked while a pop-up's backdrop picture alone shows
+    /// it. Read from the files, a big one costs its frame about a millisecond a megabyte;
+    /// small ones cost more per byte than they save.
+    static constexpr size_t kBigPictureBytes = 1u << 20;
 
     SceneRenderer(SDL_Renderer* renderer, RenderOutput output, FontLibrary& fonts);
 
@@ -57,11 +58,13 @@ public:
     void keepPicturesIn(const std::filesystem::path& folder) { sprites_.keepPicturesIn(folder); }
     /// Makes the tree's textures and layouts at the scale of the last frame drawn, holding them
     /// through scene switches until they are drawn; what is left when the time is up waits
-    /// for the next call. A picture of more than `kHeldAheadBytes` is painted into the files
-    /// instead, and read when first drawn.
+    /// for the next call. A big picture is painted into the files instead, and read when first
+    /// drawn.
     bool prepare(engine::GameObject& root, double budgetMs) override;
     bool paintAhead(engine::GameObject& root, double budgetMs) override;
     bool canPrepare() const override { return view_.scale() > 0; }
+    /// Bytes of sprite and text textures held (for tests and figures).
+    size_t textureBytes() const { return sprites_.bytes() + texts_.bytes(); }
 
 private:
     /// What walking a tree ahead of its first frame makes: every texture of the frame being
@@ -93,6 +96,11 @@ private:
     /// When vertices `first`..`first + count` share one colour, moves it into a tint to bake
     /// into the texture and leaves them white (keeping alpha).
     Tint takeUniformTint(size_t first, size_t count);
+    /// Records the frame: the background, then the world.
+    void record(engine::World& world, int outputWidth, int outputHeight);
+    /// Parks the sprites drawn only under the backdrop, which its kept picture shows: they are
+    /// read back from the files when the scene under it is drawn again.
+    void parkUnderBackdrop();
     /// Records the stage's clear and the letterbox bars around it.
     void recordBackground(const SDL_Rect& stage, int outputWidth, int outputHeight);
     /// Draws the triangles `indices` (counted from `firstVertex`) over `vertexCount` vertices of

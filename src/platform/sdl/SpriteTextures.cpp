@@ -196,40 +196,69 @@ const TextureEntry* SpriteTextures::get(std::string_view path, engine::Vec2 desi
     width = std::clamp(width, 1, kMaxSide);
     height = std::clamp(height, 1, kMaxSide);
     const std::string key = keyOf(path, width, height, tint);
-    if (TextureEntry* found = cache_.find(key)) return found->texture ? found : nullptr;
+    if (CachedSprite* found = cache_.find(key)) return found->entry.texture || found->parked ? &found->entry : nullptr;
     auto job = pending_.find(key);
     if (job == pending_.end()) return makeNow(key, paint(path, designSize), designSize, width, height, tint);
     // Begun ahead: waited for, not made twice.
-    TextureEntry entry = uploadTexture(renderer_, job->second.get());
+    const TextureEntry* made =
+        keep(key, uploadTexture(renderer_, job->second.pixels.get()), job->second.keptAs, job->second.tint);
     pending_.erase(job);
-    return keep(key, std::move(entry));
+    return made;
 }
 
 const TextureEntry* SpriteTextures::makeNow(const std::string& key, const Picture& picture, engine::Vec2 designSize,
                                             int width, int height, Tint tint) {
-    TextureEntry entry = readTexture(picture, width, height, tint);
+    const uint64_t keptAs = filedAs(picture, width, height);
+    TextureEntry entry = readTexture(keptAs, width, height, tint);
     if (!entry.texture)
         entry = uploadTexture(renderer_,
                               tinted(untintedPixels(picture, designSize, width, height, fonts_, painted()), tint));
-    return keep(key, std::move(entry));
+    return keep(key, std::move(entry), keptAs, tint);
 }
 
-const TextureEntry* SpriteTextures::keep(const std::string& key, TextureEntry entry) {
+const TextureEntry* SpriteTextures::keep(const std::string& key, TextureEntry entry, uint64_t keptAs, Tint tint) {
     const size_t bytes = textureBytes(entry);
-    const TextureEntry& made = cache_.put(key, std::move(entry), bytes);
-    return made.texture ? &made : nullptr;
+    entry.picture = ++lastPicture_;
+    const CachedSprite& made = cache_.put(key, CachedSprite{std::move(entry), keptAs, tint}, bytes);
+    return made.entry.texture ? &made.entry : nullptr;
+}
+
+void SpriteTextures::park(const std::unordered_set<uint64_t>& pictures, size_t minBytes) {
+    cache_.visitAll([&](CachedSprite& sprite, size_t& bytes) {
+        if (sprite.parked || !sprite.entry.texture || bytes <= minBytes || !pictures.contains(sprite.entry.picture) ||
+            !sprite.keptAs || !painted_->has(sprite.keptAs))
+            return;
+        sprite.entry.texture.reset();
+        sprite.parked = true;
+        bytes = 0;
+    });
+}
+
+void SpriteTextures::readBack(const std::unordered_set<uint64_t>& pictures) {
+    cache_.visitAll([&](CachedSprite& sprite, size_t& bytes) {
+        if (!sprite.parked || !pictures.contains(sprite.entry.picture)) return;
+        TextureEntry back = readTexture(sprite.keptAs, sprite.entry.width, sprite.entry.height, sprite.tint);
+        if (!back.texture) return;
+        back.picture = sprite.entry.picture;  // the same pixels as before it was parked
+        sprite.entry = std::move(back);
+        sprite.parked = false;
+        bytes = textureBytes(sprite.entry);
+    });
+    cache_.forget([&](const CachedSprite& sprite) { return sprite.parked && pictures.contains(sprite.entry.picture); });
+}
+
+uint64_t SpriteTextures::filedAs(const Picture& picture, int width, int height) const {
+    return filed(picture, width, height, fonts_, painted()) ? media::paintedFingerprint(picture, width, height) : 0;
 }
 
 bool SpriteTextures::inFiles(const Picture& picture, int width, int height) const {
-    return filed(picture, width, height, fonts_, painted()) &&
-           painted_->has(media::paintedFingerprint(picture, width, height));
+    const uint64_t keptAs = filedAs(picture, width, height);
+    return keptAs != 0 && painted_->has(keptAs);
 }
 
-TextureEntry SpriteTextures::readTexture(const Picture& picture, int width, int height, Tint tint) const {
+TextureEntry SpriteTextures::readTexture(uint64_t fingerprint, int width, int height, Tint tint) const {
     TextureEntry entry;
-    if (!filed(picture, width, height, fonts_, painted())) return entry;
-    const uint64_t fingerprint = media::paintedFingerprint(picture, width, height);
-    if (!painted_->has(fingerprint)) return entry;
+    if (fingerprint == 0 || !painted_->has(fingerprint)) return entry;
     // Read straight into the texture's own memory: no copy of a big picture is made on the way.
     TexturePtr texture(
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height));
@@ -259,8 +288,8 @@ bool SpriteTextures::prepare(std::string_view path, engine::Vec2 designSize, int
     const std::string key = keyOf(path, width, height, tint);
     if (cache_.find(key)) return true;
     if (auto job = pending_.find(key); job != pending_.end()) {
-        if (job->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-        keep(key, uploadTexture(renderer_, job->second.get()));
+        if (job->second.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        keep(key, uploadTexture(renderer_, job->second.pixels.get()), job->second.keptAs, job->second.tint);
         pending_.erase(job);
         return true;
     }
@@ -273,10 +302,14 @@ bool SpriteTextures::prepare(std::string_view path, engine::Vec2 designSize, int
         return true;
     }
     if (pending_.size() >= kMaxPending) return false;
-    pending_.emplace(key, std::async(std::launch::async, [picture = std::move(picture), designSize, width, height, tint,
-                                                          painted = painted()] {
-                         return tinted(untintedPixels(picture, designSize, width, height, nullptr, painted), tint);
-                     }));
+    const uint64_t keptAs = filedAs(picture, width, height);
+    pending_.emplace(
+        key, Pending{std::async(std::launch::async,
+                                [picture = std::move(picture), designSize, width, height, tint, painted = painted()] {
+                                    return tinted(untintedPixels(picture, designSize, width, height, nullptr, painted),
+                                                  tint);
+                                }),
+                     keptAs, tint});
     return false;
 }
 

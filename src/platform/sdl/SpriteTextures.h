@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/Math.h"
 #include "platform/media/FrameCache.h"
@@ -38,6 +39,9 @@ struct TextureEntry {
     SDL_Rect solid{0, 0, 0, 0};
     /// Where any texel shows; knows nothing (all covered) for opaque textures and letters.
     CoverageGrid visibleCells;
+    /// A sprite's number, never reused: it stays while the texture is let go and read back, so
+    /// frames drawing it compare equal throughout; 0 for letters.
+    uint64_t picture = 0;
 };
 
 /// The largest centred rectangle of fully covered pixels found by shrinking the opaque
@@ -65,9 +69,9 @@ public:
     static constexpr int kMaxSide = 2048;
 
     /// Bytes of sprite textures kept: beyond it, those not on screen go, the longest unused
-    /// first (and are made again when shown again). The main scene takes about 8 MB; a
-    /// pop-up over it a few more.
-    static constexpr size_t kBudgetBytes = 12u << 20;
+    /// first (and are read or made again when shown again). The main scene alone takes about
+    /// 9 MB, so a closed pop-up's pictures go at once rather than stay beside the next one's.
+    static constexpr size_t kBudgetBytes = 6u << 20;
 
     SpriteTextures(SDL_Renderer* renderer, FontLibrary* fonts) : renderer_(renderer), fonts_(fonts) {
         cache_.setBudget(kBudgetBytes);
@@ -75,6 +79,7 @@ public:
 
     /// The texture of `path` painted for a `designSize` rectangle at `width` x `height` pixels
     /// (waiting for a worker that is painting it); null when the renderer could not make it.
+    /// A parked sprite is found without its texture.
     const TextureEntry* get(std::string_view path, engine::Vec2 designSize, int width, int height, Tint tint);
     /// As `get`, but without waiting: a picture not made yet is rasterised on a worker thread
     /// and null returned until a later call finds it done. False while it is not ready.
@@ -92,6 +97,14 @@ public:
         cache_.releaseHeld();
         pending_.clear();
     }
+    /// Lets go of the textures of more than `minBytes` of the numbered `pictures` that the files
+    /// hold: a kept picture shows what they drew (what lies under a pop-up's backdrop). They are
+    /// parked: still found, sized and numbered, without a texture, until read back.
+    void park(const std::unordered_set<uint64_t>& pictures, size_t minBytes);
+    /// Reads the parked textures of `pictures` back from the files; one they no longer hold
+    /// whole is forgotten, and made anew when next shown.
+    void readBack(const std::unordered_set<uint64_t>& pictures);
+
     /// Without keeping anything in memory: a picture that is not in the files yet is painted
     /// into them on a worker thread. False while it is not there; true at once without a folder.
     bool paintAhead(std::string_view path, engine::Vec2 designSize, int width, int height);
@@ -107,24 +120,40 @@ public:
     static constexpr size_t kMaxPending = 2;
 
 private:
+    struct CachedSprite {
+        TextureEntry entry;
+        uint64_t keptAs = 0;  ///< the fingerprint of its pixels in the files; 0: not kept there
+        Tint tint = kNoTint;
+        bool parked = false;
+    };
+    /// Rasterised on a worker, uploaded when done.
+    struct Pending {
+        std::future<TexturePixels> pixels;
+        uint64_t keptAs = 0;
+        Tint tint = kNoTint;
+    };
+
     std::string keyOf(std::string_view path, int width, int height, Tint tint) const;
     /// The picture's texture made on this thread: read from the files, else painted (and kept there).
     const TextureEntry* makeNow(const std::string& key, const Picture& picture, engine::Vec2 designSize, int width,
                                 int height, Tint tint);
-    /// `entry` cached under `key`; null when it has no texture.
-    const TextureEntry* keep(const std::string& key, TextureEntry entry);
+    /// `entry` cached under `key`, numbered; null when it has no texture.
+    const TextureEntry* keep(const std::string& key, TextureEntry entry, uint64_t keptAs, Tint tint);
+    /// The fingerprint the picture's texture pixels go to the files under; 0: they do not.
+    uint64_t filedAs(const Picture& picture, int width, int height) const;
     /// Whether the picture's texture pixels are kept in the files.
     bool inFiles(const Picture& picture, int width, int height) const;
-    /// The picture's texture as kept in the files; none when it is not there whole.
-    TextureEntry readTexture(const Picture& picture, int width, int height, Tint tint) const;
+    /// The texture kept in the files under `fingerprint`; none when it is not there whole.
+    TextureEntry readTexture(uint64_t fingerprint, int width, int height, Tint tint) const;
     const media::PaintedPixels* painted() const { return painted_ ? &*painted_ : nullptr; }
 
     SDL_Renderer* renderer_;
     FontLibrary* fonts_;
-    media::FrameCache<TextureEntry> cache_;
+    media::FrameCache<CachedSprite> cache_;
+    uint64_t lastPicture_ = 0;
     std::optional<media::PaintedPixels> painted_;
     // After `painted_`, so their workers (which write through it) are waited for before it goes.
-    std::unordered_map<std::string, std::future<TexturePixels>> pending_;
+    std::unordered_map<std::string, Pending> pending_;
     std::unordered_map<uint64_t, std::future<void>> paintingAhead_;  ///< by the file's fingerprint
 };
 

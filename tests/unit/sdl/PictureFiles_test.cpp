@@ -1,7 +1,8 @@
 // Sprites' pictures kept in files beside the store: a picture read back draws exactly as the
 // painted one, a damaged file is painted over, pictures painted ahead into files are not
-// held in memory yet make the first showing read instead of paint, and one prepared from the
-// files is read at once.
+// held in memory yet make the first showing read instead of paint, one prepared from the
+// files is read at once, and one shown only under a pop-up's still backdrop is let go and read
+// back before it is drawn again.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -226,6 +227,47 @@ TEST_F(PictureFilesTest, APopupGoneBeforeItsPicturesArePaintedLeavesNothingBehin
     }  // the pop-up and its world are gone while the picture is painted
     c->draw(world);
     EXPECT_EQ(c->readPixels(), empty);
+}
+
+TEST_F(PictureFilesTest, ABigSpriteShownOnlyUnderAStillBackdropIsLetGoAndReadBackWhenDrawnAgain) {
+    auto c = canvas();
+    if (!c) GTEST_SKIP() << "no fonts or renderer to draw with";
+    const engine::Vec2 bigSize{1080, 1600};  // 540 x 800 pixels here
+    panel(world).gameObject().transform().size = bigSize;
+    panel(world);    // a small one, not worth parking
+    c->draw(world);  // the scene alone; its pictures go to the files
+    const size_t sceneBytes = c->textureBytes();
+    constexpr size_t kSmallBytes = 300 * 200 * 4;
+    GameObject& dim = world.createObject("dim");
+    dim.transform().localPosition = {540, 960, 0};
+    dim.transform().size = {1080, 1920};
+    dim.addComponent<engine::Image>().color = {0, 0, 0, 0.5f};
+    // Opened over the still scene: its picture is read from the output, the big one let go.
+    c->draw(world);
+    EXPECT_EQ(c->textureBytes(), kSmallBytes);
+    EXPECT_EQ(c->readPixels(), drawn(world));
+    c->draw(world);
+    EXPECT_EQ(c->readPixels(), drawn(world)) << "kept";
+
+    // The big picture shown over the dim too: read back before that frame is drawn.
+    engine::Image& over = panel(world);
+    over.gameObject().transform().size = bigSize;
+    over.gameObject().transform().localScale = {0.25f, 0.25f, 1};
+    c->draw(world);
+    EXPECT_EQ(c->textureBytes(), sceneBytes);
+    EXPECT_EQ(c->readPixels(), drawn(world));
+
+    over.gameObject().setActive(false);
+    c->draw(world);
+    EXPECT_EQ(c->textureBytes(), kSmallBytes) << "let go again";
+    EXPECT_EQ(c->readPixels(), drawn(world));
+    // Its file went meanwhile: painted anew once the dim is gone.
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    dim.setActive(false);
+    c->draw(world);
+    EXPECT_EQ(c->textureBytes(), sceneBytes);
+    EXPECT_EQ(c->readPixels(), drawn(world));
 }
 
 }  // namespace
