@@ -35,6 +35,30 @@ SDL_Color opaque(uint32_t rgb) {
             255};
 }
 
+/// Whether an upright quad shows its texels at another size than their own.
+bool stretched(const std::vector<SDL_Vertex>& quad, const TextureEntry& texture) {
+    const float texelsAcross = (quad[1].tex_coord.x - quad[0].tex_coord.x) * static_cast<float>(texture.width);
+    const float texelsDown = (quad[3].tex_coord.y - quad[0].tex_coord.y) * static_cast<float>(texture.height);
+    return std::fabs(quad[1].position.x - quad[0].position.x - texelsAcross) > 0.01f ||
+           std::fabs(quad[3].position.y - quad[0].position.y - texelsDown) > 0.01f;
+}
+
+/// The output pixels that triangles over `vertices` can touch, within `clip` (not empty).
+SDL_Rect reach(const std::vector<SDL_Vertex>& vertices, const SDL_Rect& clip) {
+    float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
+    for (const SDL_Vertex& v : vertices) {
+        x0 = std::min(x0, v.position.x);
+        x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y);
+        y1 = std::max(y1, v.position.y);
+    }
+    const auto pixel = [](float v) { return media::pixelRound(v, -media::kPixelLimit, media::kPixelLimit); };
+    const SDL_Rect box{pixel(std::floor(x0)), pixel(std::floor(y0)), pixel(std::ceil(x1)) - pixel(std::floor(x0)),
+                       pixel(std::ceil(y1)) - pixel(std::floor(y0))};
+    SDL_Rect within{0, 0, 0, 0};
+    return SDL_IntersectRect(&box, &clip, &within) ? within : SDL_Rect{0, 0, 0, 0};
+}
+
 Tint packRgb(const Color& c) {
     return static_cast<Tint>(channel(c.r)) << 16 | static_cast<Tint>(channel(c.g)) << 8 | channel(c.b);
 }
@@ -349,8 +373,8 @@ void SceneRenderer::submit(const TextureEntry* texture, const Affine& toWorld, s
                 vertices_, coveredArea(vertices_, texture->visibleCells, texture->width, texture->height, visibleArea),
                 texture->width, texture->height))
             return;
-        frame_.geometry(sdlTexture, blend, vertices_.data(), vertices_.size(), indices,
-                        static_cast<size_t>(indexCount));
+        recordTextured(sdlTexture, blend, texture && stretched(vertices_, *texture), vertices_, indices,
+                       static_cast<size_t>(indexCount));
         return;
     }
     cellVertices_.clear();
@@ -364,8 +388,20 @@ void SceneRenderer::submit(const TextureEntry* texture, const Affine& toWorld, s
                         inCells ? static_cast<int>(cellIndices_.size()) : indexCount,
                         std::max(texture->width, texture->height), visibleArea, safeVertices_, safeIndices_);
     if (!safeIndices_.empty())
-        frame_.geometry(sdlTexture, blend, safeVertices_.data(), safeVertices_.size(), safeIndices_.data(),
-                        safeIndices_.size());
+        recordTextured(sdlTexture, blend, true, safeVertices_, safeIndices_.data(), safeIndices_.size());
+}
+
+void SceneRenderer::recordTextured(SDL_Texture* texture, SDL_BlendMode blend, bool stageable,
+                                   const std::vector<SDL_Vertex>& vertices, const int* indices, size_t indexCount) {
+    // Only within a clip: the stage is never larger than the output.
+    if (texture && stageable && blend == SDL_BLENDMODE_BLEND && !SDL_RectEmpty(&frame_.clip())) {
+        const SDL_Rect bounds = reach(vertices, frame_.clip());
+        if (bounds.w * bounds.h >= StagingTarget::kMinPixels) {
+            frame_.stagedGeometry(texture, blend, bounds, vertices.data(), vertices.size(), indices, indexCount);
+            return;
+        }
+    }
+    frame_.geometry(texture, blend, vertices.data(), vertices.size(), indices, indexCount);
 }
 
 bool SceneRenderer::fillShade(const int* indices, int indexCount) {
