@@ -22,6 +22,7 @@ read -r close_x close_y < <(centre_of 'open Pops/PopLotteryPanel\nwait 0.5' PopL
 # Runs the game, plays `$1` (a shell function) once the main scene shows, and prints what the
 # game logged about its frames under the heading `$2`.
 session() {
+  name="effect_frames_$1"  # the log of this session
   start_game --verbose --data-dir "$data"
   sleep 8  # the loading bar, then the main scene
   "$1"

@@ -16,8 +16,9 @@ namespace {
 using platform::sdl::StagingTarget;
 using namespace sprite_canvas;
 
-/// The staged pixels are blended by SDL's per-pixel alpha blitter, where turned triangles drawn
-/// directly blend in its triangle loop; the two round differently, by up to 1.5 % a channel.
+/// The staged pixels are blended by SDL's plain per-pixel alpha blitter, where sprites drawn
+/// directly blend in its triangle loop or its modulating blitter; one rounds down, the others
+/// to nearest, by up to 1.5 % a channel over one layer.
 constexpr int kBlendRounding = 4;
 
 /// The largest difference of any channel of any pixel.
@@ -25,8 +26,8 @@ int largestDifference(const std::vector<uint32_t>& a, const std::vector<uint32_t
     int largest = 0;
     for (size_t i = 0; i < a.size(); ++i)
         for (int shift = 0; shift < 32; shift += 8)
-            largest = std::max(largest, std::abs(static_cast<int>(a[i] >> shift & 0xff) -
-                                                 static_cast<int>(b[i] >> shift & 0xff)));
+            largest = std::max(
+                largest, std::abs(static_cast<int>(a[i] >> shift & 0xff) - static_cast<int>(b[i] >> shift & 0xff)));
     return largest;
 }
 
@@ -62,8 +63,8 @@ protected:
     }
     std::vector<uint32_t> staged(StagingTarget& staging, const std::vector<SDL_Vertex>& quad) {
         return canvas.after([&] {
-            EXPECT_TRUE(staging.draw(canvas.texture.get(), SDL_BLENDMODE_BLEND, reachOf(quad), quad.data(),
-                                     quad.size(), whole.data(), whole.size()));
+            EXPECT_TRUE(staging.draw(canvas.texture.get(), SDL_BLENDMODE_BLEND, reachOf(quad), quad.data(), quad.size(),
+                                     whole.data(), whole.size()));
         });
     }
 };
@@ -74,8 +75,8 @@ TEST_F(StagingTargetOnARing, StagedSpritesLookAsDrawnDirectly) {
         SDL_Color color;
     };
     const Case cases[] = {
-        {17, 5.5, {255, 255, 255, 255}},  {213.5, 3, {255, 255, 255, 128}}, {100, 7, {255, 160, 40, 200}},
-        {0, 3, {255, 255, 255, 255}},     {0, 4, {90, 200, 255, 180}},      {0, 9.5, {255, 255, 255, 128}},
+        {17, 5.5, {255, 255, 255, 255}}, {213.5, 3, {255, 255, 255, 128}}, {100, 7, {255, 160, 40, 200}},
+        {0, 3, {255, 255, 255, 255}},    {0, 4, {90, 200, 255, 180}},      {0, 9.5, {255, 255, 255, 128}},
         {33, 12, {255, 255, 255, 255}},  // far past the canvas's edges
     };
     StagingTarget staging(canvas.renderer.get());
@@ -92,8 +93,8 @@ TEST_F(StagingTargetOnARing, StagedSpritesLookAsDrawnDirectly) {
 
 TEST_F(StagingTargetOnARing, WhatIsStagedLandsInTheTargetThatWasCurrent) {
     const std::vector<SDL_Vertex> quad = turnedQuad(w, h, 40, 4);
-    platform::sdl::TexturePtr target(SDL_CreateTexture(canvas.renderer.get(), SDL_PIXELFORMAT_ARGB8888,
-                                                       SDL_TEXTUREACCESS_TARGET, kSide, kSide));
+    platform::sdl::TexturePtr target(
+        SDL_CreateTexture(canvas.renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kSide, kSide));
     ASSERT_TRUE(target);
     SDL_SetTextureBlendMode(target.get(), SDL_BLENDMODE_NONE);
     const SDL_Rect all{0, 0, kSide, kSide};
@@ -103,8 +104,8 @@ TEST_F(StagingTargetOnARing, WhatIsStagedLandsInTheTargetThatWasCurrent) {
         SDL_SetRenderTarget(canvas.renderer.get(), target.get());
         SDL_SetRenderDrawColor(canvas.renderer.get(), 90, 90, 90, 255);
         SDL_RenderClear(canvas.renderer.get());
-        staging.draw(canvas.texture.get(), SDL_BLENDMODE_BLEND, reachOf(quad), quad.data(), quad.size(),
-                     whole.data(), whole.size());
+        staging.draw(canvas.texture.get(), SDL_BLENDMODE_BLEND, reachOf(quad), quad.data(), quad.size(), whole.data(),
+                     whole.size());
         SDL_SetRenderTarget(canvas.renderer.get(), nullptr);
         SDL_RenderCopy(canvas.renderer.get(), target.get(), &all, &all);
     });
