@@ -43,22 +43,6 @@ bool stretched(const std::vector<SDL_Vertex>& quad, const TextureEntry& texture)
            std::fabs(quad[3].position.y - quad[0].position.y - texelsDown) > 0.01f;
 }
 
-/// The output pixels that triangles over `vertices` can touch, within `clip` (not empty).
-SDL_Rect reach(const std::vector<SDL_Vertex>& vertices, const SDL_Rect& clip) {
-    float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
-    for (const SDL_Vertex& v : vertices) {
-        x0 = std::min(x0, v.position.x);
-        x1 = std::max(x1, v.position.x);
-        y0 = std::min(y0, v.position.y);
-        y1 = std::max(y1, v.position.y);
-    }
-    const auto pixel = [](float v) { return media::pixelRound(v, -media::kPixelLimit, media::kPixelLimit); };
-    const SDL_Rect box{pixel(std::floor(x0)), pixel(std::floor(y0)), pixel(std::ceil(x1)) - pixel(std::floor(x0)),
-                       pixel(std::ceil(y1)) - pixel(std::floor(y0))};
-    SDL_Rect within{0, 0, 0, 0};
-    return SDL_IntersectRect(&box, &clip, &within) ? within : SDL_Rect{0, 0, 0, 0};
-}
-
 Tint packRgb(const Color& c) {
     return static_cast<Tint>(channel(c.r)) << 16 | static_cast<Tint>(channel(c.g)) << 8 | channel(c.b);
 }
@@ -395,7 +379,7 @@ void SceneRenderer::recordTextured(SDL_Texture* texture, SDL_BlendMode blend, bo
                                    const std::vector<SDL_Vertex>& vertices, const int* indices, size_t indexCount) {
     // Only within a clip: the stage is never larger than the output.
     if (texture && stageable && blend == SDL_BLENDMODE_BLEND && !SDL_RectEmpty(&frame_.clip())) {
-        const SDL_Rect bounds = reach(vertices, frame_.clip());
+        const SDL_Rect bounds = StagingTarget::reach(vertices, frame_.clip());
         if (bounds.w * bounds.h >= StagingTarget::kMinPixels) {
             frame_.stagedGeometry(texture, blend, bounds, vertices.data(), vertices.size(), indices, indexCount);
             return;

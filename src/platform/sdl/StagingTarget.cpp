@@ -1,6 +1,9 @@
 #include "platform/sdl/StagingTarget.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "platform/media/PixelMath.h"
 
 namespace platform::sdl {
 
@@ -23,6 +26,21 @@ void copyOpaque(SDL_Renderer* renderer, SDL_Texture* source, const SDL_Rect& are
     SDL_SetTextureBlendMode(source, blend);
 }
 }  // namespace
+
+SDL_Rect StagingTarget::reach(const std::vector<SDL_Vertex>& vertices, const SDL_Rect& clip) {
+    float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
+    for (const SDL_Vertex& v : vertices) {
+        x0 = std::min(x0, v.position.x);
+        x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y);
+        y1 = std::max(y1, v.position.y);
+    }
+    const auto pixel = [](float v) { return media::pixelRound(v, -media::kPixelLimit, media::kPixelLimit); };
+    const SDL_Rect box{pixel(std::floor(x0)), pixel(std::floor(y0)), pixel(std::ceil(x1)) - pixel(std::floor(x0)),
+                       pixel(std::ceil(y1)) - pixel(std::floor(y0))};
+    SDL_Rect within{0, 0, 0, 0};
+    return SDL_IntersectRect(&box, &clip, &within) ? within : SDL_Rect{0, 0, 0, 0};
+}
 
 SDL_Texture* StagingTarget::Reused::take(SDL_Renderer* renderer, int w, int h) {
     if (!texture || w > width || h > height) {

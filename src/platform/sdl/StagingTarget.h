@@ -23,6 +23,9 @@ public:
 
     explicit StagingTarget(SDL_Renderer* renderer) : renderer_(renderer) {}
 
+    /// The output pixels that triangles over `vertices` can touch, within `clip` (not empty).
+    static SDL_Rect reach(const std::vector<SDL_Vertex>& vertices, const SDL_Rect& clip);
+
     /// Draws the triangles of `texture` (one colour at every vertex) in `blend` over the
     /// current target as SDL would draw them directly, where they touch `bounds`, the output
     /// pixels they can reach. False, drawing nothing, when no target can be made.

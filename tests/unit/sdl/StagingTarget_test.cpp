@@ -38,18 +38,7 @@ size_t pixelsChanged(const std::vector<uint32_t>& drawn, const std::vector<uint3
 }
 
 /// The output pixels the quad can touch, within the canvas.
-SDL_Rect reachOf(const std::vector<SDL_Vertex>& quad) {
-    float x0 = quad[0].position.x, x1 = x0, y0 = quad[0].position.y, y1 = y0;
-    for (const SDL_Vertex& v : quad) {
-        x0 = std::min(x0, v.position.x);
-        x1 = std::max(x1, v.position.x);
-        y0 = std::min(y0, v.position.y);
-        y1 = std::max(y1, v.position.y);
-    }
-    const auto clamp = [](float v) { return static_cast<int>(std::clamp(v, 0.f, static_cast<float>(kSide))); };
-    const int left = clamp(std::floor(x0)), top = clamp(std::floor(y0));
-    return {left, top, clamp(std::ceil(x1)) - left, clamp(std::ceil(y1)) - top};
-}
+SDL_Rect reachOf(const std::vector<SDL_Vertex>& quad) { return StagingTarget::reach(quad, {0, 0, kSide, kSide}); }
 
 class StagingTargetOnARing : public ::testing::Test {
 protected:
