@@ -1,6 +1,8 @@
 #include "platform/sdl/DesktopWindow.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -189,7 +191,9 @@ DesktopWindow::Presentation DesktopWindow::present(engine::World& world) {
     if (scene == shown_ && !stale_) return Presentation::Unchanged;
     if (stale_) scene_->outputLost();
     scene_->draw(world, width, height);
+    const auto drawn = std::chrono::steady_clock::now();
     SDL_RenderPresent(renderer_.get());
+    presentMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - drawn).count();
     shown_ = scene;
     stale_ = false;
     return Presentation::Drawn;
@@ -220,6 +224,12 @@ void DesktopWindow::showIcon(std::string_view path) {
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(icon.rgba.data(), kIconSize, kIconSize, 32, kIconSize * 4,
                                                           SDL_PIXELFORMAT_ABGR8888));
     if (surface) SDL_SetWindowIcon(window_.get(), surface.get());
+}
+
+std::string DesktopWindow::lastFrameNote() const {
+    char presented[40];
+    std::snprintf(presented, sizeof presented, ", presented in %.1f ms", presentMs_);
+    return scene_->lastFrameNote() + presented;
 }
 
 media::DrawingPreparer& DesktopWindow::preparer() { return *scene_; }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <utility>
 
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -89,6 +91,7 @@ void SceneRenderer::holdWhatIsMade(bool on) {
 }
 
 void SceneRenderer::draw(engine::World& world, int outputWidth, int outputHeight) {
+    const auto start = std::chrono::steady_clock::now();
     const float lastScale = view_.scale();
     view_ = media::ViewTransform(outputWidth, outputHeight);
     // Resized: what was made ahead at the old scale will never be drawn, so it is not held.
@@ -125,6 +128,20 @@ void SceneRenderer::draw(engine::World& world, int outputWidth, int outputHeight
     texts_.endFrame();
     shades_.endFrame();
     layouts_.endFrame();
+    noteFrame(start);
+}
+
+void SceneRenderer::noteFrame(std::chrono::steady_clock::time_point start) {
+    std::string made;
+    for (const std::string& part :
+         {sprites_.takeMade().describe("pictures"), std::exchange(layoutsMade_, {}).describe("layouts"),
+          texts_.takeMade().describe("texts")})
+        if (!part.empty()) made += (made.empty() ? "made " : ", ") + part;
+    char drawn[48];
+    std::snprintf(drawn, sizeof drawn, "drawn in %.1f ms%s",
+                  std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
+                  backdrop_.holding() ? " over a kept backdrop" : "");
+    lastFrameNote_ = made.empty() ? drawn : made + "; " + drawn;
 }
 
 void SceneRenderer::recordBackground(const SDL_Rect& stage, int outputWidth, int outputHeight) {
@@ -197,8 +214,11 @@ const media::TextBlock& SceneRenderer::layout(const engine::Text& text, int pixe
            std::to_string(media::pixelRound(box.y, 0, media::kPixelLimit)) +
            static_cast<char>('0' + static_cast<int>(text.align)) + (text.richText ? 't' : 'p');
     if (const media::TextBlock* found = layouts_.find(key)) return *found;
-    return layouts_.put(key,
-                        media::layoutText(text.text(), pixelSize, text.bold, box, text.align, fonts_, text.richText));
+    const auto start = std::chrono::steady_clock::now();
+    const media::TextBlock& made =
+        layouts_.put(key, media::layoutText(text.text(), pixelSize, text.bold, box, text.align, fonts_, text.richText));
+    layoutsMade_.add(start);
+    return made;
 }
 
 void SceneRenderer::drawText(const engine::Text& text, const Affine& toWorld, float alpha) {

@@ -22,6 +22,7 @@
 #include "platform/media/ViewTransform.h"
 #include "platform/sdl/BackdropLayer.h"
 #include "platform/sdl/DrawList.h"
+#include "platform/sdl/MakingTally.h"
 #include "platform/sdl/ShadeTiles.h"
 #include "platform/sdl/SpriteTextures.h"
 #include "platform/sdl/TextTextures.h"
@@ -56,6 +57,9 @@ public:
     bool prepare(engine::GameObject& root, double budgetMs) override;
     bool paintAhead(engine::GameObject& root, double budgetMs) override;
     bool canPrepare() const override { return view_.scale() > 0; }
+    /// What the last frame drawn made besides drawing, and how long drawing took, in a few
+    /// words: "made 2 pictures 9.1 ms, 4 texts 1.2 ms; drawn in 14.0 ms".
+    const std::string& lastFrameNote() const { return lastFrameNote_; }
 
 private:
     /// What walking a tree ahead of its first frame makes.
@@ -64,6 +68,8 @@ private:
     /// While preparing: true when the time is up, so nothing more is made this slice.
     bool outOfTime();
     void holdWhatIsMade(bool on);
+    /// Sums up in `lastFrameNote_` what the frame begun at `start` made.
+    void noteFrame(std::chrono::steady_clock::time_point start);
     /// The sprite's texture to draw; while preparing, null, with a slow picture left to a
     /// worker thread.
     const TextureEntry* sprite(std::string_view path, engine::Vec2 designSize, int width, int height, Tint tint);
@@ -105,6 +111,8 @@ private:
     DrawList frame_;  ///< what this frame draws, replayed once the scene is walked
     BackdropLayer backdrop_;
     media::FrameCache<media::TextBlock> layouts_;
+    MakingTally layoutsMade_;
+    std::string lastFrameNote_;
     media::ViewTransform view_;
     int drawnScene_ = -1;  ///< the world's scene index at the last frame
     /// Set while preparing: graphics are looked up and made, not submitted, until then.

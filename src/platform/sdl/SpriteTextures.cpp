@@ -197,12 +197,17 @@ const TextureEntry* SpriteTextures::get(std::string_view path, engine::Vec2 desi
     height = std::clamp(height, 1, kMaxSide);
     const std::string key = keyOf(path, width, height, tint);
     if (TextureEntry* found = cache_.find(key)) return found->texture ? found : nullptr;
-    auto job = pending_.find(key);
-    if (job == pending_.end()) return makeNow(key, paint(path, designSize), designSize, width, height, tint);
-    // Begun ahead: waited for, not made twice.
-    TextureEntry entry = uploadTexture(renderer_, job->second.get());
-    pending_.erase(job);
-    return keep(key, std::move(entry));
+    const auto start = std::chrono::steady_clock::now();
+    const TextureEntry* made = nullptr;
+    if (auto job = pending_.find(key); job == pending_.end()) {
+        made = makeNow(key, paint(path, designSize), designSize, width, height, tint);
+    } else {  // begun ahead: waited for, not made twice
+        TextureEntry entry = uploadTexture(renderer_, job->second.get());
+        pending_.erase(job);
+        made = keep(key, std::move(entry));
+    }
+    made_.add(start);
+    return made;
 }
 
 const TextureEntry* SpriteTextures::makeNow(const std::string& key, const Picture& picture, engine::Vec2 designSize,
@@ -258,10 +263,12 @@ bool SpriteTextures::prepare(std::string_view path, engine::Vec2 designSize, int
     height = std::clamp(height, 1, kMaxSide);
     const std::string key = keyOf(path, width, height, tint);
     if (cache_.find(key)) return true;
+    const auto start = std::chrono::steady_clock::now();
     if (auto job = pending_.find(key); job != pending_.end()) {
         if (job->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
         keep(key, uploadTexture(renderer_, job->second.get()));
         pending_.erase(job);
+        made_.add(start);
         return true;
     }
     Picture picture = paint(path, designSize);
@@ -270,6 +277,7 @@ bool SpriteTextures::prepare(std::string_view path, engine::Vec2 designSize, int
     // worker read (a second fresh buffer of its size, and a copy), and nothing to wait for.
     if (hasText(picture) || inFiles(picture, width, height)) {
         makeNow(key, picture, designSize, width, height, tint);
+        made_.add(start);
         return true;
     }
     if (pending_.size() >= kMaxPending) return false;

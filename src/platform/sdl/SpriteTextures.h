@@ -13,12 +13,14 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/Math.h"
 #include "platform/media/FrameCache.h"
 #include "platform/media/PaintedPixels.h"
 #include "platform/media/PictureRasterizer.h"
 #include "platform/sdl/CoverageGrid.h"
+#include "platform/sdl/MakingTally.h"
 #include "platform/sdl/SdlHandles.h"
 
 namespace platform::sdl {
@@ -100,6 +102,9 @@ public:
     /// instead of painted.
     void keepPicturesIn(const std::filesystem::path& folder) { painted_.emplace(folder); }
 
+    /// The pictures made (read, painted or handed over by a worker) since the last call.
+    MakingTally takeMade() { return std::exchange(made_, {}); }
+
     /// Pictures rasterised at once at most; the others wait for a later call.
     static constexpr size_t kMaxPending = 2;
 
@@ -123,6 +128,7 @@ private:
     // After `painted_`, so their workers (which write through it) are waited for before it goes.
     std::unordered_map<std::string, std::future<TexturePixels>> pending_;
     std::unordered_map<uint64_t, std::future<void>> paintingAhead_;  ///< by the file's fingerprint
+    MakingTally made_;
 };
 
 }  // namespace platform::sdl
