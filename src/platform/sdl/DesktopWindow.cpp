@@ -111,6 +111,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title,
     const RenderOutput output{SDL_GetWindowPixelFormat(window->window_.get()),
                               std::string_view(window->rendererName()) == "software"};
     window->scene_ = std::make_unique<SceneRenderer>(window->renderer_.get(), output, *window->fonts_);
+    window->scene_->paceFirstShowings(true);
     SDL_StartTextInput();
     return window;
 }
@@ -188,7 +189,8 @@ DesktopWindow::Presentation DesktopWindow::present(engine::World& world) {
     if (SDL_GetRendererOutputSize(renderer_.get(), &width, &height) != 0 || width <= 0 || height <= 0)
         return Presentation::Hidden;
     const uint64_t scene = media::sceneSignature(world);
-    if (scene == shown_ && !stale_) return Presentation::Unchanged;
+    // What waits to be shown is looked at again each frame, however still the scene stands.
+    if (scene == shown_ && !stale_ && !scene_->showingsWaiting()) return Presentation::Unchanged;
     if (stale_) scene_->outputLost();
     scene_->draw(world, width, height);
     const auto drawn = std::chrono::steady_clock::now();

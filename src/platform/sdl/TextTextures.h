@@ -28,6 +28,7 @@ public:
     void hold(bool on) { cache_.hold(on); }
     void releaseHeld() { cache_.releaseHeld(); }
     /// The runs drawn since the last call.
+    const MakingTally& made() const { return made_; }
     MakingTally takeMade() { return std::exchange(made_, {}); }
 
 private:
