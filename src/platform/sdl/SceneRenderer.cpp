@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <utility>
 
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -33,6 +35,14 @@ Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f
 SDL_Color opaque(uint32_t rgb) {
     return {static_cast<Uint8>(rgb >> 16 & 0xff), static_cast<Uint8>(rgb >> 8 & 0xff), static_cast<Uint8>(rgb & 0xff),
             255};
+}
+
+/// Whether an upright quad shows its texels at another size than their own.
+bool stretched(const std::vector<SDL_Vertex>& quad, const TextureEntry& texture) {
+    const float texelsAcross = (quad[1].tex_coord.x - quad[0].tex_coord.x) * static_cast<float>(texture.width);
+    const float texelsDown = (quad[3].tex_coord.y - quad[0].tex_coord.y) * static_cast<float>(texture.height);
+    return std::fabs(quad[1].position.x - quad[0].position.x - texelsAcross) > 0.01f ||
+           std::fabs(quad[3].position.y - quad[0].position.y - texelsDown) > 0.01f;
 }
 
 Tint packRgb(const Color& c) {
@@ -88,29 +98,38 @@ void SceneRenderer::holdWhatIsMade(bool on) {
     layouts_.hold(on);
 }
 
+void SceneRenderer::releaseHeld() {
+    sprites_.releaseHeld();
+    texts_.releaseHeld();
+    layouts_.releaseHeld();
+}
+
 void SceneRenderer::draw(engine::World& world, int outputWidth, int outputHeight) {
+    frameStart_ = std::chrono::steady_clock::now();
     const float lastScale = view_.scale();
     view_ = media::ViewTransform(outputWidth, outputHeight);
     // Resized: what was made ahead at the old scale will never be drawn, so it is not held.
-    if (lastScale > 0 && view_.scale() != lastScale) {
-        sprites_.releaseHeld();
-        texts_.releaseHeld();
-        layouts_.releaseHeld();
-    }
+    if (lastScale > 0 && view_.scale() != lastScale) releaseHeld();
     SDL_Rect stage{0, 0, 0, 0};
     view_.viewport(stage.x, stage.y, stage.w, stage.h);
     // A new scene's first frame (the very first one above all): its slow pictures are begun on
-    // workers before it is drawn, so they are painted side by side with the rest of it.
+    // workers before it is drawn, so they are painted side by side with the rest of it. Paced,
+    // each tree waits for its own instead.
     const bool firstFrameOfScene = world.sceneIndex() != drawnScene_;
-    if (firstFrameOfScene)
+    if (firstFrameOfScene && !pacing_)
         for (engine::GameObject* root : world.roots()) prepare(*root, kFirstFramePrepareMs);
     frame_.reset();
     recordBackground(stage, outputWidth, outputHeight);
     if (stage.w > 0 && stage.h > 0) {
         // Whatever slides beyond the design edges stays off the bars.
         frame_.setClip(stage);
-        for (engine::GameObject* root : world.roots()) drawObject(*root, Affine{}, 1);
+        for (engine::GameObject* root : world.roots()) {
+            shadesOnly_ = !readyToShow(*root);
+            drawObject(*root, Affine{}, 1);
+            shadesOnly_ = false;
+        }
     }
+    if (showings_.endFrame()) releaseHeld();
     backdrop_.replay(frame_, outputWidth, outputHeight);
     // A new scene seldom shows what the last one did (the loading screen's full-screen art):
     // what it does not show is let go now rather than kept for many frames beside its own.
@@ -125,6 +144,38 @@ void SceneRenderer::draw(engine::World& world, int outputWidth, int outputHeight
     texts_.endFrame();
     shades_.endFrame();
     layouts_.endFrame();
+    noteFrame(frameStart_);
+}
+
+void SceneRenderer::noteFrame(std::chrono::steady_clock::time_point start) {
+    std::string made;
+    for (const std::string& part :
+         {sprites_.takeMade().describe("pictures"), std::exchange(layoutsMade_, {}).describe("layouts"),
+          texts_.takeMade().describe("texts")})
+        if (!part.empty()) made += (made.empty() ? "made " : ", ") + part;
+    char drawn[48];
+    std::snprintf(drawn, sizeof drawn, "drawn in %.1f ms%s",
+                  std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
+                  backdrop_.holding() ? " over a kept backdrop" : "");
+    lastFrameNote_ = made.empty() ? drawn : made + "; " + drawn;
+}
+
+int SceneRenderer::madeThisFrame() const { return sprites_.made().count + layoutsMade_.count + texts_.made().count; }
+
+bool SceneRenderer::readyToShow(engine::GameObject& object) {
+    if (prepareUntil_ || shadesOnly_ || showings_.stillShown(&object)) return true;
+    const int waited = pacing_ ? showings_.wait(&object) : FirstShowings::kMaxWaitFrames;
+    bool ready = waited >= FirstShowings::kMaxWaitFrames;
+    if (!ready && waited > 0) {
+        const double left =
+            kShowingBudgetMs -
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart_).count();
+        // What this walk makes already costs the frame: the object shows in the next one.
+        const int madeBefore = madeThisFrame();
+        ready = left > 0 && walkAhead(object, left, Ahead::Textures) && madeThisFrame() == madeBefore;
+    }
+    if (ready) showings_.show(&object);
+    return ready;
 }
 
 void SceneRenderer::recordBackground(const SDL_Rect& stage, int outputWidth, int outputHeight) {
@@ -155,11 +206,16 @@ void SceneRenderer::drawObject(engine::GameObject& object, const Affine& parentT
         parentToWorld * Affine::trs(t.localPosition.xy(), t.rotationZ, {t.localScale.x, t.localScale.y});
     // The running product of canvas-group alphas, as engine::groupAlpha computes it upwards.
     float alpha = parentAlpha;
+    bool grouped = false;
     for (size_t i = 0; i < object.componentCount(); ++i)
-        if (auto* group = dynamic_cast<const engine::CanvasGroup*>(&object.component(i)); group && group->enabled())
+        if (auto* group = dynamic_cast<const engine::CanvasGroup*>(&object.component(i)); group && group->enabled()) {
             alpha *= group->alpha;
+            grouped = true;
+        }
     // Prepared too while faded out: a pop-up fades in from nothing on its first opening.
     if (alpha <= 0 && !prepareUntil_) return;
+    const bool waits = grouped && !readyToShow(object);
+    const bool shadesOnlyAbove = std::exchange(shadesOnly_, shadesOnly_ || waits);
     for (size_t i = 0; i < object.componentCount(); ++i) {
         engine::Component& c = object.component(i);
         if (!c.enabled()) continue;
@@ -167,10 +223,11 @@ void SceneRenderer::drawObject(engine::GameObject& object, const Affine& parentT
         else if (auto* text = dynamic_cast<const engine::Text*>(&c)) drawText(*text, toWorld, alpha);
     }
     for (size_t i = 0; i < object.childCount(); ++i) drawObject(*object.child(i), toWorld, alpha);
+    shadesOnly_ = shadesOnlyAbove;
 }
 
 void SceneRenderer::drawImage(const engine::Image& image, const Affine& toWorld, float alpha) {
-    if (outOfTime()) return;
+    if (outOfTime() || (shadesOnly_ && image.sprite)) return;
     const Vec2 size = image.transform().size;
     if (!std::isfinite(size.x) || !std::isfinite(size.y)) return;
     media::buildImageMesh(image.type, image.fillMethod, image.fillAmount, size, mesh_);
@@ -197,14 +254,17 @@ const media::TextBlock& SceneRenderer::layout(const engine::Text& text, int pixe
            std::to_string(media::pixelRound(box.y, 0, media::kPixelLimit)) +
            static_cast<char>('0' + static_cast<int>(text.align)) + (text.richText ? 't' : 'p');
     if (const media::TextBlock* found = layouts_.find(key)) return *found;
-    return layouts_.put(key,
-                        media::layoutText(text.text(), pixelSize, text.bold, box, text.align, fonts_, text.richText));
+    const auto start = std::chrono::steady_clock::now();
+    const media::TextBlock& made =
+        layouts_.put(key, media::layoutText(text.text(), pixelSize, text.bold, box, text.align, fonts_, text.richText));
+    layoutsMade_.add(start);
+    return made;
 }
 
 void SceneRenderer::drawText(const engine::Text& text, const Affine& toWorld, float alpha) {
     // Ahead into files, letters are left for their first showing: shaping them would open the
     // fonts at every size of what may never be shown, which costs memory for the whole session.
-    if (text.text().empty() || (prepareUntil_ && ahead_ == Ahead::Files) || outOfTime()) return;
+    if (text.text().empty() || (prepareUntil_ && ahead_ == Ahead::Files) || shadesOnly_ || outOfTime()) return;
     const float scale = view_.scale();
     const Vec2 size = text.transform().size;
     if (!std::isfinite(size.x) || !std::isfinite(size.y) || !std::isfinite(text.fontSize)) return;
@@ -334,6 +394,10 @@ void SceneRenderer::submit(const TextureEntry* texture, const Affine& toWorld, s
         vertices_.push_back({{out.x, out.y}, color, {mesh_.vertices[i].uv.x, mesh_.vertices[i].uv.y}});
     }
     if (!visible) return;
+    if (shadesOnly_) {
+        if (!texture && translucent) fillShade(indices, indexCount);
+        return;
+    }
     SDL_Texture* sdlTexture = texture ? texture->texture.get() : nullptr;
     if (texture && !translucent && copyPixelExact(*texture, indices, indexCount)) return;
     if (!texture && translucent && fillShade(indices, indexCount)) return;
@@ -349,8 +413,8 @@ void SceneRenderer::submit(const TextureEntry* texture, const Affine& toWorld, s
                 vertices_, coveredArea(vertices_, texture->visibleCells, texture->width, texture->height, visibleArea),
                 texture->width, texture->height))
             return;
-        frame_.geometry(sdlTexture, blend, vertices_.data(), vertices_.size(), indices,
-                        static_cast<size_t>(indexCount));
+        recordTextured(sdlTexture, blend, texture && stretched(vertices_, *texture), vertices_, indices,
+                       static_cast<size_t>(indexCount));
         return;
     }
     cellVertices_.clear();
@@ -364,8 +428,20 @@ void SceneRenderer::submit(const TextureEntry* texture, const Affine& toWorld, s
                         inCells ? static_cast<int>(cellIndices_.size()) : indexCount,
                         std::max(texture->width, texture->height), visibleArea, safeVertices_, safeIndices_);
     if (!safeIndices_.empty())
-        frame_.geometry(sdlTexture, blend, safeVertices_.data(), safeVertices_.size(), safeIndices_.data(),
-                        safeIndices_.size());
+        recordTextured(sdlTexture, blend, true, safeVertices_, safeIndices_.data(), safeIndices_.size());
+}
+
+void SceneRenderer::recordTextured(SDL_Texture* texture, SDL_BlendMode blend, bool stageable,
+                                   const std::vector<SDL_Vertex>& vertices, const int* indices, size_t indexCount) {
+    // Only within a clip: the stage is never larger than the output.
+    if (texture && stageable && blend == SDL_BLENDMODE_BLEND && !SDL_RectEmpty(&frame_.clip())) {
+        const SDL_Rect bounds = StagingTarget::reach(vertices, frame_.clip());
+        if (bounds.w * bounds.h >= StagingTarget::kMinPixels) {
+            frame_.stagedGeometry(texture, blend, bounds, vertices.data(), vertices.size(), indices, indexCount);
+            return;
+        }
+    }
+    frame_.geometry(texture, blend, vertices.data(), vertices.size(), indices, indexCount);
 }
 
 bool SceneRenderer::fillShade(const int* indices, int indexCount) {

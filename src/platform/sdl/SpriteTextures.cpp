@@ -122,6 +122,20 @@ TexturePixels tinted(TexturePixels pixels, Tint tint) {
 }
 }  // namespace
 
+SpriteTextures::SpriteTextures(SDL_Renderer* renderer, FontLibrary* fonts) : renderer_(renderer), fonts_(fonts) {
+    cache_.setBudget(kBudgetBytes);
+}
+
+SpriteTextures::~SpriteTextures() = default;
+
+FontLibrary* SpriteTextures::workerFonts() {
+    if (!workerFonts_ && fonts_) {
+        std::string error;  // the window's own fonts opened, so these open too; else letters stay here
+        workerFonts_ = FontLibrary::open(error);
+    }
+    return workerFonts_.get();
+}
+
 SDL_Rect findSolidInterior(const media::PixelImage& image) {
     const int w = image.width, h = image.height;
     const auto solidAt = [&](int x, int y) { return image.rgba[(static_cast<size_t>(y) * w + x) * 4 + 3] == 255; };
@@ -197,12 +211,17 @@ const TextureEntry* SpriteTextures::get(std::string_view path, engine::Vec2 desi
     height = std::clamp(height, 1, kMaxSide);
     const std::string key = keyOf(path, width, height, tint);
     if (TextureEntry* found = cache_.find(key)) return found->texture ? found : nullptr;
-    auto job = pending_.find(key);
-    if (job == pending_.end()) return makeNow(key, paint(path, designSize), designSize, width, height, tint);
-    // Begun ahead: waited for, not made twice.
-    TextureEntry entry = uploadTexture(renderer_, job->second.get());
-    pending_.erase(job);
-    return keep(key, std::move(entry));
+    const auto start = std::chrono::steady_clock::now();
+    const TextureEntry* made = nullptr;
+    if (auto job = pending_.find(key); job == pending_.end()) {
+        made = makeNow(key, paint(path, designSize), designSize, width, height, tint);
+    } else {  // begun ahead: waited for, not made twice
+        TextureEntry entry = uploadTexture(renderer_, job->second.get());
+        pending_.erase(job);
+        made = keep(key, std::move(entry));
+    }
+    made_.add(start);
+    return made;
 }
 
 const TextureEntry* SpriteTextures::makeNow(const std::string& key, const Picture& picture, engine::Vec2 designSize,
@@ -258,24 +277,30 @@ bool SpriteTextures::prepare(std::string_view path, engine::Vec2 designSize, int
     height = std::clamp(height, 1, kMaxSide);
     const std::string key = keyOf(path, width, height, tint);
     if (cache_.find(key)) return true;
+    const auto start = std::chrono::steady_clock::now();
     if (auto job = pending_.find(key); job != pending_.end()) {
         if (job->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
         keep(key, uploadTexture(renderer_, job->second.get()));
         pending_.erase(job);
+        made_.add(start);
         return true;
     }
     Picture picture = paint(path, designSize);
-    // Letters come from the one font library, which is not for other threads. A picture in
-    // the files is read straight into its texture: less for this thread than uploading one a
-    // worker read (a second fresh buffer of its size, and a copy), and nothing to wait for.
-    if (hasText(picture) || inFiles(picture, width, height)) {
+    // A picture in the files is read straight into its texture: less for this thread than
+    // uploading one a worker read (a second fresh buffer of its size, and a copy), and nothing
+    // to wait for. Letters come from the workers' own fonts, which one worker uses at a time.
+    FontLibrary* letters = hasText(picture) ? workerFonts() : nullptr;
+    if ((hasText(picture) && !letters) || inFiles(picture, width, height)) {
         makeNow(key, picture, designSize, width, height, tint);
+        made_.add(start);
         return true;
     }
     if (pending_.size() >= kMaxPending) return false;
     pending_.emplace(key, std::async(std::launch::async, [picture = std::move(picture), designSize, width, height, tint,
-                                                          painted = painted()] {
-                         return tinted(untintedPixels(picture, designSize, width, height, nullptr, painted), tint);
+                                                          painted = painted(), letters, inUse = &workerFontsInUse_] {
+                         std::unique_lock<std::mutex> lettersHeld;
+                         if (letters) lettersHeld = std::unique_lock<std::mutex>(*inUse);
+                         return tinted(untintedPixels(picture, designSize, width, height, letters, painted), tint);
                      }));
     return false;
 }

@@ -3,22 +3,27 @@
 // is shown, the rasteriser turns that into pixels once, and the texture is kept while it is used.
 // A tint is baked into its own texture: SDL's software renderer blends untinted textures many
 // times faster than colour-modulated ones. Sprites prepared ahead are rasterised on worker
-// threads, so even one big picture costs the frame that asks for it nothing but its upload.
+// threads (letters from fonts of the workers' own), so even one big picture costs the frame
+// that asks for it nothing but its upload.
 // Where a folder is given, painted pixels are kept in files there, so a picture painted ahead
 // into a file (a pop-up's, during loading) costs its first showing only the reading.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <future>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/Math.h"
 #include "platform/media/FrameCache.h"
 #include "platform/media/PaintedPixels.h"
 #include "platform/media/PictureRasterizer.h"
 #include "platform/sdl/CoverageGrid.h"
+#include "platform/sdl/MakingTally.h"
 #include "platform/sdl/SdlHandles.h"
 
 namespace platform::sdl {
@@ -69,9 +74,8 @@ public:
     /// pop-up over it a few more.
     static constexpr size_t kBudgetBytes = 12u << 20;
 
-    SpriteTextures(SDL_Renderer* renderer, FontLibrary* fonts) : renderer_(renderer), fonts_(fonts) {
-        cache_.setBudget(kBudgetBytes);
-    }
+    SpriteTextures(SDL_Renderer* renderer, FontLibrary* fonts);
+    ~SpriteTextures();
 
     /// The texture of `path` painted for a `designSize` rectangle at `width` x `height` pixels
     /// (waiting for a worker that is painting it); null when the renderer could not make it.
@@ -100,6 +104,10 @@ public:
     /// instead of painted.
     void keepPicturesIn(const std::filesystem::path& folder) { painted_.emplace(folder); }
 
+    /// The pictures made (read, painted or handed over by a worker) since the last call.
+    const MakingTally& made() const { return made_; }
+    MakingTally takeMade() { return std::exchange(made_, {}); }
+
     /// Pictures rasterised at once at most; the others wait for a later call.
     static constexpr size_t kMaxPending = 2;
 
@@ -115,14 +123,21 @@ private:
     /// The picture's texture as kept in the files; none when it is not there whole.
     TextureEntry readTexture(const Picture& picture, int width, int height, Tint tint) const;
     const media::PaintedPixels* painted() const { return painted_ ? &*painted_ : nullptr; }
+    /// The fonts pictures with letters are painted with on workers, opened on first use; null
+    /// without a font library of this thread's (its fonts are the ones to open).
+    FontLibrary* workerFonts();
 
     SDL_Renderer* renderer_;
     FontLibrary* fonts_;
     media::FrameCache<TextureEntry> cache_;
     std::optional<media::PaintedPixels> painted_;
-    // After `painted_`, so their workers (which write through it) are waited for before it goes.
+    std::unique_ptr<FontLibrary> workerFonts_;
+    std::mutex workerFontsInUse_;  ///< one worker at a time paints letters
+    // After `painted_` and the workers' fonts, so their workers (which use them) are waited for
+    // before they go.
     std::unordered_map<std::string, std::future<TexturePixels>> pending_;
     std::unordered_map<uint64_t, std::future<void>> paintingAhead_;  ///< by the file's fingerprint
+    MakingTally made_;
 };
 
 }  // namespace platform::sdl
