@@ -33,13 +33,13 @@ session() {
 
 shuffle_a_few() {
   for _ in $(seq "$shuffles"); do
-    xdotool windowfocus --sync "$window" key --window "$window" s
+    press_key s
     sleep 4  # the whirl takes about 3 s
   done
 }
 
 spin_the_wheel() {
-  xdotool windowfocus --sync "$window" key --window "$window" F1
+  press_key F1
   sleep 0.5
   tap "$menu_x" "$menu_y"
   sleep 3  # open and still: the marker runs round the wheel
