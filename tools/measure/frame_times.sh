@@ -12,7 +12,7 @@ artifacts="${CARDMERGE_MEASURE_DIR:-$(mktemp -d)}"
 source "$root/tests/e2e/lib/window_session.sh"
 inside_x "$@"
 scratch_folders
-printf 'wait 5.5\npref guideStep 2\n' | "$binary" --headless --data-dir "$data" --script - > /dev/null 2>&1
+past_the_guide "$data"
 
 find_popup_controls
 

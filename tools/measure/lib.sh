@@ -23,11 +23,11 @@ stop_game() {
 }
 trap stop_game EXIT
 
-# A data folder past the first-run guide, so nothing on screen moves by itself.
+# A new data folder past the first-run guide.
 still_data_dir() {
   local dir
   dir="$(mktemp -d)"
-  printf 'wait 5.5\npref guideStep 2\n' | "$binary" --headless --data-dir "$dir" --script - > /dev/null 2>&1
+  past_the_guide "$dir"
   echo "$dir"
 }
 

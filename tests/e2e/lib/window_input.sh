@@ -61,6 +61,11 @@ hold_and_move() {
   done
 }
 
+# Plays the data folder $1 past the first-run guide, so that nothing on screen moves by itself.
+past_the_guide() {
+  printf 'wait 5.5\npref guideStep 2\n' | "$binary" --headless --data-dir "$1" --script - > /dev/null 2>&1
+}
+
 # Runs the driver LINES ($1) headless on a fresh install after the loading scene, with the
 # game's further options ($2...), and prints its output.
 headless_probe() {
