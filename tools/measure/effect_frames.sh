@@ -13,7 +13,7 @@ source "$root/tests/e2e/lib/window_session.sh"
 inside_x "$@"
 shuffles="${1:-4}"
 scratch_folders
-printf 'wait 5.5\npref guideStep 2\n' | "$binary" --headless --data-dir "$data" --script - > /dev/null 2>&1
+past_the_guide "$data"
 
 read -r menu_x menu_y < <(centre_of 'open Dev/DeveloperMenu' DeveloperMenu/PopLotteryPanel)
 read -r spin_x spin_y < <(centre_of 'open Pops/PopLotteryPanel\nwait 0.5' PopLotteryPanel/GetReward)
@@ -33,13 +33,13 @@ session() {
 
 shuffle_a_few() {
   for _ in $(seq "$shuffles"); do
-    xdotool windowfocus --sync "$window" key --window "$window" s
+    press_key s
     sleep 4  # the whirl takes about 3 s
   done
 }
 
 spin_the_wheel() {
-  xdotool windowfocus --sync "$window" key --window "$window" F1
+  press_key F1
   sleep 0.5
   tap "$menu_x" "$menu_y"
   sleep 3  # open and still: the marker runs round the wheel

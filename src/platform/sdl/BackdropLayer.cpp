@@ -1,6 +1,7 @@
 #include "platform/sdl/BackdropLayer.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace platform::sdl {
@@ -56,7 +57,7 @@ void BackdropLayer::copyLayer() {
     SDL_RenderCopy(renderer_, layer_.get(), &whole, &whole);
 }
 
-void BackdropLayer::replay(const DrawList& frame, int width, int height) {
+void BackdropLayer::replay(DrawList& frame, int width, int height) {
     const auto& backdrop = frame.backdrop();
     if (backdrop && makeLayer(width, height) && update(frame, *backdrop)) {
         copyLayer();
@@ -66,7 +67,7 @@ void BackdropLayer::replay(const DrawList& frame, int width, int height) {
         frame.replay(renderer_, {0, frame.size()}, &staging_);
     }
     staging_.endFrame();
-    previous_ = frame;
+    std::swap(previous_, frame);
     outputShowsPrevious_ = output_.keepsPixels;
 }
 

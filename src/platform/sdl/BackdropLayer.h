@@ -35,8 +35,10 @@ public:
     BackdropLayer(SDL_Renderer* renderer, RenderOutput output)
         : renderer_(renderer), output_(output), staging_(renderer) {}
 
-    /// Draws `frame` to the renderer's output of `width` x `height` pixels.
-    void replay(const DrawList& frame, int width, int height);
+    /// Draws `frame` to the renderer's output of `width` x `height` pixels and keeps it to
+    /// compare the next frame with; `frame` is left holding an earlier frame, whose memory the
+    /// next recording reuses once it is reset.
+    void replay(DrawList& frame, int width, int height);
     /// Forgets the picture, the staging target and what the output shows, e.g. after the
     /// renderer lost its render targets.
     void clear();
