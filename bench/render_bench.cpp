@@ -92,8 +92,9 @@ void BM_DrawPopUpOverFullBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawPopUpOverFullBoard)->Unit(benchmark::kMillisecond);
 
-/// The shuffle's whirl at its full size over the full board, its line turning: three pictures
-/// three times their size, one of them rotated, frame after frame.
+/// The shuffle's whirl over the full board, `state.range(0)` frames after it began: at 66 grown
+/// and turning (three pictures three times their size, one of them rotated), at 160 blowing up
+/// past the stage's edges, at 172 fading out so.
 void BM_DrawShuffleWhirl(benchmark::State& state) {
     BenchGame bench(true);
     auto canvas = makeCanvas(state);
@@ -103,20 +104,20 @@ void BM_DrawShuffleWhirl(benchmark::State& state) {
     game::ShuffleWhirl* whirl = frame ? frame->WrapShuffle.get() : nullptr;
     if (!whirl) return state.SkipWithError("no shuffle whirl");
     whirl->play();
-    for (int i = 0; i < 66; ++i) {  // grown, still turning
+    for (int64_t i = 0; i < state.range(0); ++i) {
         bench.clock.advance(kFrame);
         bench.game->frame(kFrame);
     }
     canvas->draw(bench.game->world());
     for (auto _ : state) {
         state.PauseTiming();
-        bench.clock.advance(kFrame / 10);  // a tenth of a frame: it turns, and goes on turning
+        bench.clock.advance(kFrame / 10);  // a tenth of a frame: it moves on, in the same stage
         bench.game->frame(kFrame / 10);
         state.ResumeTiming();
         canvas->draw(bench.game->world());
     }
 }
-BENCHMARK(BM_DrawShuffleWhirl)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawShuffleWhirl)->Arg(66)->Arg(160)->Arg(172)->Unit(benchmark::kMillisecond);
 
 /// The first frame of a run: a fresh renderer paints every sprite of the loading scene.
 void BM_FirstLoadingFrame(benchmark::State& state) {

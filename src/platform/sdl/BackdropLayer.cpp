@@ -1,6 +1,7 @@
 #include "platform/sdl/BackdropLayer.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace platform::sdl {
@@ -12,6 +13,7 @@ constexpr int kBandRows = 64;
 
 void BackdropLayer::clear() {
     dropLayer();
+    staging_.clear();
     outputShowsPrevious_ = false;
 }
 
@@ -33,7 +35,7 @@ bool BackdropLayer::makeLayer(int width, int height) {
 
 bool BackdropLayer::drawIntoLayer(const DrawList& frame, CommandRange range) {
     if (SDL_SetRenderTarget(renderer_, layer_.get()) != 0) return false;
-    frame.replay(renderer_, range);
+    frame.replay(renderer_, range, &staging_);
     SDL_SetRenderTarget(renderer_, nullptr);
     return true;
 }
@@ -55,16 +57,17 @@ void BackdropLayer::copyLayer() {
     SDL_RenderCopy(renderer_, layer_.get(), &whole, &whole);
 }
 
-void BackdropLayer::replay(const DrawList& frame, int width, int height) {
+void BackdropLayer::replay(DrawList& frame, int width, int height) {
     const auto& backdrop = frame.backdrop();
     if (backdrop && makeLayer(width, height) && update(frame, *backdrop)) {
         copyLayer();
-        frame.replay(renderer_, {bakedEnd_ > 0 ? bakedEnd_ : underEnd_, frame.size()});
+        frame.replay(renderer_, {bakedEnd_ > 0 ? bakedEnd_ : underEnd_, frame.size()}, &staging_);
     } else {
         dropLayer();
-        frame.replay(renderer_, {0, frame.size()});
+        frame.replay(renderer_, {0, frame.size()}, &staging_);
     }
-    previous_ = frame;
+    staging_.endFrame();
+    std::swap(previous_, frame);
     outputShowsPrevious_ = output_.keepsPixels;
 }
 

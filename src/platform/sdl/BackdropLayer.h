@@ -16,6 +16,7 @@
 
 #include "platform/sdl/DrawList.h"
 #include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/StagingTarget.h"
 
 namespace platform::sdl {
 
@@ -31,12 +32,15 @@ struct RenderOutput {
 
 class BackdropLayer {
 public:
-    BackdropLayer(SDL_Renderer* renderer, RenderOutput output) : renderer_(renderer), output_(output) {}
+    BackdropLayer(SDL_Renderer* renderer, RenderOutput output)
+        : renderer_(renderer), output_(output), staging_(renderer) {}
 
-    /// Draws `frame` to the renderer's output of `width` x `height` pixels.
-    void replay(const DrawList& frame, int width, int height);
-    /// Forgets the picture and what the output shows, e.g. after the renderer lost its render
-    /// targets.
+    /// Draws `frame` to the renderer's output of `width` x `height` pixels and keeps it to
+    /// compare the next frame with; `frame` is left holding an earlier frame, whose memory the
+    /// next recording reuses once it is reset.
+    void replay(DrawList& frame, int width, int height);
+    /// Forgets the picture, the staging target and what the output shows, e.g. after the
+    /// renderer lost its render targets.
     void clear();
     /// The output no longer shows the last frame (it was resized, exposed or made anew).
     void outputLost() { outputShowsPrevious_ = false; }
@@ -56,6 +60,7 @@ private:
 
     SDL_Renderer* renderer_;
     RenderOutput output_;
+    StagingTarget staging_;  ///< where the frame's staged geometry is drawn first
     TexturePtr layer_;
     int width_ = 0, height_ = 0;
     DrawList previous_;                 ///< the last frame replayed

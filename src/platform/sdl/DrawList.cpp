@@ -4,6 +4,8 @@
 #include <cstring>
 #include <tuple>
 
+#include "platform/sdl/StagingTarget.h"
+
 namespace platform::sdl {
 
 namespace {
@@ -75,6 +77,14 @@ void DrawList::geometry(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Ver
     indices_.insert(indices_.end(), indices, indices + indexCount);
 }
 
+void DrawList::stagedGeometry(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Rect& bounds,
+                              const SDL_Vertex* vertices, size_t vertexCount, const int* indices, size_t indexCount) {
+    geometry(texture, blend, vertices, vertexCount, indices, indexCount);
+    DrawCommand& command = commands_.back();
+    command.kind = DrawCommand::Kind::StagedGeometry;
+    command.target = bounds;
+}
+
 bool DrawList::samePrefix(const DrawList& other, size_t count) const {
     if (commands_.size() < count || other.commands_.size() < count) return false;
     if (!std::equal(commands_.begin(), commands_.begin() + static_cast<std::ptrdiff_t>(count), other.commands_.begin(),
@@ -90,7 +100,7 @@ bool DrawList::samePrefix(const DrawList& other, size_t count) const {
     return sameItems(vertices_, other.vertices_, vertexEnd) && sameItems(indices_, other.indices_, indexEnd);
 }
 
-void DrawList::replay(SDL_Renderer* renderer, CommandRange range) const {
+void DrawList::replay(SDL_Renderer* renderer, CommandRange range, StagingTarget* staging) const {
     if (range.begin >= range.end) return;
     const SDL_Rect* clip = nullptr;
     for (size_t i = range.begin; i < range.end && i < commands_.size(); ++i) {
@@ -111,6 +121,13 @@ void DrawList::replay(SDL_Renderer* renderer, CommandRange range) const {
                 SDL_SetTextureBlendMode(c.texture, c.blend);
                 SDL_RenderCopy(renderer, c.texture, &c.source, &c.target);
                 break;
+            case DrawCommand::Kind::StagedGeometry:
+                if (staging && staging->draw(c.texture, c.blend, c.target, vertices_.data() + c.firstVertex,
+                                             c.vertexCount, indices_.data() + c.firstIndex, c.indexCount)) {
+                    clip = nullptr;  // the switch of targets reset it
+                    break;
+                }
+                [[fallthrough]];
             case DrawCommand::Kind::Geometry:
                 if (c.texture) SDL_SetTextureBlendMode(c.texture, c.blend);
                 else SDL_SetRenderDrawBlendMode(renderer, c.blend);

@@ -37,6 +37,14 @@ SDL_Color opaque(uint32_t rgb) {
             255};
 }
 
+/// Whether an upright quad shows its texels at another size than their own.
+bool stretched(const std::vector<SDL_Vertex>& quad, const TextureEntry& texture) {
+    const float texelsAcross = (quad[1].tex_coord.x - quad[0].tex_coord.x) * static_cast<float>(texture.width);
+    const float texelsDown = (quad[3].tex_coord.y - quad[0].tex_coord.y) * static_cast<float>(texture.height);
+    return std::fabs(quad[1].position.x - quad[0].position.x - texelsAcross) > 0.01f ||
+           std::fabs(quad[3].position.y - quad[0].position.y - texelsDown) > 0.01f;
+}
+
 Tint packRgb(const Color& c) {
     return static_cast<Tint>(channel(c.r)) << 16 | static_cast<Tint>(channel(c.g)) << 8 | channel(c.b);
 }
@@ -405,8 +413,8 @@ void SceneRenderer::submit(const TextureEntry* texture, const Affine& toWorld, s
                 vertices_, coveredArea(vertices_, texture->visibleCells, texture->width, texture->height, visibleArea),
                 texture->width, texture->height))
             return;
-        frame_.geometry(sdlTexture, blend, vertices_.data(), vertices_.size(), indices,
-                        static_cast<size_t>(indexCount));
+        recordTextured(sdlTexture, blend, texture && stretched(vertices_, *texture), vertices_, indices,
+                       static_cast<size_t>(indexCount));
         return;
     }
     cellVertices_.clear();
@@ -420,8 +428,20 @@ void SceneRenderer::submit(const TextureEntry* texture, const Affine& toWorld, s
                         inCells ? static_cast<int>(cellIndices_.size()) : indexCount,
                         std::max(texture->width, texture->height), visibleArea, safeVertices_, safeIndices_);
     if (!safeIndices_.empty())
-        frame_.geometry(sdlTexture, blend, safeVertices_.data(), safeVertices_.size(), safeIndices_.data(),
-                        safeIndices_.size());
+        recordTextured(sdlTexture, blend, true, safeVertices_, safeIndices_.data(), safeIndices_.size());
+}
+
+void SceneRenderer::recordTextured(SDL_Texture* texture, SDL_BlendMode blend, bool stageable,
+                                   const std::vector<SDL_Vertex>& vertices, const int* indices, size_t indexCount) {
+    // Only within a clip: the stage is never larger than the output.
+    if (texture && stageable && blend == SDL_BLENDMODE_BLEND && !SDL_RectEmpty(&frame_.clip())) {
+        const SDL_Rect bounds = StagingTarget::reach(vertices, frame_.clip());
+        if (bounds.w * bounds.h >= StagingTarget::kMinPixels) {
+            frame_.stagedGeometry(texture, blend, bounds, vertices.data(), vertices.size(), indices, indexCount);
+            return;
+        }
+    }
+    frame_.geometry(texture, blend, vertices.data(), vertices.size(), indices, indexCount);
 }
 
 bool SceneRenderer::fillShade(const int* indices, int indexCount) {

@@ -116,6 +116,10 @@ private:
     /// `colors_`/`mesh_` from `firstVertex` on.
     void submit(const TextureEntry* texture, const engine::Affine& toWorld, size_t firstVertex, size_t vertexCount,
                 const int* indices, int indexCount);
+    /// Records textured triangles; `stageable` ones (stretched or turned, of one colour) go
+    /// through the staging target when they blend over a large area.
+    void recordTextured(SDL_Texture* texture, SDL_BlendMode blend, bool stageable,
+                        const std::vector<SDL_Vertex>& vertices, const int* indices, size_t indexCount);
     /// A whole texture shown pixel for pixel, untinted: its solid interior is copied and only
     /// its rim blended. False when the quad is not such a copy.
     bool copyPixelExact(const TextureEntry& texture, const int* indices, int indexCount);

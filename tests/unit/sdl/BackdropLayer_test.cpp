@@ -64,8 +64,9 @@ void quad(DrawList& list, SDL_FRect r, SDL_Color color) {
     list.geometry(nullptr, SDL_BLENDMODE_BLEND, v, 4, indices, 6);
 }
 
-DrawList record(const Frame& f, SDL_Texture* sprite, int width = kWidth, int height = kHeight) {
-    DrawList list;
+/// Records `f` into `list`, emptied first as the renderer empties its list each frame.
+void record(DrawList& list, const Frame& f, SDL_Texture* sprite, int width, int height) {
+    list.reset();
     list.clear({30, 40, 70, 255});
     list.fill({0, 0, 8, height}, {20, 26, 46, 255});
     const SDL_Rect stage{8, 0, width - 8, height};
@@ -82,7 +83,6 @@ DrawList record(const Frame& f, SDL_Texture* sprite, int width = kWidth, int hei
         list.markBackdrop(begin);
         list.copy(sprite, SDL_BLENDMODE_BLEND, {0, 0, 16, 16}, {f.panelX, 50, 40, 40});
     }
-    return list;
 }
 
 /// On an output that keeps its pixels from frame to frame, and on one that does not.
@@ -91,14 +91,19 @@ protected:
     void SetUp() override {
         if (!layered.renderer || !direct.renderer) GTEST_SKIP() << "no software renderer";
     }
-    /// Draws `f` both ways and expects the same pixels.
+    /// Draws `f` both ways and expects the same pixels. The layer's frames are recorded into
+    /// the list it hands back, as the renderer records them.
     void expectSame(const Frame& f, const std::string& step, int width = kWidth, int height = kHeight) {
-        layer.replay(record(f, layered.sprite.get(), width, height), width, height);
-        record(f, direct.sprite.get(), width, height).replay(direct.renderer.get(), {0, ~size_t{0}});
+        record(recording, f, layered.sprite.get(), width, height);
+        layer.replay(recording, width, height);
+        DrawList drawnDirectly;
+        record(drawnDirectly, f, direct.sprite.get(), width, height);
+        drawnDirectly.replay(direct.renderer.get(), {0, ~size_t{0}});
         EXPECT_TRUE(layered.pixels(width, height) == direct.pixels(width, height)) << step;
     }
 
     Output layered, direct;
+    DrawList recording;
     BackdropLayer layer{layered.renderer.get(), {kFormat, GetParam()}};
 };
 
