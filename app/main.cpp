@@ -17,6 +17,9 @@ int main(int argc, char** argv) {
     // and handed back to the system when freed. glibc's default raises this threshold after the
     // first big free, so later ones land in the heap and stay resident after they are let go.
     mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+    // Workers paint pictures, letters included: in arenas of their own, each would keep the
+    // small blocks it freed resident; in the one arena they are reused by every thread.
+    mallopt(M_ARENA_MAX, 1);
     const app::CommandLine line = app::readCommandLine(argc, argv);
     switch (line.action) {
         case app::CommandLine::Action::Refuse: std::fprintf(stderr, "cardmerge: %s", line.text.c_str()); return 2;

@@ -128,6 +128,13 @@ SpriteTextures::SpriteTextures(SDL_Renderer* renderer, FontLibrary* fonts) : ren
 
 SpriteTextures::~SpriteTextures() = default;
 
+void SpriteTextures::endFrame() {
+    cache_.endFrame();
+    // Their font objects and mapped files would otherwise stay for the whole session.
+    if (workerFonts_ && std::ranges::none_of(pending_, [](const auto& job) { return job.second.letters; }))
+        workerFonts_.reset();
+}
+
 FontLibrary* SpriteTextures::workerFonts() {
     if (!workerFonts_ && fonts_) {
         std::string error;  // the window's own fonts opened, so these open too; else letters stay here
@@ -216,7 +223,7 @@ const TextureEntry* SpriteTextures::get(std::string_view path, engine::Vec2 desi
     if (auto job = pending_.find(key); job == pending_.end()) {
         made = makeNow(key, paint(path, designSize), designSize, width, height, tint);
     } else {  // begun ahead: waited for, not made twice
-        TextureEntry entry = uploadTexture(renderer_, job->second.get());
+        TextureEntry entry = uploadTexture(renderer_, job->second.pixels.get());
         pending_.erase(job);
         made = keep(key, std::move(entry));
     }
@@ -279,8 +286,8 @@ bool SpriteTextures::prepare(std::string_view path, engine::Vec2 designSize, int
     if (cache_.find(key)) return true;
     const auto start = std::chrono::steady_clock::now();
     if (auto job = pending_.find(key); job != pending_.end()) {
-        if (job->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-        keep(key, uploadTexture(renderer_, job->second.get()));
+        if (job->second.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        keep(key, uploadTexture(renderer_, job->second.pixels.get()));
         pending_.erase(job);
         made_.add(start);
         return true;
@@ -296,12 +303,16 @@ bool SpriteTextures::prepare(std::string_view path, engine::Vec2 designSize, int
         return true;
     }
     if (pending_.size() >= kMaxPending) return false;
-    pending_.emplace(key, std::async(std::launch::async, [picture = std::move(picture), designSize, width, height, tint,
-                                                          painted = painted(), letters, inUse = &workerFontsInUse_] {
-                         std::unique_lock<std::mutex> lettersHeld;
-                         if (letters) lettersHeld = std::unique_lock<std::mutex>(*inUse);
-                         return tinted(untintedPixels(picture, designSize, width, height, letters, painted), tint);
-                     }));
+    pending_.emplace(
+        key, Pending{std::async(std::launch::async,
+                                [picture = std::move(picture), designSize, width, height, tint, painted = painted(),
+                                 letters, inUse = &workerFontsInUse_] {
+                                    std::unique_lock<std::mutex> lettersHeld;
+                                    if (letters) lettersHeld = std::unique_lock<std::mutex>(*inUse);
+                                    return tinted(untintedPixels(picture, designSize, width, height, letters, painted),
+                                                  tint);
+                                }),
+                     letters != nullptr});
     return false;
 }
 

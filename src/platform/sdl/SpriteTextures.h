@@ -83,7 +83,8 @@ public:
     /// As `get`, but without waiting: a picture not made yet is rasterised on a worker thread
     /// and null returned until a later call finds it done. False while it is not ready.
     bool prepare(std::string_view path, engine::Vec2 designSize, int width, int height, Tint tint);
-    void endFrame() { cache_.endFrame(); }
+    /// Ends the frame; the workers' fonts are let go while no picture with letters is being painted.
+    void endFrame();
     size_t bytes() const { return cache_.bytes(); }
     void keepOnlyThisFrame() { cache_.keepOnlyThisFrame(); }
     void clear() {
@@ -135,7 +136,11 @@ private:
     std::mutex workerFontsInUse_;  ///< one worker at a time paints letters
     // After `painted_` and the workers' fonts, so their workers (which use them) are waited for
     // before they go.
-    std::unordered_map<std::string, std::future<TexturePixels>> pending_;
+    struct Pending {
+        std::future<TexturePixels> pixels;
+        bool letters = false;  ///< painted with the workers' fonts
+    };
+    std::unordered_map<std::string, Pending> pending_;
     std::unordered_map<uint64_t, std::future<void>> paintingAhead_;  ///< by the file's fingerprint
     MakingTally made_;
 };
