@@ -22,10 +22,12 @@ bool sameCommand(const DrawCommand& a, const DrawCommand& b) {
            a.firstIndex == b.firstIndex && a.indexCount == b.indexCount;
 }
 
-/// Bit for bit, so a vertex that moved by the least float is a change.
+/// Bit for bit, so a vertex that moved by the least float is a change. A list that never held
+/// an item has no storage to compare.
 template <class T>
 bool sameItems(const std::vector<T>& a, const std::vector<T>& b, size_t count) {
-    return a.size() >= count && b.size() >= count && std::memcmp(a.data(), b.data(), count * sizeof(T)) == 0;
+    return a.size() >= count && b.size() >= count &&
+           (count == 0 || std::memcmp(a.data(), b.data(), count * sizeof(T)) == 0);
 }
 
 void applyClip(SDL_Renderer* renderer, const SDL_Rect& clip) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/media/PixelMath.h"
+#include "platform/sdl/SafeGeometry.h"
 
 namespace platform::sdl {
 
@@ -12,6 +13,8 @@ namespace {
 /// copies them into it as they are.
 constexpr Uint32 kStagingFormat = SDL_PIXELFORMAT_ARGB8888;
 constexpr SDL_Color kWhite{255, 255, 255, 255};
+/// How far inside its box a stretched copy may begin or end, rounding its corners to pixels.
+constexpr int kRimPixels = 2;
 
 bool isWhite(SDL_Color c) { return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255; }
 
@@ -109,7 +112,18 @@ bool StagingTarget::draw(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Re
     const SDL_Rect area{0, 0, bounds.w, bounds.h};
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderFillRect(renderer_, &area);
+    if (isUprightQuad(shifted_, indices, static_cast<int>(indexCount))) {
+        // Its stretched copy covers its box but for a pixel of rounding at an edge: only a rim
+        // is left from before.
+        const int rim = std::min({kRimPixels, bounds.w, bounds.h});
+        const SDL_Rect edges[4] = {{0, 0, bounds.w, rim},
+                                   {0, bounds.h - rim, bounds.w, rim},
+                                   {0, 0, rim, bounds.h},
+                                   {bounds.w - rim, 0, rim, bounds.h}};
+        SDL_RenderFillRects(renderer_, edges, 4);
+    } else {
+        SDL_RenderFillRect(renderer_, &area);
+    }
     SDL_BlendMode sourceBlend = SDL_BLENDMODE_NONE;
     SDL_GetTextureBlendMode(source, &sourceBlend);
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
