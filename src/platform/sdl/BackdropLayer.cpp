@@ -57,8 +57,15 @@ void BackdropLayer::copyLayer() {
     SDL_RenderCopy(renderer_, layer_.get(), &whole, &whole);
 }
 
+std::optional<CommandRange> BackdropLayer::steadyStagedPart(const DrawList& frame) const {
+    const size_t steady = frame.commonPrefix(previous_);
+    if (steady == 0 || steady >= frame.size() || !frame.stages({0, steady})) return std::nullopt;
+    return CommandRange{steady, steady};  // kept as a backdrop with nothing in it
+}
+
 void BackdropLayer::replay(DrawList& frame, int width, int height) {
-    const auto& backdrop = frame.backdrop();
+    std::optional<CommandRange> backdrop = frame.backdrop();
+    if (!backdrop) backdrop = steadyStagedPart(frame);
     if (backdrop && makeLayer(width, height) && update(frame, *backdrop)) {
         copyLayer();
         frame.replay(renderer_, {bakedEnd_ > 0 ? bakedEnd_ : underEnd_, frame.size()}, &staging_);
