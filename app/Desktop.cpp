@@ -86,7 +86,7 @@ public:
                 window_.showIcon(kIconSprite);
             }
             addOneSound();
-            recordFrame(workStart);
+            recordFrame(workStart, shown == Presentation::Drawn);
             if (closeRequested_ && game_.saveBeforeClosing()) running_ = false;  // the disk took it after all
             engine::World& world = game_.world();
             // Still: the picture did not change (no component animates by itself either),
@@ -100,13 +100,16 @@ public:
     }
 
 private:
-    /// With --verbose every frame over budget is named as it happens, for finding its cause.
-    void recordFrame(std::chrono::steady_clock::time_point workStart) {
+    /// With --verbose every frame over budget is named as it happens, with what it made and
+    /// drew, for finding its cause.
+    void recordFrame(std::chrono::steady_clock::time_point workStart, bool drawn) {
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - workStart).count();
         frameTimes_.add(ms);
         if (reportStartup_ && ms > kFrameSeconds * 1000)
-            log_.info("long frame: " + std::to_string(ms) + " ms, scene " + std::to_string(game_.world().sceneIndex()));
+            log_.info("long frame " + std::to_string(frameTimes_.count()) + ": " + std::to_string(ms) + " ms, scene " +
+                      std::to_string(game_.world().sceneIndex()) + ": " +
+                      (drawn ? window_.lastFrameNote() : std::string("nothing drawn")));
     }
 
     /// For tools/measure/startup.sh: the wall time lets it measure from before the process began.

@@ -11,15 +11,15 @@
 
 /// Allocations from this size up get their own mapping (glibc's starting value, kept fixed).
 constexpr int kOwnMappingBytes = 128 * 1024;
-constexpr int kArenas = 2;
 
 int main(int argc, char** argv) {
     // Picture and sound buffers (megabytes each, made once and let go) are mapped on their own
     // and handed back to the system when freed. glibc's default raises this threshold after the
     // first big free, so later ones land in the heap and stay resident after they are let go.
     mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
-    // Worker threads paint a picture at a time: an arena each only keeps their freed scraps resident.
-    mallopt(M_ARENA_MAX, kArenas);
+    // Workers paint pictures, letters included: in arenas of their own, each would keep the
+    // small blocks it freed resident; in the one arena they are reused by every thread.
+    mallopt(M_ARENA_MAX, 1);
     const app::CommandLine line = app::readCommandLine(argc, argv);
     switch (line.action) {
         case app::CommandLine::Action::Refuse: std::fprintf(stderr, "cardmerge: %s", line.text.c_str()); return 2;

@@ -17,6 +17,7 @@
 #include "platform/media/PictureRasterizer.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/OffscreenCanvas.h"
+#include "automation/PointerGestures.h"
 #include "automation/ScreenActions.h"
 #include "board/GameFrame.h"
 #include "board/ShuffleWhirl.h"
@@ -70,17 +71,25 @@ void BM_DrawMainSceneFullBoard(benchmark::State& state) {
 BENCHMARK(BM_DrawMainSceneFullBoard)->Unit(benchmark::kMillisecond);
 
 /// A pop-up open over the full board while the game runs: the dimmed board under it, its
-/// panel and whatever of it animates, frame after frame.
-void BM_DrawPopUpOverFullBoard(benchmark::State& state) {
+/// panel and whatever of it animates (the lottery's marker runs round its wheel), frame after
+/// frame; with `control`, once that is tapped (the lottery's wheel spinning).
+void BM_DrawPopUpOverFullBoard(benchmark::State& state, const char* popUp, const char* control) {
     BenchGame bench(true);
     auto canvas = makeCanvas(state);
     if (!canvas) return;
-    if (auto error = game::automation::ScreenActions::open(bench.game->world(), "Pops/PopSettingPanel"))
+    if (auto error = game::automation::ScreenActions::open(bench.game->world(), popUp))
         return state.SkipWithError(error->c_str());
-    for (int i = 0; i < 60; ++i) {  // opened, its tweens settled
+    const auto frame = [&] {
         bench.clock.advance(kFrame);
         bench.game->frame(kFrame);
         canvas->draw(bench.game->world());
+    };
+    for (int i = 0; i < 60; ++i) frame();  // opened, its tweens settled
+    if (*control) {
+        game::automation::PointerGestures gestures(frame);
+        if (auto error = game::automation::ScreenActions::click(bench.game->world(), gestures, control))
+            return state.SkipWithError(error->c_str());
+        for (int i = 0; i < 30; ++i) frame();  // well under way
     }
     for (auto _ : state) {
         state.PauseTiming();
@@ -90,10 +99,14 @@ void BM_DrawPopUpOverFullBoard(benchmark::State& state) {
         canvas->draw(bench.game->world());
     }
 }
-BENCHMARK(BM_DrawPopUpOverFullBoard)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawPopUpOverFullBoard, settings, "Pops/PopSettingPanel", "")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawPopUpOverFullBoard, lottery, "Pops/PopLotteryPanel", "")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawPopUpOverFullBoard, lottery_spinning, "Pops/PopLotteryPanel", "PopLotteryPanel/GetReward")
+    ->Unit(benchmark::kMillisecond);
 
-/// The shuffle's whirl at its full size over the full board, its line turning: three pictures
-/// three times their size, one of them rotated, frame after frame.
+/// The shuffle's whirl over the full board, `state.range(0)` frames after it began: at 30
+/// growing, at 66 grown and turning (three pictures three times their size, one of them
+/// rotated), at 160 blowing up past the stage's edges, at 172 fading out so.
 void BM_DrawShuffleWhirl(benchmark::State& state) {
     BenchGame bench(true);
     auto canvas = makeCanvas(state);
@@ -103,20 +116,20 @@ void BM_DrawShuffleWhirl(benchmark::State& state) {
     game::ShuffleWhirl* whirl = frame ? frame->WrapShuffle.get() : nullptr;
     if (!whirl) return state.SkipWithError("no shuffle whirl");
     whirl->play();
-    for (int i = 0; i < 66; ++i) {  // grown, still turning
+    for (int64_t i = 0; i < state.range(0); ++i) {
         bench.clock.advance(kFrame);
         bench.game->frame(kFrame);
     }
     canvas->draw(bench.game->world());
     for (auto _ : state) {
         state.PauseTiming();
-        bench.clock.advance(kFrame / 10);  // a tenth of a frame: it turns, and goes on turning
+        bench.clock.advance(kFrame / 10);  // a tenth of a frame: it moves on, in the same stage
         bench.game->frame(kFrame / 10);
         state.ResumeTiming();
         canvas->draw(bench.game->world());
     }
 }
-BENCHMARK(BM_DrawShuffleWhirl)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawShuffleWhirl)->Arg(30)->Arg(66)->Arg(160)->Arg(172)->Unit(benchmark::kMillisecond);
 
 /// The first frame of a run: a fresh renderer paints every sprite of the loading scene.
 void BM_FirstLoadingFrame(benchmark::State& state) {

@@ -29,17 +29,8 @@ suppress_system_leaks "$probe"
 start_game --seed "$seed" --data-dir "$data"
 sleep 6.5  # the loading scene fills its bar for 5 s, then the main scene comes
 
-from_x=540; from_y=300                                   # where the draw card rests
-to_x=$(awk -v c="${column_x[$column]}" 'BEGIN { print 540 + c }'); to_y=960  # the column's middle
-# shellcheck disable=SC2046
-xdotool mousemove --window "$window" $(to_window $from_x $from_y) mousedown 1
-for step in 1 2 3 4 5 6 7 8 9 10; do
-  x=$(awk -v a=$from_x -v b="$to_x" -v t=$step 'BEGIN { print a + (b - a) * t / 10 }')
-  y=$(awk -v a=$from_y -v b=$to_y -v t=$step 'BEGIN { print a + (b - a) * t / 10 }')
-  # shellcheck disable=SC2046
-  xdotool mousemove --window "$window" $(to_window "$x" "$y")
-  sleep 0.03
-done
+# From where the draw card rests to the column's middle.
+hold_and_move 540 300 "$(awk -v c="${column_x[$column]}" 'BEGIN { print 540 + c }')" 960 10
 import -window root "$artifacts/window_drag_dragging.png"
 xdotool mouseup 1
 sleep 1

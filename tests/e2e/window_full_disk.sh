@@ -21,13 +21,12 @@ start_game --seed 7 --data-dir "$data"
 prlimit --pid "$game" --fsize=0
 sleep 6.5  # the loading scene fills its bar for 5 s, then the main scene comes
 
-press_close() { xdotool windowfocus --sync "$window" key --window "$window" ctrl+q; }
-press_close
+press_key ctrl+q
 sleep 1.5
 kill -0 "$game" 2> /dev/null || fail "the game closed without showing that its progress is not saved"
 import -window root "$artifacts/window_full_disk_notice.png"
 
-press_close
+press_key ctrl+q
 # Where the system has a message box, it shows the loss too; it is answered here.
 for _ in $(seq 50); do
   kill -0 "$game" 2> /dev/null || break

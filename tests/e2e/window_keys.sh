@@ -25,7 +25,7 @@ press() { xdotool key --window "$window" "$1"; sleep "${2:-1}"; }
 
 start_game --seed "$seed" --data-dir "$data"
 sleep 6.5  # the loading scene fills its bar for 5 s, then the main scene comes
-xdotool windowfocus --sync "$window"
+focus_window
 press 2 4  # room for the merges and the cash pop-up on a busy machine
 press shift+3 0.5
 import -window root "$artifacts/window_keys_picked_up.png"

@@ -22,7 +22,7 @@ suppress_system_leaks "$probe"
 start_game --seed 7 --data-dir "$data"
 sleep 6.5  # the loading scene fills its bar for 5 s, then the main scene comes
 
-xdotool windowfocus --sync "$window" key --window "$window" F1
+press_key F1
 sleep 0.5
 import -window root "$artifacts/window_popups_menu.png"
 tap "$menu_x" "$menu_y"

@@ -25,12 +25,12 @@ expect_geometry() {
 # window manager that would resize it).
 opened_fullscreen() { grep -q "^window at .*, filling the screen" "$artifacts/$name.log"; }
 stored() { printf 'dump\n' | "$binary" --headless --data-dir "$data" --script - 2> /dev/null | grep -o "\"$1\":[-0-9]*" | cut -d: -f2; }
-press() { xdotool windowfocus --sync "$window" key --window "$window" "$1"; sleep 0.5; }
+press() { press_key "$1"; sleep 0.5; }
 
 start_game --data-dir "$data"
 sleep 1
-xdotool windowmove --sync "$window" 100 200
-xdotool windowsize --sync "$window" 450 800
+xdotool_waiting windowmove --sync "$window" 100 200
+xdotool_waiting windowsize --sync "$window" 450 800
 sleep 0.5
 close_game
 

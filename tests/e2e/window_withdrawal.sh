@@ -31,7 +31,7 @@ suppress_system_leaks "$probe"
 start_game --seed 7 --language English --data-dir "$data"
 sleep 6.5  # the loading scene fills its bar for 5 s, then the main scene comes
 keys() {
-  xdotool windowfocus --sync "$window" "$@"
+  focus_window "$@"
   sleep 0.3
 }
 

@@ -1,10 +1,13 @@
-# Shared helpers of the measuring scripts: run the real game in a window under Xvfb.
-# Source it; it re-runs the calling script inside a fresh X server when there is none yet.
+# Shared helpers of the measuring scripts: run the real game in a window under Xvfb (driven
+# through the window tests' window_input.sh). Source it; it re-runs the calling script inside a
+# fresh X server when there is none yet.
 set -euo pipefail
 
 measure_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 binary="${CARDMERGE_BINARY:-$measure_root/build/cardmerge}"
 [ -x "$binary" ] || { echo "no game at $binary (build first, or set CARDMERGE_BINARY)"; exit 1; }
+# shellcheck source=../../tests/e2e/lib/window_input.sh
+source "$measure_root/tests/e2e/lib/window_input.sh"
 
 if [ "${MEASURE_INSIDE_X:-}" != 1 ]; then
   export MEASURE_INSIDE_X=1 SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
@@ -20,11 +23,11 @@ stop_game() {
 }
 trap stop_game EXIT
 
-# A data folder past the first-run guide, so nothing on screen moves by itself.
+# A new data folder past the first-run guide.
 still_data_dir() {
   local dir
   dir="$(mktemp -d)"
-  printf 'wait 5.5\npref guideStep 2\n' | "$binary" --headless --data-dir "$dir" --script - > /dev/null 2>&1
+  past_the_guide "$dir"
   echo "$dir"
 }
 
@@ -61,36 +64,11 @@ peak_rss_mb() {
 
 now_ms() { date +%s%3N; }
 
-# Finds the game's window: sets window, WIDTH and HEIGHT.
-find_window() {
-  window=$(xdotool search --sync --onlyvisible --pid "$game_pid" --name cardmerge | head -1)
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-}
-
-# Design point (1080 x 1920, y up) to window pixels.
-at() {
-  awk -v w="$WIDTH" -v h="$HEIGHT" -v x="$1" -v y="$2" 'BEGIN { s = w / 1080 < h / 1920 ? w / 1080 : h / 1920
-    printf "%d %d", (w - 1080 * s) / 2 + x * s, (h - 1920 * s) / 2 + (1920 - y) * s }'
-}
-
-# tap X Y: a click at a design point.
-tap() {
-  # shellcheck disable=SC2046
-  xdotool mousemove --window "$window" $(at "$1" "$2") click 1
-}
-
 # Drags the draw card onto each column in turn, as a finger would, then deals and shuffles.
 play_a_round() {
-  local column_x step
+  local column_x
   for column_x in 157.5 412.5 667.5 922.5; do
-    # shellcheck disable=SC2046
-    xdotool mousemove --window "$window" $(at 540 300) mousedown 1
-    for step in 1 2 3 4 5 6; do
-      # shellcheck disable=SC2046
-      xdotool mousemove --window "$window" $(at "$(awk -v c=$column_x -v t=$step 'BEGIN { print 540 + (c - 540) * t / 6 }')" \
-        "$(awk -v t=$step 'BEGIN { print 300 + 660 * t / 6 }')")
-      sleep 0.03
-    done
+    hold_and_move 540 300 "$column_x" 960 6
     xdotool mouseup 1
     sleep 0.8
   done
@@ -98,51 +76,4 @@ play_a_round() {
   sleep 1.5
   tap 180 150  # shuffle (its whirl grows to ten times its size)
   sleep 3.5
-}
-
-# centre_of LINES PATH: the screen centre (design pixels) of the object at PATH once the driver
-# LINES have run headless on a fresh install.
-centre_of() {
-  local scratch
-  scratch="$(mktemp -d)"
-  printf 'wait 5.5\n%b\ninspect %s\n' "$1" "$2" | "$binary" --headless --data-dir "$scratch" --script - 2> /dev/null |
-    grep -o '"screen":{"centre":\[[-0-9.]*,[-0-9.]*\]' | grep -o '[-0-9.]*,[-0-9.]*' | tr , ' '
-  rm -rf "$scratch"
-}
-
-# The pop-ups the developer menu lists, as the headless game reports its buttons.
-menu_popups() {
-  local scratch
-  scratch="$(mktemp -d)"
-  printf 'wait 5.5\nopen Dev/DeveloperMenu\nwait 0.5\ninspect DeveloperMenu\n' |
-    "$binary" --headless --data-dir "$scratch" --script - 2> /dev/null |
-    grep -o '"children":\[[^]]*\]' | grep -o '"Pop[A-Za-z0-9]*"' | tr -d '"'
-  rm -rf "$scratch"
-}
-
-# Opens every pop-up of the developer menu in turn (F1, its button), each closed again where it
-# has a close button. Where to tap is asked of the headless game before the window starts:
-# run `find_popup_controls` first.
-find_popup_controls() {
-  popups=$(menu_popups)
-  declare -gA menu_at close_at
-  local popup
-  for popup in $popups; do
-    menu_at[$popup]=$(centre_of 'open Dev/DeveloperMenu' "DeveloperMenu/$popup" || true)
-    close_at[$popup]=$(centre_of "open Pops/$popup\nwait 0.5" "$popup/close" || true)
-  done
-}
-open_every_popup() {
-  local popup
-  for popup in $popups; do
-    [ -n "${menu_at[$popup]}" ] || continue
-    xdotool windowfocus --sync "$window" key --window "$window" F1
-    sleep 0.5
-    # shellcheck disable=SC2086
-    tap ${menu_at[$popup]}
-    sleep 1.5
-    # shellcheck disable=SC2086
-    [ -n "${close_at[$popup]}" ] && tap ${close_at[$popup]}
-    sleep 1
-  done
 }

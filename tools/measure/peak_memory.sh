@@ -10,7 +10,7 @@ with_popups=""
 log="$(mktemp)"
 data="$(mktemp -d)"
 start_game "$log" --data-dir "$data"
-find_window
+wait_for_window "$game_pid"
 sleep 6.5
 play_a_round
 [ -n "$with_popups" ] && open_every_popup

@@ -14,7 +14,7 @@ trace="${2:-/dev/null}"
 log="$(mktemp)"
 data="$(mktemp -d)"
 start_game "$log" --data-dir "$data"
-find_window
+wait_for_window "$game_pid"
 sleep 6.5
 
 settled_round() {

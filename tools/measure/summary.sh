@@ -81,8 +81,9 @@ bench_json main_screen_bench 'BM_MainScreenFrameWithToastsAndBurst'
 bench_json store_bench 'BM_GetInt|BM_SetThenFlushPerFrame/100/60'
 bench_json board_bench 'BM_FullBoardWithTweens'
 draw_ms="$(bench_value render_bench BM_DrawMainSceneFullBoard real_time)"
-popup_ms="$(bench_value render_bench BM_DrawPopUpOverFullBoard real_time)"
-whirl_ms="$(bench_value render_bench BM_DrawShuffleWhirl real_time)"
+popup_ms="$(bench_value render_bench BM_DrawPopUpOverFullBoard/settings real_time)"
+# The whirl's slowest stage: growing, grown and turning, blowing up, or fading out.
+whirl_ms="$(for frame in 30 66 160 172; do bench_value render_bench "BM_DrawShuffleWhirl/$frame" real_time; done | sort -g | tail -1)"
 update_us="$(bench_value main_screen_bench BM_MainScreenFrameWithToastsAndBurst real_time)"
 get_ns="$(bench_value store_bench BM_GetInt real_time)"
 # An inverted rate counter: seconds a set.
@@ -124,7 +125,7 @@ table="$work/table.md"
   echo "| 99th percentile of window frames | ≤ 16.7 ms | $(fmt "$p99" 1) ms ($(median "${frames[@]}") frames, $(median "${overs[@]}") over 16.7 ms) | $(verdict "$p99" 16.7) |"
   echo "| draw: main scene with a full board, offscreen 1080 × 1920 (\`render_bench\`) | ≤ 4 ms | $(fmt "$draw_ms" 2) ms | $(verdict "$draw_ms" 4) |"
   echo "| draw: a pop-up open over the full board, the game running (\`render_bench\`) | ≤ 4 ms | $(fmt "$popup_ms" 2) ms | $(verdict "$popup_ms" 4) |"
-  echo "| draw: the shuffle's whirl at full size over the full board (\`render_bench\`) | ≤ 4 ms | $(fmt "$whirl_ms" 2) ms | $(verdict "$whirl_ms" 4) |"
+  echo "| draw: the shuffle's whirl over the full board, its slowest stage (\`render_bench\`) | ≤ 4 ms | $(fmt "$whirl_ms" 2) ms | $(verdict "$whirl_ms" 4) |"
   echo "| update: main-screen frame with ten toasts and a fly-in burst (\`main_screen_bench\`) | ≤ 100 µs | $(fmt "$update_us" 1) µs | $(verdict "$update_us" 100) |"
   echo "| store get (\`store_bench\`) | ≤ 100 ns | $(fmt "$get_ns" 1) ns | $(verdict "$get_ns" 100) |"
   echo "| store set, flushed once a frame (\`store_bench\`) | ≤ 2 µs | $(fmt "$set_ns" 0) ns | $(verdict "$set_ns" 2000) |"

@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kBusyTimeoutMs = 250;
 constexpr const char* kAnotherProgram = "the file is a database of another program";
+constexpr const char* kMakeRoomOrWritable = "free some disk space or make the data folder writable";
+constexpr const char* kCheckTheDisk = "check the disk or choose another data folder with --data-dir";
 
 std::string createIfMissing(const DatabaseTable& table) {
     return "CREATE TABLE IF NOT EXISTS " + table.name() + " " + table.columns();
@@ -209,7 +211,7 @@ bool Database::commit() {
         return true;
     }
     if (const std::optional<std::string> problem = writePending()) {
-        noteFailure(*problem);
+        noteFailure(*problem, kMakeRoomOrWritable);
         return false;
     }
     for (const auto& table : tables_) table->committed();
@@ -219,14 +221,13 @@ bool Database::commit() {
     return true;
 }
 
-void Database::noteFailure(const std::string& reason) {
+void Database::noteFailure(const std::string& reason, const char* advice) {
     failureReason_ = reason;
     succeedingSince_.reset();
     if (writeProblem_) return;  // the same outage: the player was told, the log has its line
     // Short for the toast; the log line has the file and what to do.
     writeProblem_ = "Cannot save the game: " + reason + ". Saving is retried.";
-    log_.error("cannot save the game to " + path_ + " (" + reason +
-               "); free some disk space or make the data folder writable, saving is retried");
+    log_.error("cannot save the game to " + path_ + " (" + reason + "); " + advice + ", saving is retried");
 }
 
 void Database::noteSaved(bool wrote) {
@@ -262,6 +263,12 @@ void Database::syncIfDue() {
     // Real time, not the game's: it is the disk's time that a power cut takes. Commits are in
     // the journal, so syncing it is enough, and a worker does it: on a busy disk a sync held a
     // frame for 400 ms. Moving the journal into the file is left to SQLite's own checkpoints.
+    if (const std::optional<std::error_code> failed = journalSync_.takeFailure()) {
+        // The commits are still in the journal and survive a crash of the process, not a power
+        // cut: an outage like a refused write, and the sync is asked for again.
+        noteFailure("the disk failed to store the last saves (" + failed->message() + ")", kCheckTheDisk);
+        unsynced_ = true;
+    }
     if (!unsynced_) return;
     const auto now = std::chrono::steady_clock::now();
     if (now - lastSync_ < kSyncInterval) return;

@@ -94,7 +94,8 @@ private:
     std::optional<std::string> writePending();
     /// Counts a commit that wrote (`wrote`) or had nothing to write toward the outage's end.
     void noteSaved(bool wrote);
-    void noteFailure(const std::string& reason);
+    /// Starts an outage, or keeps the current one going; `advice` tells the log's reader what to do.
+    void noteFailure(const std::string& reason, const char* advice);
     /// Makes the commits so far durable on disk when a second has passed since the last sync.
     void syncIfDue();
 

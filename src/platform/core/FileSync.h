@@ -3,7 +3,9 @@
 // a busy disk one sync can take hundreds of milliseconds, which the thread that asks for it
 // must not wait for.
 #include <future>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <utility>
 
 namespace platform {
@@ -19,10 +21,16 @@ public:
     /// Begins syncing what the file holds now; false, and nothing begun, while the last sync
     /// still runs. A file that is not there has nothing to sync.
     bool begin();
+    /// Why the last finished sync failed, told once; nothing while it runs or when it succeeded.
+    std::optional<std::error_code> takeFailure();
 
 private:
+    /// Takes the result of a finished sync; false while one still runs.
+    bool collect();
+
     std::string path_;
-    std::future<void> running_;
+    std::future<std::error_code> running_;
+    std::optional<std::error_code> failure_;
 };
 
 }  // namespace platform

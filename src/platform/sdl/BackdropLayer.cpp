@@ -1,6 +1,7 @@
 #include "platform/sdl/BackdropLayer.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace platform::sdl {
@@ -8,12 +9,16 @@ namespace platform::sdl {
 namespace {
 /// Rows read from the output at a time: a small buffer rather than a second whole screen.
 constexpr int kBandRows = 64;
+/// Commands a steady part without staged pictures must hold to be kept: a board's cards and
+/// labels, not a clear and a few bars.
+constexpr size_t kSteadySceneCommands = 64;
 }  // namespace
 
 void BackdropLayer::clear() {
     dropLayer();
     // Its textures may be gone, their addresses reused: no frame is compared with it.
     previous_.reset();
+    staging_.clear();
     outputShowsPrevious_ = false;
 }
 
@@ -35,7 +40,7 @@ bool BackdropLayer::makeLayer(int width, int height) {
 
 bool BackdropLayer::drawIntoLayer(const DrawList& frame, CommandRange range) {
     if (SDL_SetRenderTarget(renderer_, layer_.get()) != 0) return false;
-    frame.replay(renderer_, range);
+    frame.replay(renderer_, range, &staging_);
     SDL_SetRenderTarget(renderer_, nullptr);
     return true;
 }
@@ -57,21 +62,64 @@ void BackdropLayer::copyLayer() {
     SDL_RenderCopy(renderer_, layer_.get(), &whole, &whole);
 }
 
-void BackdropLayer::replay(const DrawList& frame, int width, int height) {
-    const auto& backdrop = frame.backdrop();
-    // Only what stood still since the last frame is kept: under a scene that animates beneath
-    // the pop-up, the picture would be drawn anew each frame only to be copied out again.
-    const bool underStill = backdrop && frame.samePrefix(previous_, backdrop->begin);
-    sceneMovedUnder_ = backdrop && (sceneMovedUnder_ || (previous_.backdrop() && !underStill));
-    if (underStill && (layer_ || mayMakePicture(*backdrop)) && makeLayer(width, height) && update(frame, *backdrop)) {
+std::optional<CommandRange> BackdropLayer::steadyStagedPart(const DrawList& frame) const {
+    const size_t steady = frame.commonPrefix(previous_);
+    if (steady == 0 || steady >= frame.size()) return std::nullopt;
+    // Worth a copy of the whole output when it holds a staged picture, or when a staged picture
+    // over it makes the frame dear anyway and it is a scene's worth of drawing (a still board).
+    const bool worth =
+        frame.stages({0, steady}) || (steady >= kSteadySceneCommands && frame.stages({steady, frame.size()}));
+    if (!worth) return std::nullopt;
+    return CommandRange{steady, steady};  // kept as a backdrop with nothing in it
+}
+
+void BackdropLayer::replay(DrawList& frame, int width, int height) {
+    const std::optional<CommandRange>& popUp = frame.backdrop();
+    // Under a pop-up only what stood still since the last frame is kept: under a scene that
+    // animates beneath it, the picture would be drawn anew each frame only to be copied out.
+    const bool underStill = popUp && frame.samePrefix(previous_, popUp->begin);
+    sceneMovedUnder_ = popUp && (sceneMovedUnder_ || (previous_.backdrop() && !underStill));
+    std::optional<CommandRange> backdrop;
+    if (!popUp) backdrop = steadyStagedPart(frame);
+    else if (underStill && (layer_ || mayMakePicture(frame, *popUp))) backdrop = popUp;
+    if (backdrop && makeLayer(width, height) && update(frame, *backdrop)) {
         copyLayer();
-        frame.replay(renderer_, {bakedEnd_ > 0 ? bakedEnd_ : underEnd_, frame.size()});
+        frame.replay(renderer_, {bakedEnd_ > 0 ? bakedEnd_ : underEnd_, frame.size()}, &staging_);
     } else {
         dropLayer();
-        frame.replay(renderer_, {0, frame.size()});
+        frame.replay(renderer_, {0, frame.size()}, &staging_);
     }
-    previous_ = frame;
+    staging_.endFrame();
+    std::swap(previous_, frame);
     outputShowsPrevious_ = output_.keepsPixels;
+}
+
+bool BackdropLayer::update(const DrawList& frame, CommandRange backdrop) {
+    const bool underKept = underEnd_ > 0 && underEnd_ == backdrop.begin && frame.samePrefix(previous_, backdrop.begin);
+    const bool backdropKept = underKept && frame.samePrefix(previous_, backdrop.end);
+    if (backdropKept && bakedEnd_ == backdrop.end) return true;
+    if (backdropKept) {  // it stood still for a frame after changing: part of the picture from now on
+        bakedEnd_ = backdrop.end;
+        return drawIntoLayer(frame, backdrop);
+    }
+    if (underKept && bakedEnd_ == 0) return true;  // still changing: blended over the picture each frame
+    if (!mayMakePicture(frame, backdrop)) return false;
+    underEnd_ = backdrop.begin;
+    // A new picture, the backdrop in it; unless the backdrop alone changed, which it does while
+    // it fades, so it is likely to change again.
+    bakedEnd_ = underKept ? 0 : backdrop.end;
+    if (outputShowsUnder(frame, backdrop)) return readOutputIntoLayer() && drawIntoLayer(frame, backdrop);
+    return drawIntoLayer(frame, {0, bakedEnd_ > 0 ? bakedEnd_ : underEnd_});
+}
+
+bool BackdropLayer::outputShowsUnder(const DrawList& frame, CommandRange backdrop) const {
+    return outputShowsPrevious_ && previous_.size() == backdrop.begin && frame.samePrefix(previous_, backdrop.begin);
+}
+
+bool BackdropLayer::mayMakePicture(const DrawList& frame, CommandRange backdrop) const {
+    // A scene that moved under the open pop-up is likely to move again: drawing a picture of it
+    // would cost a whole screen of memory and drawing for few frames.
+    return !sceneMovedUnder_ || outputShowsUnder(frame, backdrop);
 }
 
 bool BackdropLayer::keepsUnder(const DrawList& frame, int width, int height) const {
@@ -86,35 +134,7 @@ bool BackdropLayer::keepsUnder(const DrawList& frame, int width, int height) con
 bool BackdropLayer::readsUnderFromOutput(const DrawList& frame) const {
     // The last frame had no backdrop, so no picture is kept: replaying makes one, from the output.
     const auto& backdrop = frame.backdrop();
-    return backdrop && outputShowsUnder(*backdrop) && frame.samePrefix(previous_, backdrop->begin);
-}
-
-bool BackdropLayer::update(const DrawList& frame, CommandRange backdrop) {
-    const bool underKept = underEnd_ > 0 && underEnd_ == backdrop.begin;
-    const bool backdropKept = underKept && frame.samePrefix(previous_, backdrop.end);
-    if (backdropKept && bakedEnd_ == backdrop.end) return true;
-    if (backdropKept) {  // it stood still for a frame after changing: part of the picture from now on
-        bakedEnd_ = backdrop.end;
-        return drawIntoLayer(frame, backdrop);
-    }
-    if (underKept && bakedEnd_ == 0) return true;  // still changing: blended over the picture each frame
-    if (!mayMakePicture(backdrop)) return false;
-    underEnd_ = backdrop.begin;
-    // A new picture, the backdrop in it; unless the backdrop alone changed, which it does while
-    // it fades, so it is likely to change again.
-    bakedEnd_ = underKept ? 0 : backdrop.end;
-    if (outputShowsUnder(backdrop)) return readOutputIntoLayer() && drawIntoLayer(frame, backdrop);
-    return drawIntoLayer(frame, {0, bakedEnd_ > 0 ? bakedEnd_ : underEnd_});
-}
-
-bool BackdropLayer::outputShowsUnder(CommandRange backdrop) const {
-    return outputShowsPrevious_ && previous_.size() == backdrop.begin;
-}
-
-bool BackdropLayer::mayMakePicture(CommandRange backdrop) const {
-    // A scene that moved under the open pop-up is likely to move again: drawing a picture of it
-    // would cost a whole screen of memory and drawing for few frames.
-    return outputShowsUnder(backdrop) || !sceneMovedUnder_;
+    return backdrop && !previous_.backdrop() && outputShowsUnder(frame, *backdrop);
 }
 
 }  // namespace platform::sdl

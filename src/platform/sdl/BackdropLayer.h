@@ -9,15 +9,21 @@
 // the pop-up is drawn directly, without a whole-screen picture beside it, and no picture is
 // drawn of it again while the pop-up stays open (it is likely to move again).
 //
+// Without a backdrop, the same is done for the commands a frame shares with the last one when
+// they hold big staged pictures (a glow standing still under a turning whirl): what stays is
+// copied, only what changes is drawn again.
+//
 // A pop-up mostly opens over a scene that stood still: on an output that keeps its pixels
 // from one frame to the next, what lies under the new backdrop is then on it already, and is
 // read from it rather than drawn again.
 #include <cstddef>
+#include <optional>
 
 #include <SDL.h>
 
 #include "platform/sdl/DrawList.h"
 #include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/StagingTarget.h"
 
 namespace platform::sdl {
 
@@ -33,12 +39,15 @@ struct RenderOutput {
 
 class BackdropLayer {
 public:
-    BackdropLayer(SDL_Renderer* renderer, RenderOutput output) : renderer_(renderer), output_(output) {}
+    BackdropLayer(SDL_Renderer* renderer, RenderOutput output)
+        : renderer_(renderer), output_(output), staging_(renderer) {}
 
-    /// Draws `frame` to the renderer's output of `width` x `height` pixels.
-    void replay(const DrawList& frame, int width, int height);
-    /// Forgets the picture and what the output shows, e.g. after the renderer lost its render
-    /// targets.
+    /// Draws `frame` to the renderer's output of `width` x `height` pixels and keeps it to
+    /// compare the next frame with; `frame` is left holding an earlier frame, whose memory the
+    /// next recording reuses once it is reset.
+    void replay(DrawList& frame, int width, int height);
+    /// Forgets the picture, the staging target and what the output shows, e.g. after the
+    /// renderer lost its render targets.
     void clear();
     /// The output no longer shows the last frame (it was resized, exposed or made anew).
     void outputLost() { outputShowsPrevious_ = false; }
@@ -54,28 +63,31 @@ public:
     bool holding() const { return layer_ != nullptr; }
 
 private:
+    /// Where the commands the frame shares with the last one end, when they are worth keeping.
+    std::optional<CommandRange> steadyStagedPart(const DrawList& frame) const;
     bool makeLayer(int width, int height);
     /// Brings the picture up to `frame`, whose backdrop is `backdrop`; false when it cannot be drawn.
     bool update(const DrawList& frame, CommandRange backdrop);
+    /// Whether the output shows exactly what lies under `backdrop`.
+    bool outputShowsUnder(const DrawList& frame, CommandRange backdrop) const;
+    /// Whether a new picture of what lies under `backdrop` is worth making.
+    bool mayMakePicture(const DrawList& frame, CommandRange backdrop) const;
     /// Draws `range` of `frame` into the picture.
     bool drawIntoLayer(const DrawList& frame, CommandRange range);
-    /// Whether the output shows exactly what lies under `backdrop`.
-    bool outputShowsUnder(CommandRange backdrop) const;
-    /// Whether a new picture of what lies under `backdrop` is worth making.
-    bool mayMakePicture(CommandRange backdrop) const;
     /// Copies what the output shows into the picture.
     bool readOutputIntoLayer();
     void copyLayer();
 
     SDL_Renderer* renderer_;
     RenderOutput output_;
+    StagingTarget staging_;  ///< where the frame's staged geometry is drawn first
     TexturePtr layer_;
     int width_ = 0, height_ = 0;
     DrawList previous_;                 ///< the last frame replayed
     bool outputShowsPrevious_ = false;  ///< the output still shows exactly `previous_`
     size_t underEnd_ = 0;               ///< the picture holds `previous_`'s commands up to here (0: nothing)...
     size_t bakedEnd_ = 0;               ///< ...and its backdrop up to here (0: the backdrop is not in it)
-    bool sceneMovedUnder_ = false;      ///< what lies under the open backdrop changed since it opened
+    bool sceneMovedUnder_ = false;      ///< what lies under the open pop-up changed since it opened
 };
 
 }  // namespace platform::sdl

@@ -1,6 +1,8 @@
 #include "platform/sdl/DesktopWindow.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -109,6 +111,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title,
     const RenderOutput output{SDL_GetWindowPixelFormat(window->window_.get()),
                               std::string_view(window->rendererName()) == "software"};
     window->scene_ = std::make_unique<SceneRenderer>(window->renderer_.get(), output, *window->fonts_);
+    window->scene_->paceFirstShowings(true);
     SDL_StartTextInput();
     return window;
 }
@@ -186,10 +189,13 @@ DesktopWindow::Presentation DesktopWindow::present(engine::World& world) {
     if (SDL_GetRendererOutputSize(renderer_.get(), &width, &height) != 0 || width <= 0 || height <= 0)
         return Presentation::Hidden;
     const uint64_t scene = media::sceneSignature(world);
-    if (scene == shown_ && !stale_) return Presentation::Unchanged;
+    // What waits to be shown is looked at again each frame, however still the scene stands.
+    if (scene == shown_ && !stale_ && !scene_->showingsWaiting()) return Presentation::Unchanged;
     if (stale_) scene_->outputLost();
     scene_->draw(world, width, height);
+    const auto drawn = std::chrono::steady_clock::now();
     SDL_RenderPresent(renderer_.get());
+    presentMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - drawn).count();
     shown_ = scene;
     stale_ = false;
     return Presentation::Drawn;
@@ -220,6 +226,12 @@ void DesktopWindow::showIcon(std::string_view path) {
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(icon.rgba.data(), kIconSize, kIconSize, 32, kIconSize * 4,
                                                           SDL_PIXELFORMAT_ABGR8888));
     if (surface) SDL_SetWindowIcon(window_.get(), surface.get());
+}
+
+std::string DesktopWindow::lastFrameNote() const {
+    char presented[40];
+    std::snprintf(presented, sizeof presented, ", presented in %.1f ms", presentMs_);
+    return scene_->lastFrameNote() + presented;
 }
 
 media::DrawingPreparer& DesktopWindow::preparer() { return *scene_; }

@@ -66,6 +66,8 @@ public:
     /// Output pixels per window coordinate (above 1 on high-density screens).
     engine::Vec2 windowToOutput() const;
     const char* rendererName() const;
+    /// What the last picture presented made and cost, for naming a slow frame.
+    std::string lastFrameNote() const;
     /// Prepares ahead, for this window's renderer, what a world will need when first drawn.
     media::DrawingPreparer& preparer();
     /// Pictures are painted once and then read from `folder` (the start-up sky, pop-ups).
@@ -86,6 +88,7 @@ private:
     uint64_t shown_ = 0;          ///< fingerprint of the scene on screen
     media::ScreenRect windowed_;  ///< the place and size out of fullscreen
     bool placementChanged_ = false;
+    double presentMs_ = 0;  ///< of the last picture, after it was drawn
 };
 
 }  // namespace platform::sdl

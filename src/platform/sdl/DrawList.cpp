@@ -4,6 +4,8 @@
 #include <cstring>
 #include <tuple>
 
+#include "platform/sdl/StagingTarget.h"
+
 namespace platform::sdl {
 
 namespace {
@@ -22,10 +24,12 @@ bool sameCommand(const DrawCommand& a, const DrawCommand& b) {
            a.firstIndex == b.firstIndex && a.indexCount == b.indexCount;
 }
 
-/// Bit for bit, so a vertex that moved by the least float is a change.
+/// Bit for bit, so a vertex that moved by the least float is a change. A list that never held
+/// an item has no storage to compare.
 template <class T>
 bool sameItems(const std::vector<T>& a, const std::vector<T>& b, size_t count) {
-    return a.size() >= count && b.size() >= count && std::memcmp(a.data(), b.data(), count * sizeof(T)) == 0;
+    return a.size() >= count && b.size() >= count &&
+           (count == 0 || std::memcmp(a.data(), b.data(), count * sizeof(T)) == 0);
 }
 
 void applyClip(SDL_Renderer* renderer, const SDL_Rect& clip) {
@@ -94,6 +98,15 @@ std::unordered_set<uint64_t> DrawList::pictures(CommandRange range) const {
     return found;
 }
 
+void DrawList::stagedGeometry(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Rect& bounds,
+                              const SDL_Vertex* vertices, size_t vertexCount, const int* indices, size_t indexCount,
+                              uint64_t picture) {
+    geometry(texture, blend, vertices, vertexCount, indices, indexCount, picture);
+    DrawCommand& command = commands_.back();
+    command.kind = DrawCommand::Kind::StagedGeometry;
+    command.target = bounds;
+}
+
 bool DrawList::samePrefix(const DrawList& other, size_t count) const {
     if (commands_.size() < count || other.commands_.size() < count) return false;
     if (!std::equal(commands_.begin(), commands_.begin() + static_cast<std::ptrdiff_t>(count), other.commands_.begin(),
@@ -109,7 +122,29 @@ bool DrawList::samePrefix(const DrawList& other, size_t count) const {
     return sameItems(vertices_, other.vertices_, vertexEnd) && sameItems(indices_, other.indices_, indexEnd);
 }
 
-void DrawList::replay(SDL_Renderer* renderer, CommandRange range) const {
+size_t DrawList::commonPrefix(const DrawList& other) const {
+    const size_t most = std::min(commands_.size(), other.commands_.size());
+    size_t count = 0;
+    // Equal commands so far place their geometry at equal offsets: each one's own is compared.
+    while (count < most && sameCommand(commands_[count], other.commands_[count])) {
+        const DrawCommand& c = commands_[count];
+        if (std::memcmp(vertices_.data() + c.firstVertex, other.vertices_.data() + c.firstVertex,
+                        c.vertexCount * sizeof(SDL_Vertex)) != 0 ||
+            std::memcmp(indices_.data() + c.firstIndex, other.indices_.data() + c.firstIndex,
+                        c.indexCount * sizeof(int)) != 0)
+            break;
+        ++count;
+    }
+    return count;
+}
+
+bool DrawList::stages(CommandRange range) const {
+    for (size_t i = range.begin; i < range.end && i < commands_.size(); ++i)
+        if (commands_[i].kind == DrawCommand::Kind::StagedGeometry) return true;
+    return false;
+}
+
+void DrawList::replay(SDL_Renderer* renderer, CommandRange range, StagingTarget* staging) const {
     if (range.begin >= range.end) return;
     const SDL_Rect* clip = nullptr;
     for (size_t i = range.begin; i < range.end && i < commands_.size(); ++i) {
@@ -130,6 +165,13 @@ void DrawList::replay(SDL_Renderer* renderer, CommandRange range) const {
                 SDL_SetTextureBlendMode(c.texture, c.blend);
                 SDL_RenderCopy(renderer, c.texture, &c.source, &c.target);
                 break;
+            case DrawCommand::Kind::StagedGeometry:
+                if (staging && staging->draw(c.texture, c.blend, c.target, vertices_.data() + c.firstVertex,
+                                             c.vertexCount, indices_.data() + c.firstIndex, c.indexCount)) {
+                    clip = nullptr;  // the switch of targets reset it
+                    break;
+                }
+                [[fallthrough]];
             case DrawCommand::Kind::Geometry:
                 if (c.texture) SDL_SetTextureBlendMode(c.texture, c.blend);
                 else SDL_SetRenderDrawBlendMode(renderer, c.blend);

@@ -11,8 +11,11 @@
 
 namespace platform::sdl {
 
+class StagingTarget;
+
 struct DrawCommand {
-    enum class Kind : uint8_t { Clear, Fill, Copy, Geometry };
+    /// StagedGeometry: geometry of one colour drawn through a staging target (see StagingTarget).
+    enum class Kind : uint8_t { Clear, Fill, Copy, Geometry, StagedGeometry };
     Kind kind = Kind::Clear;
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
     SDL_Color color{0, 0, 0, 0};  ///< of a clear or a fill
@@ -21,7 +24,7 @@ struct DrawCommand {
     /// shows what it drew (`texture` is null then); 0: known by its texture alone.
     uint64_t picture = 0;
     SDL_Rect source{0, 0, 0, 0};  ///< of a copy
-    SDL_Rect target{0, 0, 0, 0};  ///< of a copy or a fill
+    SDL_Rect target{0, 0, 0, 0};  ///< of a copy or a fill; what staged geometry can reach
     SDL_Rect clip{0, 0, 0, 0};    ///< output pixels drawn into; empty: the whole output
     size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;  ///< of geometry
 };
@@ -46,6 +49,10 @@ public:
     /// Triangles over `vertices`; without a texture they are drawn in `blend`.
     void geometry(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Vertex* vertices, size_t vertexCount,
                   const int* indices, size_t indexCount, uint64_t picture = 0);
+    /// Textured triangles of one colour, reaching no output pixel outside `bounds` (within the
+    /// clip), drawn through the replay's staging target where there is one.
+    void stagedGeometry(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Rect& bounds, const SDL_Vertex* vertices,
+                        size_t vertexCount, const int* indices, size_t indexCount, uint64_t picture = 0);
 
     /// Says that the commands from `begin` to the end so far blend one translucent colour over
     /// everything drawn before them; the last such run of a frame is its backdrop.
@@ -60,8 +67,13 @@ public:
 
     /// Whether the first `count` commands draw exactly what `other`'s first `count` do.
     bool samePrefix(const DrawList& other, size_t count) const;
-    /// Sends `range` to the renderer's current target.
-    void replay(SDL_Renderer* renderer, CommandRange range) const;
+    /// How many of the first commands draw exactly what `other`'s do.
+    size_t commonPrefix(const DrawList& other) const;
+    /// Whether `range` holds staged geometry.
+    bool stages(CommandRange range) const;
+    /// Sends `range` to the renderer's current target, staged geometry through `staging` (drawn
+    /// directly without one).
+    void replay(SDL_Renderer* renderer, CommandRange range, StagingTarget* staging = nullptr) const;
 
 private:
     DrawCommand& add(DrawCommand::Kind kind);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <string>
 
 namespace platform::sdl {
@@ -30,10 +31,17 @@ uint64_t fontKey(media::FontFace face, bool bold, int pixelSize) {
 
 std::string terminated(std::string_view text) { return std::string(text); }  // SDL2_ttf wants C strings
 
+/// FreeType keeps the faces of all libraries in lists of its one engine: opening and closing
+/// them is done one thread at a time, while drawing with a face only needs that face.
+std::mutex& faceListLock() {
+    static std::mutex lock;
+    return lock;
+}
+
 }  // namespace
 
 std::unique_ptr<FontLibrary> FontLibrary::open(std::string& error) {
-    if (TTF_Init() != 0) {
+    if (const std::lock_guard<std::mutex> faces(faceListLock()); TTF_Init() != 0) {
         error = std::string("Cannot start the font engine: ") + TTF_GetError();
         return nullptr;
     }
@@ -60,6 +68,7 @@ std::unique_ptr<FontLibrary> FontLibrary::open(std::string& error) {
 }
 
 FontLibrary::~FontLibrary() {
+    const std::lock_guard<std::mutex> faces(faceListLock());
     open_.clear();
     TTF_Quit();
 }
@@ -75,6 +84,7 @@ TTF_Font* FontLibrary::font(media::FontFace face, bool bold, int pixelSize) {
     if (data.file.empty()) data.file = media::MappedFile(data.path);
     if (data.file.empty()) return nullptr;
     const std::span<const uint8_t> bytes = data.file.bytes();
+    const std::lock_guard<std::mutex> faces(faceListLock());
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     FontPtr font(TTF_OpenFontRW(source, 1, pixelSize));
     if (!font) return nullptr;

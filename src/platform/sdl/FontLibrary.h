@@ -4,7 +4,7 @@
 // into memory when its face is first drawn, so start-up pays only for the faces the first
 // picture shows, and memory only for the parts of a file that are read; each pixel size gets
 // its own font object, so glyphs stay cached across sizes (resizing one font would flush them
-// every time).
+// every time). One library serves one thread at a time; each thread may have its own.
 #include <array>
 #include <cstdint>
 #include <map>

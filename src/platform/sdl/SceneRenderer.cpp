@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <unordered_set>
+#include <utility>
 
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -34,6 +36,14 @@ Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f
 SDL_Color opaque(uint32_t rgb) {
     return {static_cast<Uint8>(rgb >> 16 & 0xff), static_cast<Uint8>(rgb >> 8 & 0xff), static_cast<Uint8>(rgb & 0xff),
             255};
+}
+
+/// Whether an upright quad shows its texels at another size than their own.
+bool stretched(const std::vector<SDL_Vertex>& quad, const TextureEntry& texture) {
+    const float texelsAcross = (quad[1].tex_coord.x - quad[0].tex_coord.x) * static_cast<float>(texture.width);
+    const float texelsDown = (quad[3].tex_coord.y - quad[0].tex_coord.y) * static_cast<float>(texture.height);
+    return std::fabs(quad[1].position.x - quad[0].position.x - texelsAcross) > 0.01f ||
+           std::fabs(quad[3].position.y - quad[0].position.y - texelsDown) > 0.01f;
 }
 
 Tint packRgb(const Color& c) {
@@ -89,20 +99,23 @@ void SceneRenderer::holdWhatIsMade(bool on) {
     layouts_.hold(on);
 }
 
+void SceneRenderer::releaseHeld() {
+    sprites_.releaseHeld();
+    texts_.releaseHeld();
+    layouts_.releaseHeld();
+}
+
 void SceneRenderer::draw(engine::World& world, int outputWidth, int outputHeight) {
+    frameStart_ = std::chrono::steady_clock::now();
     const float lastScale = view_.scale();
     view_ = media::ViewTransform(outputWidth, outputHeight);
     // Resized: what was made ahead at the old scale will never be drawn, so it is not held.
-    if (lastScale > 0 && view_.scale() != lastScale) {
-        sprites_.releaseHeld();
-        texts_.releaseHeld();
-        layouts_.releaseHeld();
-    }
+    if (lastScale > 0 && view_.scale() != lastScale) releaseHeld();
     // A new scene's first frame (the very first one above all). A new scene seldom shows what
     // the last one did (the loading screen's full-screen art): what was not prepared for it is
     // let go before its own pictures are made, which then never sit beside the last scene's.
     // Its slow pictures are begun on workers before it is drawn, so they are painted side by
-    // side with the rest of it.
+    // side with the rest of it. Paced, each tree waits for its own instead.
     if (world.sceneIndex() != drawnScene_) {
         drawnScene_ = world.sceneIndex();
         backdrop_.clear();
@@ -110,7 +123,8 @@ void SceneRenderer::draw(engine::World& world, int outputWidth, int outputHeight
         texts_.keepOnlyHeld();
         shades_.clear();
         layouts_.keepOnlyHeld();
-        for (engine::GameObject* root : world.roots()) walkAhead(*root, kFirstFramePrepareMs, Ahead::FirstFrame);
+        if (!pacing_)
+            for (engine::GameObject* root : world.roots()) walkAhead(*root, kFirstFramePrepareMs, Ahead::FirstFrame);
     }
     record(world, outputWidth, outputHeight);
     const bool underFromPicture = backdrop_.keepsUnder(frame_, outputWidth, outputHeight);
@@ -123,17 +137,47 @@ void SceneRenderer::draw(engine::World& world, int outputWidth, int outputHeight
         sprites_.readBack(missing);
         record(world, outputWidth, outputHeight);
     }
-    // What the backdrop's picture shows, or will take from the output, is parked before the
-    // picture is made, so the two are not held together; a picture drawn from the textures
-    // it stands for lets them go once drawn.
-    const bool parkFirst = underFromPicture || backdrop_.readsUnderFromOutput(frame_);
-    if (parkFirst) parkUnderBackdrop();
+    if (showings_.endFrame()) releaseHeld();
+    // What the backdrop's picture shows, or is about to take from the output, is parked before
+    // the picture is made, so the two are not held together.
+    if (underFromPicture || backdrop_.readsUnderFromOutput(frame_)) parkUnderBackdrop();
     backdrop_.replay(frame_, outputWidth, outputHeight);
-    if (!parkFirst && backdrop_.keepsUnder(frame_, outputWidth, outputHeight)) parkUnderBackdrop();
     sprites_.endFrame();
     texts_.endFrame();
     shades_.endFrame();
     layouts_.endFrame();
+    noteFrame(frameStart_);
+}
+
+void SceneRenderer::noteFrame(std::chrono::steady_clock::time_point start) {
+    std::string made;
+    for (const std::string& part :
+         {sprites_.takeMade().describe("pictures"), std::exchange(layoutsMade_, {}).describe("layouts"),
+          texts_.takeMade().describe("texts")})
+        if (!part.empty()) made += (made.empty() ? "made " : ", ") + part;
+    char drawn[48];
+    std::snprintf(drawn, sizeof drawn, "drawn in %.1f ms%s",
+                  std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
+                  backdrop_.holding() ? " over a kept backdrop" : "");
+    lastFrameNote_ = made.empty() ? drawn : made + "; " + drawn;
+}
+
+int SceneRenderer::madeThisFrame() const { return sprites_.made().count + layoutsMade_.count + texts_.made().count; }
+
+bool SceneRenderer::readyToShow(engine::GameObject& object) {
+    if (prepareUntil_ || shadesOnly_ || showings_.stillShown(&object)) return true;
+    const int waited = pacing_ ? showings_.wait(&object) : FirstShowings::kMaxWaitFrames;
+    bool ready = waited >= FirstShowings::kMaxWaitFrames;
+    if (!ready && waited > 0) {
+        const double left =
+            kShowingBudgetMs -
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart_).count();
+        // What this walk makes already costs the frame: the object shows in the next one.
+        const int madeBefore = madeThisFrame();
+        ready = left > 0 && walkAhead(object, left, Ahead::FirstFrame) && madeThisFrame() == madeBefore;
+    }
+    if (ready) showings_.show(&object);
+    return ready;
 }
 
 void SceneRenderer::record(engine::World& world, int outputWidth, int outputHeight) {
@@ -144,7 +188,11 @@ void SceneRenderer::record(engine::World& world, int outputWidth, int outputHeig
     if (stage.w <= 0 || stage.h <= 0) return;
     // Whatever slides beyond the design edges stays off the bars.
     frame_.setClip(stage);
-    for (engine::GameObject* root : world.roots()) drawObject(*root, Affine{}, 1);
+    for (engine::GameObject* root : world.roots()) {
+        shadesOnly_ = !readyToShow(*root);
+        drawObject(*root, Affine{}, 1);
+        shadesOnly_ = false;
+    }
 }
 
 void SceneRenderer::parkUnderBackdrop() {
@@ -186,11 +234,16 @@ void SceneRenderer::drawObject(engine::GameObject& object, const Affine& parentT
         parentToWorld * Affine::trs(t.localPosition.xy(), t.rotationZ, {t.localScale.x, t.localScale.y});
     // The running product of canvas-group alphas, as engine::groupAlpha computes it upwards.
     float alpha = parentAlpha;
+    bool grouped = false;
     for (size_t i = 0; i < object.componentCount(); ++i)
-        if (auto* group = dynamic_cast<const engine::CanvasGroup*>(&object.component(i)); group && group->enabled())
+        if (auto* group = dynamic_cast<const engine::CanvasGroup*>(&object.component(i)); group && group->enabled()) {
             alpha *= group->alpha;
+            grouped = true;
+        }
     // Prepared too while faded out: a pop-up fades in from nothing on its first opening.
     if (alpha <= 0 && !prepareUntil_) return;
+    const bool waits = grouped && !readyToShow(object);
+    const bool shadesOnlyAbove = std::exchange(shadesOnly_, shadesOnly_ || waits);
     for (size_t i = 0; i < object.componentCount(); ++i) {
         engine::Component& c = object.component(i);
         if (!c.enabled()) continue;
@@ -198,10 +251,11 @@ void SceneRenderer::drawObject(engine::GameObject& object, const Affine& parentT
         else if (auto* text = dynamic_cast<const engine::Text*>(&c)) drawText(*text, toWorld, alpha);
     }
     for (size_t i = 0; i < object.childCount(); ++i) drawObject(*object.child(i), toWorld, alpha);
+    shadesOnly_ = shadesOnlyAbove;
 }
 
 void SceneRenderer::drawImage(const engine::Image& image, const Affine& toWorld, float alpha) {
-    if (outOfTime()) return;
+    if (outOfTime() || (shadesOnly_ && image.sprite)) return;
     const Vec2 size = image.transform().size;
     if (!std::isfinite(size.x) || !std::isfinite(size.y)) return;
     media::buildImageMesh(image.type, image.fillMethod, image.fillAmount, size, mesh_);
@@ -228,14 +282,17 @@ const media::TextBlock& SceneRenderer::layout(const engine::Text& text, int pixe
            std::to_string(media::pixelRound(box.y, 0, media::kPixelLimit)) +
            static_cast<char>('0' + static_cast<int>(text.align)) + (text.richText ? 't' : 'p');
     if (const media::TextBlock* found = layouts_.find(key)) return *found;
-    return layouts_.put(key,
-                        media::layoutText(text.text(), pixelSize, text.bold, box, text.align, fonts_, text.richText));
+    const auto start = std::chrono::steady_clock::now();
+    const media::TextBlock& made =
+        layouts_.put(key, media::layoutText(text.text(), pixelSize, text.bold, box, text.align, fonts_, text.richText));
+    layoutsMade_.add(start);
+    return made;
 }
 
 void SceneRenderer::drawText(const engine::Text& text, const Affine& toWorld, float alpha) {
     // Ahead into files, letters are left for their first showing: shaping them would open the
     // fonts at every size of what may never be shown, which costs memory for the whole session.
-    if (text.text().empty() || (prepareUntil_ && ahead_ == Ahead::Files) || outOfTime()) return;
+    if (text.text().empty() || (prepareUntil_ && ahead_ == Ahead::Files) || shadesOnly_ || outOfTime()) return;
     const float scale = view_.scale();
     const Vec2 size = text.transform().size;
     if (!std::isfinite(size.x) || !std::isfinite(size.y) || !std::isfinite(text.fontSize)) return;
@@ -365,6 +422,10 @@ void SceneRenderer::submit(const TextureEntry* texture, const Affine& toWorld, s
         vertices_.push_back({{out.x, out.y}, color, {mesh_.vertices[i].uv.x, mesh_.vertices[i].uv.y}});
     }
     if (!visible) return;
+    if (shadesOnly_) {
+        if (!texture && translucent) fillShade(indices, indexCount);
+        return;
+    }
     SDL_Texture* sdlTexture = texture ? texture->texture.get() : nullptr;
     const uint64_t picture = texture ? texture->picture : 0;
     if (texture && !translucent && copyPixelExact(*texture, indices, indexCount)) return;
@@ -381,8 +442,8 @@ void SceneRenderer::submit(const TextureEntry* texture, const Affine& toWorld, s
                 vertices_, coveredArea(vertices_, texture->visibleCells, texture->width, texture->height, visibleArea),
                 texture->width, texture->height))
             return;
-        frame_.geometry(sdlTexture, blend, vertices_.data(), vertices_.size(), indices, static_cast<size_t>(indexCount),
-                        picture);
+        recordTextured(sdlTexture, picture, blend, texture && stretched(vertices_, *texture), vertices_, indices,
+                       static_cast<size_t>(indexCount));
         return;
     }
     cellVertices_.clear();
@@ -396,8 +457,21 @@ void SceneRenderer::submit(const TextureEntry* texture, const Affine& toWorld, s
                         inCells ? static_cast<int>(cellIndices_.size()) : indexCount,
                         std::max(texture->width, texture->height), visibleArea, safeVertices_, safeIndices_);
     if (!safeIndices_.empty())
-        frame_.geometry(sdlTexture, blend, safeVertices_.data(), safeVertices_.size(), safeIndices_.data(),
-                        safeIndices_.size(), picture);
+        recordTextured(sdlTexture, picture, blend, true, safeVertices_, safeIndices_.data(), safeIndices_.size());
+}
+
+void SceneRenderer::recordTextured(SDL_Texture* texture, uint64_t picture, SDL_BlendMode blend, bool stageable,
+                                   const std::vector<SDL_Vertex>& vertices, const int* indices, size_t indexCount) {
+    // Only within a clip: the stage is never larger than the output.
+    if (texture && stageable && blend == SDL_BLENDMODE_BLEND && !SDL_RectEmpty(&frame_.clip())) {
+        const SDL_Rect bounds = StagingTarget::reach(vertices, frame_.clip());
+        if (bounds.w * bounds.h >= StagingTarget::kMinPixels) {
+            frame_.stagedGeometry(texture, blend, bounds, vertices.data(), vertices.size(), indices, indexCount,
+                                  picture);
+            return;
+        }
+    }
+    frame_.geometry(texture, blend, vertices.data(), vertices.size(), indices, indexCount, picture);
 }
 
 bool SceneRenderer::fillShade(const int* indices, int indexCount) {

@@ -22,6 +22,8 @@
 #include "platform/media/ViewTransform.h"
 #include "platform/sdl/BackdropLayer.h"
 #include "platform/sdl/DrawList.h"
+#include "platform/sdl/FirstShowings.h"
+#include "platform/sdl/MakingTally.h"
 #include "platform/sdl/ShadeTiles.h"
 #include "platform/sdl/SpriteTextures.h"
 #include "platform/sdl/TextTextures.h"
@@ -65,6 +67,19 @@ public:
     bool canPrepare() const override { return view_.scale() > 0; }
     /// Bytes of sprite and text textures held (for tests and figures).
     size_t textureBytes() const { return sprites_.bytes() + texts_.bytes(); }
+    /// For a window: a tree of the scene or a canvas group (a pop-up) that shows for the first
+    /// time is drawn once what it needs is made, a slice of `kShowingBudgetMs` a frame (its
+    /// translucent shades, a pop-up's dim, already show); meanwhile the frame shows what lies
+    /// under it. Off (offscreen pictures), everything is made as it is first drawn.
+    void paceFirstShowings(bool on) { pacing_ = on; }
+    /// Whether something waits to be shown: the next frame is to be drawn even if the scene is unchanged.
+    bool showingsWaiting() const { return showings_.waiting(); }
+    /// Milliseconds of a frame, from the start of its drawing, that preparing first showings may take.
+    static constexpr double kShowingBudgetMs = 7;
+
+    /// What the last frame drawn made besides drawing, and how long drawing took, in a few
+    /// words: "made 2 pictures 9.1 ms, 4 texts 1.2 ms; drawn in 14.0 ms".
+    const std::string& lastFrameNote() const { return lastFrameNote_; }
 
 private:
     /// What walking a tree ahead of its first frame makes: every texture of the frame being
@@ -75,6 +90,16 @@ private:
     /// While preparing: true when the time is up, so nothing more is made this slice.
     bool outOfTime();
     void holdWhatIsMade(bool on);
+    /// Lets go of what was made ahead for a later first use (it will not come).
+    void releaseHeld();
+    /// Whether `object` shows this frame: while pacing, one shown for the first time waits,
+    /// preparing what it needs (not in its first frame, which a pop-up's new backdrop already
+    /// makes dear).
+    bool readyToShow(engine::GameObject& object);
+    /// Pictures, layouts and texts made so far this frame.
+    int madeThisFrame() const;
+    /// Sums up in `lastFrameNote_` what the frame begun at `start` made.
+    void noteFrame(std::chrono::steady_clock::time_point start);
     /// The sprite's texture to draw; while preparing, null, with a slow picture left to a
     /// worker thread.
     const TextureEntry* sprite(std::string_view path, engine::Vec2 designSize, int width, int height, Tint tint);
@@ -107,6 +132,10 @@ private:
     /// `colors_`/`mesh_` from `firstVertex` on.
     void submit(const TextureEntry* texture, const engine::Affine& toWorld, size_t firstVertex, size_t vertexCount,
                 const int* indices, int indexCount);
+    /// Records textured triangles; `stageable` ones (stretched or turned, of one colour) go
+    /// through the staging target when they blend over a large area.
+    void recordTextured(SDL_Texture* texture, uint64_t picture, SDL_BlendMode blend, bool stageable,
+                        const std::vector<SDL_Vertex>& vertices, const int* indices, size_t indexCount);
     /// A whole texture shown pixel for pixel, untinted: its solid interior is copied and only
     /// its rim blended. False when the quad is not such a copy.
     bool copyPixelExact(const TextureEntry& texture, const int* indices, int indexCount);
@@ -121,12 +150,18 @@ private:
     DrawList frame_;  ///< what this frame draws, replayed once the scene is walked
     BackdropLayer backdrop_;
     media::FrameCache<media::TextBlock> layouts_;
+    MakingTally layoutsMade_;
+    std::string lastFrameNote_;
     media::ViewTransform view_;
     int drawnScene_ = -1;  ///< the world's scene index at the last frame
     /// Set while preparing: graphics are looked up and made, not submitted, until then.
     std::optional<std::chrono::steady_clock::time_point> prepareUntil_;
     Ahead ahead_ = Ahead::FirstFrame;
     bool prepareLeft_ = false;  ///< the slice ran out of time, or a picture is still being made
+    bool pacing_ = false;
+    FirstShowings showings_;
+    std::chrono::steady_clock::time_point frameStart_;
+    bool shadesOnly_ = false;  ///< drawing a waiting object: only its translucent shades show
     // Scratch buffers, reused from graphic to graphic.
     media::Mesh mesh_;
     std::vector<engine::UIVertex> colors_;

@@ -122,6 +122,27 @@ TexturePixels tinted(TexturePixels pixels, Tint tint) {
 }
 }  // namespace
 
+SpriteTextures::SpriteTextures(SDL_Renderer* renderer, FontLibrary* fonts) : renderer_(renderer), fonts_(fonts) {
+    cache_.setBudget(kBudgetBytes);
+}
+
+SpriteTextures::~SpriteTextures() = default;
+
+void SpriteTextures::endFrame() {
+    cache_.endFrame();
+    // Their font objects and mapped files would otherwise stay for the whole session.
+    if (workerFonts_ && std::ranges::none_of(pending_, [](const auto& job) { return job.second.letters; }))
+        workerFonts_.reset();
+}
+
+FontLibrary* SpriteTextures::workerFonts() {
+    if (!workerFonts_ && fonts_) {
+        std::string error;  // the window's own fonts opened, so these open too; else letters stay here
+        workerFonts_ = FontLibrary::open(error);
+    }
+    return workerFonts_.get();
+}
+
 SDL_Rect findSolidInterior(const media::PixelImage& image) {
     const int w = image.width, h = image.height;
     const auto solidAt = [&](int x, int y) { return image.rgba[(static_cast<size_t>(y) * w + x) * 4 + 3] == 255; };
@@ -197,12 +218,15 @@ const TextureEntry* SpriteTextures::get(std::string_view path, engine::Vec2 desi
     height = std::clamp(height, 1, kMaxSide);
     const std::string key = keyOf(path, width, height, tint);
     if (CachedSprite* found = cache_.find(key)) return found->entry.texture || found->parked ? &found->entry : nullptr;
-    auto job = pending_.find(key);
-    if (job == pending_.end()) return makeNow(key, paint(path, designSize), designSize, width, height, tint);
-    // Begun ahead: waited for, not made twice.
-    const TextureEntry* made =
-        keep(key, uploadTexture(renderer_, job->second.pixels.get()), job->second.keptAs, job->second.tint);
-    pending_.erase(job);
+    const auto start = std::chrono::steady_clock::now();
+    const TextureEntry* made = nullptr;
+    if (auto job = pending_.find(key); job == pending_.end()) {
+        made = makeNow(key, paint(path, designSize), designSize, width, height, tint);
+    } else {  // begun ahead: waited for, not made twice
+        made = keep(key, uploadTexture(renderer_, job->second.pixels.get()), job->second.keptAs, tint);
+        pending_.erase(job);
+    }
+    made_.add(start);
     return made;
 }
 
@@ -244,7 +268,8 @@ void SpriteTextures::readBack(const std::unordered_set<uint64_t>& pictures) {
         sprite.parked = false;
         bytes = textureBytes(sprite.entry);
     });
-    cache_.forget([&](const CachedSprite& sprite) { return sprite.parked && pictures.contains(sprite.entry.picture); });
+    cache_.forget(
+        [&](const CachedSprite& sprite) { return sprite.parked && pictures.contains(sprite.entry.picture); });
 }
 
 uint64_t SpriteTextures::filedAs(const Picture& picture, int width, int height) const {
@@ -287,29 +312,36 @@ bool SpriteTextures::prepare(std::string_view path, engine::Vec2 designSize, int
     height = std::clamp(height, 1, kMaxSide);
     const std::string key = keyOf(path, width, height, tint);
     if (cache_.find(key)) return true;
+    const auto start = std::chrono::steady_clock::now();
     if (auto job = pending_.find(key); job != pending_.end()) {
         if (job->second.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-        keep(key, uploadTexture(renderer_, job->second.pixels.get()), job->second.keptAs, job->second.tint);
+        keep(key, uploadTexture(renderer_, job->second.pixels.get()), job->second.keptAs, tint);
         pending_.erase(job);
+        made_.add(start);
         return true;
     }
     Picture picture = paint(path, designSize);
-    // Letters come from the one font library, which is not for other threads. A picture in
-    // the files is read straight into its texture: less for this thread than uploading one a
-    // worker read (a second fresh buffer of its size, and a copy), and nothing to wait for.
-    if (hasText(picture) || inFiles(picture, width, height)) {
+    // A picture in the files is read straight into its texture: less for this thread than
+    // uploading one a worker read (a second fresh buffer of its size, and a copy), and nothing
+    // to wait for. Letters come from the workers' own fonts, which one worker uses at a time.
+    FontLibrary* letters = hasText(picture) ? workerFonts() : nullptr;
+    if ((hasText(picture) && !letters) || inFiles(picture, width, height)) {
         makeNow(key, picture, designSize, width, height, tint);
+        made_.add(start);
         return true;
     }
     if (pending_.size() >= kMaxPending) return false;
     const uint64_t keptAs = filedAs(picture, width, height);
     pending_.emplace(
         key, Pending{std::async(std::launch::async,
-                                [picture = std::move(picture), designSize, width, height, tint, painted = painted()] {
-                                    return tinted(untintedPixels(picture, designSize, width, height, nullptr, painted),
+                                [picture = std::move(picture), designSize, width, height, tint, painted = painted(),
+                                 letters, inUse = &workerFontsInUse_] {
+                                    std::unique_lock<std::mutex> lettersHeld;
+                                    if (letters) lettersHeld = std::unique_lock<std::mutex>(*inUse);
+                                    return tinted(untintedPixels(picture, designSize, width, height, letters, painted),
                                                   tint);
                                 }),
-                     keptAs, tint});
+                     letters != nullptr, keptAs});
     return false;
 }
 

@@ -3,23 +3,28 @@
 // is shown, the rasteriser turns that into pixels once, and the texture is kept while it is used.
 // A tint is baked into its own texture: SDL's software renderer blends untinted textures many
 // times faster than colour-modulated ones. Sprites prepared ahead are rasterised on worker
-// threads, so even one big picture costs the frame that asks for it nothing but its upload.
+// threads (letters from fonts of the workers' own), so even one big picture costs the frame
+// that asks for it nothing but its upload.
 // Where a folder is given, painted pixels are kept in files there, so a picture painted ahead
 // into a file (a pop-up's, during loading) costs its first showing only the reading.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <future>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "engine/Math.h"
 #include "platform/media/FrameCache.h"
 #include "platform/media/PaintedPixels.h"
 #include "platform/media/PictureRasterizer.h"
 #include "platform/sdl/CoverageGrid.h"
+#include "platform/sdl/MakingTally.h"
 #include "platform/sdl/SdlHandles.h"
 
 namespace platform::sdl {
@@ -73,9 +78,8 @@ public:
     /// 9 MB, so a closed pop-up's pictures go at once rather than stay beside the next one's.
     static constexpr size_t kBudgetBytes = 6u << 20;
 
-    SpriteTextures(SDL_Renderer* renderer, FontLibrary* fonts) : renderer_(renderer), fonts_(fonts) {
-        cache_.setBudget(kBudgetBytes);
-    }
+    SpriteTextures(SDL_Renderer* renderer, FontLibrary* fonts);
+    ~SpriteTextures();
 
     /// The texture of `path` painted for a `designSize` rectangle at `width` x `height` pixels
     /// (waiting for a worker that is painting it); null when the renderer could not make it.
@@ -84,7 +88,8 @@ public:
     /// As `get`, but without waiting: a picture not made yet is rasterised on a worker thread
     /// and null returned until a later call finds it done. False while it is not ready.
     bool prepare(std::string_view path, engine::Vec2 designSize, int width, int height, Tint tint);
-    void endFrame() { cache_.endFrame(); }
+    /// Ends the frame; the workers' fonts are let go while no picture with letters is being painted.
+    void endFrame();
     size_t bytes() const { return cache_.bytes(); }
     void keepOnlyHeld() { cache_.keepOnlyHeld(); }
     void clear() {
@@ -116,6 +121,10 @@ public:
     /// instead of painted.
     void keepPicturesIn(const std::filesystem::path& folder) { painted_.emplace(folder); }
 
+    /// The pictures made (read, painted or handed over by a worker) since the last call.
+    const MakingTally& made() const { return made_; }
+    MakingTally takeMade() { return std::exchange(made_, {}); }
+
     /// Pictures rasterised at once at most; the others wait for a later call.
     static constexpr size_t kMaxPending = 2;
 
@@ -125,12 +134,6 @@ private:
         uint64_t keptAs = 0;  ///< the fingerprint of its pixels in the files; 0: not kept there
         Tint tint = kNoTint;
         bool parked = false;
-    };
-    /// Rasterised on a worker, uploaded when done.
-    struct Pending {
-        std::future<TexturePixels> pixels;
-        uint64_t keptAs = 0;
-        Tint tint = kNoTint;
     };
 
     std::string keyOf(std::string_view path, int width, int height, Tint tint) const;
@@ -146,15 +149,27 @@ private:
     /// The texture kept in the files under `fingerprint`; none when it is not there whole.
     TextureEntry readTexture(uint64_t fingerprint, int width, int height, Tint tint) const;
     const media::PaintedPixels* painted() const { return painted_ ? &*painted_ : nullptr; }
+    /// The fonts pictures with letters are painted with on workers, opened on first use; null
+    /// without a font library of this thread's (its fonts are the ones to open).
+    FontLibrary* workerFonts();
 
     SDL_Renderer* renderer_;
     FontLibrary* fonts_;
     media::FrameCache<CachedSprite> cache_;
     uint64_t lastPicture_ = 0;
     std::optional<media::PaintedPixels> painted_;
-    // After `painted_`, so their workers (which write through it) are waited for before it goes.
+    std::unique_ptr<FontLibrary> workerFonts_;
+    std::mutex workerFontsInUse_;  ///< one worker at a time paints letters
+    // After `painted_` and the workers' fonts, so their workers (which use them) are waited for
+    // before they go.
+    struct Pending {
+        std::future<TexturePixels> pixels;
+        bool letters = false;  ///< painted with the workers' fonts
+        uint64_t keptAs = 0;
+    };
     std::unordered_map<std::string, Pending> pending_;
     std::unordered_map<uint64_t, std::future<void>> paintingAhead_;  ///< by the file's fingerprint
+    MakingTally made_;
 };
 
 }  // namespace platform::sdl

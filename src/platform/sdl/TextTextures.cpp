@@ -1,5 +1,6 @@
 #include "platform/sdl/TextTextures.h"
 
+#include <chrono>
 #include <string>
 
 #include "platform/sdl/FontLibrary.h"
@@ -12,6 +13,7 @@ const TextureEntry* TextTextures::get(media::FontFace face, bool bold, int pixel
                       std::to_string(color) + '|';
     key += text;
     if (TextureEntry* found = cache_.find(key)) return found->texture ? found : nullptr;
+    const auto start = std::chrono::steady_clock::now();
     TextureEntry entry;
     const SDL_Color fg{static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8), static_cast<Uint8>(color), 255};
     if (SurfacePtr surface = fonts_.render(face, bold, pixelSize, text, fg)) {
@@ -25,6 +27,7 @@ const TextureEntry* TextTextures::get(media::FontFace face, bool bold, int pixel
     }
     const size_t bytes = textureBytes(entry);
     const TextureEntry& stored = cache_.put(key, std::move(entry), bytes);
+    made_.add(start);
     return stored.texture ? &stored : nullptr;
 }
 

@@ -2,8 +2,10 @@
 // Textures of text runs for one renderer, in their colour (a tint baked in draws much faster
 // in software than a modulated one), kept while they are on screen.
 #include <string_view>
+#include <utility>
 
 #include "platform/media/FontRuns.h"
+#include "platform/sdl/MakingTally.h"
 #include "platform/sdl/SpriteTextures.h"
 
 namespace platform::sdl {
@@ -25,11 +27,15 @@ public:
     void clear() { cache_.clear(); }
     void hold(bool on) { cache_.hold(on); }
     void releaseHeld() { cache_.releaseHeld(); }
+    /// The runs drawn since the last call.
+    const MakingTally& made() const { return made_; }
+    MakingTally takeMade() { return std::exchange(made_, {}); }
 
 private:
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;
     media::FrameCache<TextureEntry> cache_;
+    MakingTally made_;
 };
 
 }  // namespace platform::sdl

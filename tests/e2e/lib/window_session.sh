@@ -1,9 +1,10 @@
 # Shared by the window tests: runs the calling script again inside Xvfb, starts the game in a
-# window, converts design pixels to window pixels, and closes the game as a player would.
-# The caller sets `name` (for messages) and `artifacts`, then calls `inside_x "$@"` and
-# `scratch_folders`.
+# window and closes it as a player would; window_input.sh drives the window in between.
+# The caller sets `binary`, `name` (for messages) and `artifacts`, then calls `inside_x "$@"`
+# and `scratch_folders`.
 
-fail() { echo "$name: $*"; exit 1; }
+# shellcheck source=lib/window_input.sh
+source "$(dirname "${BASH_SOURCE[0]}")/window_input.sh"
 
 # Re-runs the calling script under Xvfb at the design size, once.
 inside_x() {
@@ -38,46 +39,18 @@ suppress_system_leaks() {
   fi
 }
 
-# The screen centre (design pixels) of the object at PATH ($2) once the driver LINES ($1) have
-# run headless on a fresh install in a folder under $probe; further arguments are options.
-centre_of() {
-  local lines="$1" path="$2" scratch
-  shift 2
-  scratch="$(mktemp -d -p "$probe")"
-  printf 'wait 5.5\n%b\ninspect %s\n' "$lines" "$path" |
-    "$binary" --headless "$@" --data-dir "$scratch" --script - 2> /dev/null |
-    grep -o '"screen":{"centre":\[[-0-9.]*,[-0-9.]*\]' | grep -o '[-0-9.]*,[-0-9.]*' | tr , ' '
-}
-
 # Starts the game with the given arguments, logging to $artifacts/$name.log; sets `game` (its
 # pid), `window`, WIDTH and HEIGHT. The log goes through a pipe, so a file size limit put on the
 # game (a full disk) does not cost the lines it writes about it.
 start_game() {
   "$binary" "$@" > >(cat > "$artifacts/$name.log") 2>&1 &
   game=$!
-  # Bounded: a game that never shows its window fails the test instead of hanging it.
-  window=$(timeout 120 xdotool search --sync --onlyvisible --pid "$game" --name cardmerge | head -1) || true
-  [ -n "$window" ] || fail "no window appeared"
-  eval "$(xdotool getwindowgeometry --shell "$window")"  # WIDTH, HEIGHT
-}
-
-# Design pixels (1080 x 1920, y up) to window pixels, letterboxed as the game draws.
-to_window() {
-  awk -v w="$WIDTH" -v h="$HEIGHT" -v x="$1" -v y="$2" 'BEGIN {
-    s = w / 1080 < h / 1920 ? w / 1080 : h / 1920
-    ox = int((w - 1080 * s) / 2 + 0.5); oy = int((h - 1920 * s) / 2 + 0.5)
-    printf "%d %d", ox + x * s, oy + (1920 - y) * s }'
-}
-
-# A tap at design pixels ($1, $2).
-tap() {
-  # shellcheck disable=SC2046
-  xdotool mousemove --window "$window" $(to_window "$1" "$2") click 1
+  wait_for_window "$game"
 }
 
 # Ctrl+Q closes the window as the close button would; the game saves on the way out.
 close_game() {
-  xdotool windowfocus --sync "$window" key --window "$window" ctrl+q
+  press_key ctrl+q
   for _ in $(seq 50); do
     kill -0 "$game" 2> /dev/null || break
     sleep 0.2

@@ -2,6 +2,9 @@
 // once however the disk flaps, and what the last commit cannot save is named with its file.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "run/Game.h"
 #include "engine/Audio.h"
 #include "engine/World.h"
@@ -89,6 +92,49 @@ TEST_F(DiskFullTest, AnOutageEndsOnlyAfterTenSecondsOfWritesThatSucceed) {
 
     refusedWrite();  // a new outage is reported anew
     EXPECT_EQ(count(logs.errors, "cannot save the game"), 2u);
+}
+
+// A disk that takes every write but fails to make it durable: the once-a-second journal sync
+// fails. That is an outage like a refused write, told once however long it lasts, and over once
+// the syncs work again; the commits stay in the journal, so nothing of the progress is lost.
+TEST_F(DiskFullTest, AJournalTheDiskCannotSyncIsOneOutageAndLosesNothing) {
+    auto db = open();
+    auto& store = db->preferences();
+    store.setInt("coins", 0);
+    ASSERT_TRUE(store.flush());
+    // The store keeps writing through its own descriptor of the journal, while the sync opens
+    // it by name and finds a device file that cannot be synced.
+    const fs::path journal = storeFile() + "-wal", moved = storeFile() + "-wal.kept";
+    fs::rename(journal, moved);
+    fs::create_symlink("/dev/null", journal);
+    int coins = 0;
+    // Commits for `realSeconds` of real time, which paces the syncs, and `gameSeconds` of the
+    // game's clock, which times the outage.
+    auto play = [&](double realSeconds, double gameSeconds) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+        const int steps = 1 + static_cast<int>(realSeconds * 50);
+        for (int step = 0; step < steps || std::chrono::steady_clock::now() < end; ++step) {
+            store.setInt("coins", ++coins);
+            EXPECT_TRUE(store.flush()) << "the write itself succeeds";
+            clock.advance(gameSeconds / steps);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    };
+    play(3.5, 30);
+    ASSERT_EQ(logs.errors.size(), 1u) << "one line for the whole outage, not one a second";
+    const std::string reason = "the disk failed to store the last saves (Invalid argument)";
+    EXPECT_EQ(logs.errors[0], "cannot save the game to " + storeFile() + " (" + reason +
+                                  "); check the disk or choose another data folder with --data-dir, saving is retried");
+    EXPECT_EQ(store.writeProblem(), "Cannot save the game: " + reason + ". Saving is retried.")
+        << "thirty seconds of writes that succeed do not end it while the syncs fail";
+
+    fs::remove(journal);
+    fs::rename(moved, journal);
+    play(1.5, 11);
+    EXPECT_FALSE(store.writeProblem());
+    EXPECT_EQ(count(logs.infos, "saving to " + storeFile() + " works again"), 1u);
+    db.reset();
+    EXPECT_EQ(open()->preferences().getInt("coins", 0), coins);
 }
 
 TEST_F(DiskFullTest, TheLastCommitNamesWhatIsLostAndWhereItWouldHaveGone) {

@@ -54,6 +54,8 @@ struct Frame {
     float triangleX = 10;
     std::optional<Uint8> backdropAlpha = 150;
     int panelX = 20;
+    std::optional<float> stagedX;  ///< where a stretched sprite goes through the staging target, under the triangle
+    int steadyFills = 0;           ///< little fills under it: a scene's worth of steady drawing
 };
 
 void quad(DrawList& list, SDL_FRect r, SDL_Color color) {
@@ -65,13 +67,25 @@ void quad(DrawList& list, SDL_FRect r, SDL_Color color) {
     list.geometry(nullptr, SDL_BLENDMODE_BLEND, v, 4, indices, 6);
 }
 
-DrawList record(const Frame& f, SDL_Texture* sprite, int width = kWidth, int height = kHeight) {
-    DrawList list;
+/// Records `f` into `list`, emptied first as the renderer empties its list each frame.
+void record(DrawList& list, const Frame& f, SDL_Texture* sprite, int width, int height) {
+    list.reset();
     list.clear({30, 40, 70, 255});
     list.fill({0, 0, 8, height}, {20, 26, 46, 255});
     const SDL_Rect stage{8, 0, width - 8, height};
     list.setClip(stage);
     list.copy(sprite, SDL_BLENDMODE_BLEND, {0, 0, 16, 16}, {30, 30, 64, 48});
+    for (int i = 0; i < f.steadyFills; ++i) list.fill({10 + i % 60 * 3, 100 + i / 60 * 3, 2, 2}, {200, 60, 90, 255});
+    if (f.stagedX) {
+        const float x = *f.stagedX;
+        const SDL_Vertex v[4] = {{{x, 20}, {255, 255, 255, 255}, {0, 0}},
+                                 {{x + 90, 20}, {255, 255, 255, 255}, {1, 0}},
+                                 {{x + 90, 90}, {255, 255, 255, 255}, {1, 1}},
+                                 {{x, 90}, {255, 255, 255, 255}, {0, 1}}};
+        const int indices[6] = {0, 1, 2, 0, 2, 3};
+        const SDL_Rect bounds{static_cast<int>(x), 20, 90, 70};
+        list.stagedGeometry(sprite, SDL_BLENDMODE_BLEND, bounds, v, 4, indices, 6);
+    }
     const SDL_Vertex triangle[3] = {{{f.triangleX, 5}, {f.under, 90, 20, 220}, {0, 0}},
                                     {{f.triangleX + 120, 40}, {f.under, 90, 20, 220}, {0, 0}},
                                     {{f.triangleX + 30, 110}, {40, f.under, 20, 160}, {0, 0}}};
@@ -83,7 +97,6 @@ DrawList record(const Frame& f, SDL_Texture* sprite, int width = kWidth, int hei
         list.markBackdrop(begin);
         list.copy(sprite, SDL_BLENDMODE_BLEND, {0, 0, 16, 16}, {f.panelX, 50, 40, 40});
     }
-    return list;
 }
 
 /// On an output that keeps its pixels from frame to frame, and on one that does not.
@@ -92,14 +105,20 @@ protected:
     void SetUp() override {
         if (!layered.renderer || !direct.renderer) GTEST_SKIP() << "no software renderer";
     }
-    /// Draws `f` both ways and expects the same pixels.
+    /// Draws `f` both ways and expects the same pixels. The layer's frames are recorded into
+    /// the list it hands back, as the renderer records them.
     void expectSame(const Frame& f, const std::string& step, int width = kWidth, int height = kHeight) {
-        layer.replay(record(f, layered.sprite.get(), width, height), width, height);
-        record(f, direct.sprite.get(), width, height).replay(direct.renderer.get(), {0, ~size_t{0}});
+        record(recording, f, layered.sprite.get(), width, height);
+        layer.replay(recording, width, height);
+        DrawList drawnDirectly;
+        record(drawnDirectly, f, direct.sprite.get(), width, height);
+        drawnDirectly.replay(direct.renderer.get(), {0, ~size_t{0}}, &directStaging);
         EXPECT_TRUE(layered.pixels(width, height) == direct.pixels(width, height)) << step;
     }
 
     Output layered, direct;
+    platform::sdl::StagingTarget directStaging{direct.renderer.get()};
+    DrawList recording;
     BackdropLayer layer{layered.renderer.get(), {kFormat, GetParam()}};
 };
 
@@ -179,6 +198,41 @@ TEST_P(BackdropLayerTest, APopUpTakingTheBackdropOfAnotherKeepsAPicture) {
     for (const char* step : {"the next pop-up", "standing"}) {
         expectSame(f, step);
         EXPECT_TRUE(layer.holding()) << step;
+    }
+}
+
+TEST_P(BackdropLayerTest, AStagedPictureThatStaysIsKeptWhileWhatIsOverItMoves) {
+    Frame f;
+    f.backdropAlpha.reset();
+    f.stagedX = 40;
+    expectSame(f, "first");
+    f.triangleX = 14;
+    expectSame(f, "the triangle over it moved");
+    EXPECT_TRUE(layer.holding());
+    f.triangleX = 18;
+    expectSame(f, "moved again, what lies under it copied");
+    f.stagedX = 44;
+    expectSame(f, "the staged picture moved too");
+    f.triangleX = 22;
+    expectSame(f, "kept anew");
+    EXPECT_TRUE(layer.holding());
+    f.stagedX.reset();
+    f.triangleX = 26;
+    expectSame(f, "nothing staged");
+    EXPECT_FALSE(layer.holding()) << "plain drawing is not worth a picture of the whole output";
+}
+
+TEST_P(BackdropLayerTest, AScenesWorthOfSteadyDrawingIsKeptUnderAMovingStagedPicture) {
+    Frame f;
+    f.backdropAlpha.reset();
+    f.stagedX = 40;
+    for (const int fills : {0, 70}) {
+        f.steadyFills = fills;
+        for (const float x : {40.f, 44.f, 48.f}) {
+            f.stagedX = x;
+            expectSame(f, std::to_string(fills) + " fills, staged at " + std::to_string(x));
+        }
+        EXPECT_EQ(layer.holding(), fills > 0) << fills << " fills";
     }
 }
 

@@ -33,6 +33,8 @@ public:
         ++paints;
         out.roundRect({0, 0, size.x, size.y}, 0, platform::Paint::solid({1, 1, 1, 1}));
         if (path.find("soft") != std::string_view::npos) out.detail = 0.5f;
+        if (path.find("lettered") != std::string_view::npos)
+            out.text("2048 Ab", {0, 0, size.x, size.y}, size.y * 0.6f, {0.1f, 0.2f, 0.8f, 1});
     }
 };
 
@@ -358,6 +360,102 @@ TEST_F(SceneRendererTest, WhatWasPreparedAtAnotherScaleIsLetGoOnceResized) {
     for (int i = 0; i < 800; ++i) renderer.draw(world, 540, 960);
     renderer.draw(ahead, 1080, 1920);
     EXPECT_EQ(artwork.paints, 2) << "the picture made at the old scale was still held";
+}
+
+// A window paces first showings: a pop-up (a canvas group) shows once all of it is made.
+class PacedShowingTest : public SceneRendererTest {
+protected:
+    /// A full-stage dim and, over it, a picture and a label, all in one canvas group.
+    GameObject& popup() {
+        GameObject& root = world.createObject("popup");
+        root.transform().localPosition = {540, 960, 0};
+        root.transform().size = {1080, 1920};
+        root.addComponent<engine::CanvasGroup>();
+        box("dim", {0, 0}, {1080, 1920}, {0, 0, 0, 0.5f}, &root);
+        box("picture", {0, 300}, {400, 300}, {1, 1, 1, 1}, &root, true);
+        GameObject& label = world.createObject("label", &root);
+        label.transform().localPosition = {0, -300, 0};
+        label.transform().size = {800, 200};
+        auto& text = label.addComponent<engine::Text>();
+        text.setText("WWWWWW");
+        text.fontSize = 150;
+        text.color = {1, 1, 0, 1};
+        return root;
+    }
+    platform::sdl::SceneRenderer& renderer() { return static_cast<platform::sdl::SceneRenderer&>(canvas->preparer()); }
+    void drawPaced() {
+        canvas->draw(world);
+        pixels = canvas->readPixels();
+    }
+    /// Whether the label's yellow letters show anywhere in their box.
+    bool labelShows() const {
+        for (int x = 200; x < 880; x += 2)
+            for (int y = 1180; y < 1340; y += 4) {
+                const Rgb p = atOutput(x, y);
+                if (p.r > 200 && p.g > 200 && p.b < 80) return true;
+            }
+        return false;
+    }
+    bool pictureShows() const {
+        const Rgb p = at(540, 1260);
+        return p.r > 200 && p.g > 200 && p.b > 200;
+    }
+};
+
+TEST_F(PacedShowingTest, APopupWaitingForItsPicturesShowsWholeOnceShown) {
+    box("board", {540, 960}, {1080, 1920}, {1, 0, 0, 1});
+    DRAW_OR_SKIP();
+    renderer().paceFirstShowings(true);
+    popup();
+    int frames = 0;
+    for (; frames <= platform::sdl::FirstShowings::kMaxWaitFrames + 1; ++frames) {
+        drawPaced();
+        // The dim shows from the first frame: the board under it is darkened.
+        expectColor(at(100, 100), {128, 0, 0}, 4);
+        ASSERT_EQ(pictureShows(), labelShows()) << "half a pop-up in frame " << frames;
+        if (pictureShows()) break;
+        EXPECT_TRUE(renderer().showingsWaiting());
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));  // the worker paints meanwhile
+    }
+    EXPECT_TRUE(pictureShows()) << "still not shown after the longest wait";
+    EXPECT_GT(frames, 0) << "a first showing waits at least a frame";
+    EXPECT_FALSE(renderer().showingsWaiting());
+}
+
+TEST_F(PacedShowingTest, APopupClosedBeforeItIsReadyLeavesNothingBehind) {
+    DRAW_OR_SKIP();
+    renderer().paceFirstShowings(true);
+    GameObject& root = popup();
+    drawPaced();
+    ASSERT_TRUE(renderer().showingsWaiting());
+    root.setActive(false);
+    for (int i = 0; i < 3; ++i) drawPaced();
+    EXPECT_FALSE(renderer().showingsWaiting());
+    EXPECT_FALSE(pictureShows());
+    expectColor(at(100, 100), {0x1E, 0x2A, 0x4A});  // the bare stage: no dim left either
+    // Opened again, it waits as a new showing and then shows whole.
+    root.setActive(true);
+    for (int i = 0; i <= platform::sdl::FirstShowings::kMaxWaitFrames && !pictureShows(); ++i) drawPaced();
+    EXPECT_TRUE(pictureShows());
+    EXPECT_TRUE(labelShows());
+}
+
+TEST_F(PacedShowingTest, LettersPaintedOnAWorkerEqualThoseOfTheWindowsOwnFonts) {
+    engine::Sprite lettered{"Sprite/test/lettered", {10, 10}};
+    box("sign", {540, 960}, {600, 200}, {1, 1, 1, 1}).sprite = &lettered;
+    DRAW_OR_SKIP();  // made at once, with the renderer's own fonts
+    const std::vector<uint8_t> atOnce = pixels;
+    expectColor(at(260, 1040), {255, 255, 255});  // the sign's white around its letters
+    std::string error;
+    canvas = platform::sdl::OffscreenCanvas::create(1080, 1920, error);
+    ASSERT_TRUE(canvas);
+    renderer().paceFirstShowings(true);
+    for (int i = 0; i <= platform::sdl::FirstShowings::kMaxWaitFrames; ++i) {
+        drawPaced();
+        if (!renderer().showingsWaiting()) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(pixels, atOnce);
 }
 
 }  // namespace

@@ -1,0 +1,153 @@
+#include "platform/sdl/StagingTarget.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/media/PixelMath.h"
+#include "platform/sdl/SafeGeometry.h"
+
+namespace platform::sdl {
+
+namespace {
+/// The pixels of staged pictures, kept with their alpha; the format sprites come in, so SDL
+/// copies them into it as they are.
+constexpr Uint32 kStagingFormat = SDL_PIXELFORMAT_ARGB8888;
+constexpr SDL_Color kWhite{255, 255, 255, 255};
+/// How far inside its box a stretched copy may begin or end, rounding its corners to pixels.
+constexpr int kRimPixels = 2;
+
+bool isWhite(SDL_Color c) { return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255; }
+
+/// Copies `area` of `source` over the current target as it is, with no blending; its own blend
+/// mode is set back after.
+void copyOpaque(SDL_Renderer* renderer, SDL_Texture* source, const SDL_Rect& area) {
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_GetTextureBlendMode(source, &blend);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer, source, &area, &area);
+    SDL_RenderFlush(renderer);  // drawn with the texture as it is now, before it is set back
+    SDL_SetTextureBlendMode(source, blend);
+}
+}  // namespace
+
+SDL_Rect StagingTarget::reach(const std::vector<SDL_Vertex>& vertices, const SDL_Rect& clip) {
+    float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
+    for (const SDL_Vertex& v : vertices) {
+        x0 = std::min(x0, v.position.x);
+        x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y);
+        y1 = std::max(y1, v.position.y);
+    }
+    const auto pixel = [](float v) { return media::pixelRound(v, -media::kPixelLimit, media::kPixelLimit); };
+    const SDL_Rect box{pixel(std::floor(x0)), pixel(std::floor(y0)), pixel(std::ceil(x1)) - pixel(std::floor(x0)),
+                       pixel(std::ceil(y1)) - pixel(std::floor(y0))};
+    SDL_Rect within{0, 0, 0, 0};
+    return SDL_IntersectRect(&box, &clip, &within) ? within : SDL_Rect{0, 0, 0, 0};
+}
+
+SDL_Texture* StagingTarget::Reused::take(SDL_Renderer* renderer, int w, int h) {
+    if (!texture || w > width || h > height) {
+        // Grown to what has been asked so far, so a picture that grows frame by frame (a zoom)
+        // does not make a new target each frame.
+        const int newWidth = std::max(w, texture ? width : 0), newHeight = std::max(h, texture ? height : 0);
+        texture.reset();
+        texture.reset(SDL_CreateTexture(renderer, kStagingFormat, SDL_TEXTUREACCESS_TARGET, newWidth, newHeight));
+        if (!texture) return nullptr;
+        width = newWidth;
+        height = newHeight;
+    }
+    used = true;
+    return texture.get();
+}
+
+void StagingTarget::Reused::endFrame() {
+    if (!used) texture.reset();
+    used = false;
+}
+
+SDL_Texture* StagingTarget::tint(SDL_Texture* texture, SDL_Color color, int width, int height) {
+    SDL_Texture* const tinted = tinted_.take(renderer_, width, height);
+    if (!tinted || SDL_SetRenderTarget(renderer_, tinted) != 0) return nullptr;
+    SDL_ScaleMode scale = SDL_ScaleModeNearest;
+    SDL_GetTextureScaleMode(texture, &scale);
+    SDL_SetTextureScaleMode(tinted, scale);  // stretched as the texture would be
+    SDL_Color was = kWhite;
+    SDL_GetTextureColorMod(texture, &was.r, &was.g, &was.b);
+    SDL_GetTextureAlphaMod(texture, &was.a);
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    copyOpaque(renderer_, texture, {0, 0, width, height});
+    SDL_SetTextureColorMod(texture, was.r, was.g, was.b);
+    SDL_SetTextureAlphaMod(texture, was.a);
+    return tinted;
+}
+
+bool StagingTarget::draw(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Rect& bounds, const SDL_Vertex* vertices,
+                         size_t vertexCount, const int* indices, size_t indexCount) {
+    if (!texture || vertexCount == 0 || bounds.w <= 0 || bounds.h <= 0) return false;
+    SDL_Texture* const output = SDL_GetRenderTarget(renderer_);
+    SDL_Color color = vertices[0].color;
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    SDL_Texture* source = texture;
+    // Modulated once at the texture's size rather than over every pixel the picture reaches;
+    // the tinted texture has the same size, so the texture coordinates hold for it.
+    if (!isWhite(color) && static_cast<long>(width) * height <= static_cast<long>(bounds.w) * bounds.h)
+        if (SDL_Texture* tinted = tint(texture, color, width, height)) {
+            source = tinted;
+            color = kWhite;
+        }
+    SDL_Texture* const stage = stage_.take(renderer_, bounds.w, bounds.h);
+    if (!stage || SDL_SetRenderTarget(renderer_, stage) != 0) {
+        SDL_SetRenderTarget(renderer_, output);
+        return false;
+    }
+    // Moved by whole pixels, so every triangle covers and samples what it would on the output.
+    shifted_.assign(vertices, vertices + vertexCount);
+    for (SDL_Vertex& v : shifted_) {
+        v.position.x -= static_cast<float>(bounds.x);
+        v.position.y -= static_cast<float>(bounds.y);
+        v.color = kWhite;
+    }
+    const SDL_Rect area{0, 0, bounds.w, bounds.h};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    if (isUprightQuad(shifted_, indices, static_cast<int>(indexCount))) {
+        // Its stretched copy covers its box but for a pixel of rounding at an edge: only a rim
+        // is left from before.
+        const int rim = std::min({kRimPixels, bounds.w, bounds.h});
+        const SDL_Rect edges[4] = {{0, 0, bounds.w, rim},
+                                   {0, bounds.h - rim, bounds.w, rim},
+                                   {0, 0, rim, bounds.h},
+                                   {bounds.w - rim, 0, rim, bounds.h}};
+        SDL_RenderFillRects(renderer_, edges, 4);
+    } else {
+        SDL_RenderFillRect(renderer_, &area);
+    }
+    SDL_BlendMode sourceBlend = SDL_BLENDMODE_NONE;
+    SDL_GetTextureBlendMode(source, &sourceBlend);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(renderer_, source, shifted_.data(), static_cast<int>(shifted_.size()), indices,
+                       static_cast<int>(indexCount));
+    SDL_RenderFlush(renderer_);  // drawn with the texture as it is now, before it is set back
+    SDL_SetTextureBlendMode(source, sourceBlend);
+    SDL_SetRenderTarget(renderer_, output);
+    // A colour not modulated into the texture modulates the staged pixels as they are blended.
+    SDL_SetTextureBlendMode(stage, blend);
+    SDL_SetTextureColorMod(stage, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(stage, color.a);
+    SDL_RenderCopy(renderer_, stage, &area, &bounds);
+    return true;
+}
+
+void StagingTarget::endFrame() {
+    stage_.endFrame();
+    tinted_.endFrame();
+}
+
+void StagingTarget::clear() {
+    stage_.texture.reset();
+    tinted_.texture.reset();
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,62 @@
+#pragma once
+// A large translucent picture drawn opaque into a reused target first, then blended onto the
+// output as one unscaled copy. SDL's software renderer otherwise stages every stretched
+// translucent copy in a fresh surface of its full size (new pages to fault in and clear, frame
+// after frame), and blends turned triangles pixel by pixel through its slowest path, where an
+// opaque triangle into a target of the texture's own format is a plain texel copy. A picture
+// that fades or is tinted is modulated at its texture's size, where that is the smaller, since
+// SDL's modulating blend costs several times its plain one.
+#include <cstddef>
+#include <vector>
+
+#include <SDL.h>
+
+#include "platform/sdl/SdlHandles.h"
+
+namespace platform::sdl {
+
+class StagingTarget {
+public:
+    /// Below this many output pixels a picture is drawn directly: switching targets costs more
+    /// than the staging saves.
+    static constexpr int kMinPixels = 128 * 128;
+
+    explicit StagingTarget(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    /// The output pixels that triangles over `vertices` can touch, within `clip` (not empty).
+    static SDL_Rect reach(const std::vector<SDL_Vertex>& vertices, const SDL_Rect& clip);
+
+    /// Draws the triangles of `texture` (one colour at every vertex) in `blend` over the
+    /// current target as SDL would draw them directly, where they touch `bounds`, the output
+    /// pixels they can reach. False, drawing nothing, when no target can be made.
+    bool draw(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Rect& bounds, const SDL_Vertex* vertices,
+              size_t vertexCount, const int* indices, size_t indexCount);
+    /// Lets the targets go that the frame which ends did not use.
+    void endFrame();
+    /// Drops the targets, e.g. after the renderer lost its textures.
+    void clear();
+    /// Whether a target is kept (for tests and figures).
+    bool holding() const { return stage_.texture || tinted_.texture; }
+
+private:
+    /// A target texture kept from frame to frame while it is used.
+    struct Reused {
+        TexturePtr texture;
+        int width = 0, height = 0;
+        bool used = false;  ///< since the last endFrame
+
+        /// At least `w` x `h` pixels; null when it cannot be made.
+        SDL_Texture* take(SDL_Renderer* renderer, int w, int h);
+        void endFrame();
+    };
+
+    /// `texture` modulated by `color` into a target of its size; null when it cannot be made.
+    SDL_Texture* tint(SDL_Texture* texture, SDL_Color color, int width, int height);
+
+    SDL_Renderer* renderer_;
+    Reused stage_;   ///< the output pixels a picture reaches
+    Reused tinted_;  ///< a texture modulated by its colour
+    std::vector<SDL_Vertex> shifted_;
+};
+
+}  // namespace platform::sdl
