@@ -268,8 +268,7 @@ void SpriteTextures::readBack(const std::unordered_set<uint64_t>& pictures) {
         sprite.parked = false;
         bytes = textureBytes(sprite.entry);
     });
-    cache_.forget(
-        [&](const CachedSprite& sprite) { return sprite.parked && pictures.contains(sprite.entry.picture); });
+    cache_.forget([&](const CachedSprite& sprite) { return sprite.parked && pictures.contains(sprite.entry.picture); });
 }
 
 uint64_t SpriteTextures::filedAs(const Picture& picture, int width, int height) const {

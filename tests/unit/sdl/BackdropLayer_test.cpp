@@ -116,6 +116,17 @@ protected:
         EXPECT_TRUE(layered.pixels(width, height) == direct.pixels(width, height)) << step;
     }
 
+    /// The scene alone, then a pop-up opened over it: its picture is kept. Returns that frame.
+    Frame openOverTheStillScene() {
+        Frame f;
+        f.backdropAlpha.reset();
+        expectSame(f, "the scene alone");
+        f.backdropAlpha = 150;
+        expectSame(f, "opened over it");
+        EXPECT_TRUE(layer.holding());
+        return f;
+    }
+
     Output layered, direct;
     platform::sdl::StagingTarget directStaging{direct.renderer.get()};
     DrawList recording;
@@ -156,24 +167,14 @@ TEST_P(BackdropLayerTest, EveryFrameMatchesTheSameFrameDrawnDirectly) {
 }
 
 TEST_P(BackdropLayerTest, ThePictureIsLetGoWithTheBackdrop) {
-    Frame f;
-    f.backdropAlpha.reset();
-    expectSame(f, "the scene alone");
-    f.backdropAlpha = 150;
-    expectSame(f, "open");
-    EXPECT_TRUE(layer.holding());
+    Frame f = openOverTheStillScene();
     f.backdropAlpha.reset();
     expectSame(f, "closed");
     EXPECT_FALSE(layer.holding());
 }
 
 TEST_P(BackdropLayerTest, NoPictureIsKeptUnderASceneThatMovesUnderThePopUp) {
-    Frame f;
-    f.backdropAlpha.reset();
-    expectSame(f, "the scene alone");
-    f.backdropAlpha = 150;
-    expectSame(f, "opened over it");
-    EXPECT_TRUE(layer.holding());
+    Frame f = openOverTheStillScene();
     for (const char* step : {"moved", "moved again", "and again"}) {
         f.triangleX += 1;
         expectSame(f, step);
