@@ -9,6 +9,9 @@ namespace platform::sdl {
 namespace {
 /// Rows read from the output at a time: a small buffer rather than a second whole screen.
 constexpr int kBandRows = 64;
+/// Commands a steady part without staged pictures must hold to be kept: a board's cards and
+/// labels, not a clear and a few bars.
+constexpr size_t kSteadySceneCommands = 64;
 }  // namespace
 
 void BackdropLayer::clear() {
@@ -57,8 +60,20 @@ void BackdropLayer::copyLayer() {
     SDL_RenderCopy(renderer_, layer_.get(), &whole, &whole);
 }
 
+std::optional<CommandRange> BackdropLayer::steadyStagedPart(const DrawList& frame) const {
+    const size_t steady = frame.commonPrefix(previous_);
+    if (steady == 0 || steady >= frame.size()) return std::nullopt;
+    // Worth a copy of the whole output when it holds a staged picture, or when a staged picture
+    // over it makes the frame dear anyway and it is a scene's worth of drawing (a still board).
+    const bool worth =
+        frame.stages({0, steady}) || (steady >= kSteadySceneCommands && frame.stages({steady, frame.size()}));
+    if (!worth) return std::nullopt;
+    return CommandRange{steady, steady};  // kept as a backdrop with nothing in it
+}
+
 void BackdropLayer::replay(DrawList& frame, int width, int height) {
-    const auto& backdrop = frame.backdrop();
+    std::optional<CommandRange> backdrop = frame.backdrop();
+    if (!backdrop) backdrop = steadyStagedPart(frame);
     if (backdrop && makeLayer(width, height) && update(frame, *backdrop)) {
         copyLayer();
         frame.replay(renderer_, {bakedEnd_ > 0 ? bakedEnd_ : underEnd_, frame.size()}, &staging_);

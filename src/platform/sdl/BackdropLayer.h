@@ -7,10 +7,15 @@
 // each frame, until it stands still again. The picture is let go as soon as a frame has no
 // backdrop.
 //
+// Without a backdrop, the same is done for the commands a frame shares with the last one when
+// they hold big staged pictures (a glow standing still under a turning whirl): what stays is
+// copied, only what changes is drawn again.
+//
 // A pop-up mostly opens over a scene that stood still: on an output that keeps its pixels
 // from one frame to the next, what lies under the new backdrop is then on it already, and is
 // read from it rather than drawn again.
 #include <cstddef>
+#include <optional>
 
 #include <SDL.h>
 
@@ -48,6 +53,8 @@ public:
     bool holding() const { return layer_ != nullptr; }
 
 private:
+    /// Where the commands the frame shares with the last one end, when they are worth keeping.
+    std::optional<CommandRange> steadyStagedPart(const DrawList& frame) const;
     bool makeLayer(int width, int height);
     void dropLayer();
     /// Brings the picture up to `frame`, whose backdrop is `backdrop`; false when it cannot be drawn.

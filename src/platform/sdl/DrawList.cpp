@@ -102,6 +102,28 @@ bool DrawList::samePrefix(const DrawList& other, size_t count) const {
     return sameItems(vertices_, other.vertices_, vertexEnd) && sameItems(indices_, other.indices_, indexEnd);
 }
 
+size_t DrawList::commonPrefix(const DrawList& other) const {
+    const size_t most = std::min(commands_.size(), other.commands_.size());
+    size_t count = 0;
+    // Equal commands so far place their geometry at equal offsets: each one's own is compared.
+    while (count < most && sameCommand(commands_[count], other.commands_[count])) {
+        const DrawCommand& c = commands_[count];
+        if (std::memcmp(vertices_.data() + c.firstVertex, other.vertices_.data() + c.firstVertex,
+                        c.vertexCount * sizeof(SDL_Vertex)) != 0 ||
+            std::memcmp(indices_.data() + c.firstIndex, other.indices_.data() + c.firstIndex,
+                        c.indexCount * sizeof(int)) != 0)
+            break;
+        ++count;
+    }
+    return count;
+}
+
+bool DrawList::stages(CommandRange range) const {
+    for (size_t i = range.begin; i < range.end && i < commands_.size(); ++i)
+        if (commands_[i].kind == DrawCommand::Kind::StagedGeometry) return true;
+    return false;
+}
+
 void DrawList::replay(SDL_Renderer* renderer, CommandRange range, StagingTarget* staging) const {
     if (range.begin >= range.end) return;
     const SDL_Rect* clip = nullptr;

@@ -53,6 +53,8 @@ struct Frame {
     float triangleX = 10;
     std::optional<Uint8> backdropAlpha = 150;
     int panelX = 20;
+    std::optional<float> stagedX;  ///< where a stretched sprite goes through the staging target, under the triangle
+    int steadyFills = 0;           ///< little fills under it: a scene's worth of steady drawing
 };
 
 void quad(DrawList& list, SDL_FRect r, SDL_Color color) {
@@ -72,6 +74,17 @@ void record(DrawList& list, const Frame& f, SDL_Texture* sprite, int width, int 
     const SDL_Rect stage{8, 0, width - 8, height};
     list.setClip(stage);
     list.copy(sprite, SDL_BLENDMODE_BLEND, {0, 0, 16, 16}, {30, 30, 64, 48});
+    for (int i = 0; i < f.steadyFills; ++i) list.fill({10 + i % 60 * 3, 100 + i / 60 * 3, 2, 2}, {200, 60, 90, 255});
+    if (f.stagedX) {
+        const float x = *f.stagedX;
+        const SDL_Vertex v[4] = {{{x, 20}, {255, 255, 255, 255}, {0, 0}},
+                                 {{x + 90, 20}, {255, 255, 255, 255}, {1, 0}},
+                                 {{x + 90, 90}, {255, 255, 255, 255}, {1, 1}},
+                                 {{x, 90}, {255, 255, 255, 255}, {0, 1}}};
+        const int indices[6] = {0, 1, 2, 0, 2, 3};
+        const SDL_Rect bounds{static_cast<int>(x), 20, 90, 70};
+        list.stagedGeometry(sprite, SDL_BLENDMODE_BLEND, bounds, v, 4, indices, 6);
+    }
     const SDL_Vertex triangle[3] = {{{f.triangleX, 5}, {f.under, 90, 20, 220}, {0, 0}},
                                     {{f.triangleX + 120, 40}, {f.under, 90, 20, 220}, {0, 0}},
                                     {{f.triangleX + 30, 110}, {40, f.under, 20, 160}, {0, 0}}};
@@ -98,11 +111,12 @@ protected:
         layer.replay(recording, width, height);
         DrawList drawnDirectly;
         record(drawnDirectly, f, direct.sprite.get(), width, height);
-        drawnDirectly.replay(direct.renderer.get(), {0, ~size_t{0}});
+        drawnDirectly.replay(direct.renderer.get(), {0, ~size_t{0}}, &directStaging);
         EXPECT_TRUE(layered.pixels(width, height) == direct.pixels(width, height)) << step;
     }
 
     Output layered, direct;
+    platform::sdl::StagingTarget directStaging{direct.renderer.get()};
     DrawList recording;
     BackdropLayer layer{layered.renderer.get(), {kFormat, GetParam()}};
 };
@@ -147,6 +161,41 @@ TEST_P(BackdropLayerTest, ThePictureIsLetGoWithTheBackdrop) {
     f.backdropAlpha.reset();
     expectSame(f, "closed");
     EXPECT_FALSE(layer.holding());
+}
+
+TEST_P(BackdropLayerTest, AStagedPictureThatStaysIsKeptWhileWhatIsOverItMoves) {
+    Frame f;
+    f.backdropAlpha.reset();
+    f.stagedX = 40;
+    expectSame(f, "first");
+    f.triangleX = 14;
+    expectSame(f, "the triangle over it moved");
+    EXPECT_TRUE(layer.holding());
+    f.triangleX = 18;
+    expectSame(f, "moved again, what lies under it copied");
+    f.stagedX = 44;
+    expectSame(f, "the staged picture moved too");
+    f.triangleX = 22;
+    expectSame(f, "kept anew");
+    EXPECT_TRUE(layer.holding());
+    f.stagedX.reset();
+    f.triangleX = 26;
+    expectSame(f, "nothing staged");
+    EXPECT_FALSE(layer.holding()) << "plain drawing is not worth a picture of the whole output";
+}
+
+TEST_P(BackdropLayerTest, AScenesWorthOfSteadyDrawingIsKeptUnderAMovingStagedPicture) {
+    Frame f;
+    f.backdropAlpha.reset();
+    f.stagedX = 40;
+    for (const int fills : {0, 70}) {
+        f.steadyFills = fills;
+        for (const float x : {40.f, 44.f, 48.f}) {
+            f.stagedX = x;
+            expectSame(f, std::to_string(fills) + " fills, staged at " + std::to_string(x));
+        }
+        EXPECT_EQ(layer.holding(), fills > 0) << fills << " fills";
+    }
 }
 
 TEST_P(BackdropLayerTest, AResizedOutputIsDrawnWhole) {
