@@ -104,9 +104,9 @@ BENCHMARK_CAPTURE(BM_DrawPopUpOverFullBoard, lottery, "Pops/PopLotteryPanel", ""
 BENCHMARK_CAPTURE(BM_DrawPopUpOverFullBoard, lottery_spinning, "Pops/PopLotteryPanel", "PopLotteryPanel/GetReward")
     ->Unit(benchmark::kMillisecond);
 
-/// The shuffle's whirl over the full board, `state.range(0)` frames after it began: at 66 grown
-/// and turning (three pictures three times their size, one of them rotated), at 160 blowing up
-/// past the stage's edges, at 172 fading out so.
+/// The shuffle's whirl over the full board, `state.range(0)` frames after it began: at 30
+/// growing, at 66 grown and turning (three pictures three times their size, one of them
+/// rotated), at 160 blowing up past the stage's edges, at 172 fading out so.
 void BM_DrawShuffleWhirl(benchmark::State& state) {
     BenchGame bench(true);
     auto canvas = makeCanvas(state);
@@ -129,7 +129,7 @@ void BM_DrawShuffleWhirl(benchmark::State& state) {
         canvas->draw(bench.game->world());
     }
 }
-BENCHMARK(BM_DrawShuffleWhirl)->Arg(66)->Arg(160)->Arg(172)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawShuffleWhirl)->Arg(30)->Arg(66)->Arg(160)->Arg(172)->Unit(benchmark::kMillisecond);
 
 /// The first frame of a run: a fresh renderer paints every sprite of the loading scene.
 void BM_FirstLoadingFrame(benchmark::State& state) {

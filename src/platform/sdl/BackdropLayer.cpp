@@ -9,6 +9,9 @@ namespace platform::sdl {
 namespace {
 /// Rows read from the output at a time: a small buffer rather than a second whole screen.
 constexpr int kBandRows = 64;
+/// Commands a steady part without staged pictures must hold to be kept: a board's cards and
+/// labels, not a clear and a few bars.
+constexpr size_t kSteadySceneCommands = 64;
 }  // namespace
 
 void BackdropLayer::clear() {
@@ -59,7 +62,12 @@ void BackdropLayer::copyLayer() {
 
 std::optional<CommandRange> BackdropLayer::steadyStagedPart(const DrawList& frame) const {
     const size_t steady = frame.commonPrefix(previous_);
-    if (steady == 0 || steady >= frame.size() || !frame.stages({0, steady})) return std::nullopt;
+    if (steady == 0 || steady >= frame.size()) return std::nullopt;
+    // Worth a copy of the whole output when it holds a staged picture, or when a staged picture
+    // over it makes the frame dear anyway and it is a scene's worth of drawing (a still board).
+    const bool worth =
+        frame.stages({0, steady}) || (steady >= kSteadySceneCommands && frame.stages({steady, frame.size()}));
+    if (!worth) return std::nullopt;
     return CommandRange{steady, steady};  // kept as a backdrop with nothing in it
 }
 

@@ -54,6 +54,7 @@ struct Frame {
     std::optional<Uint8> backdropAlpha = 150;
     int panelX = 20;
     std::optional<float> stagedX;  ///< where a stretched sprite goes through the staging target, under the triangle
+    int steadyFills = 0;           ///< little fills under it: a scene's worth of steady drawing
 };
 
 void quad(DrawList& list, SDL_FRect r, SDL_Color color) {
@@ -73,6 +74,7 @@ void record(DrawList& list, const Frame& f, SDL_Texture* sprite, int width, int 
     const SDL_Rect stage{8, 0, width - 8, height};
     list.setClip(stage);
     list.copy(sprite, SDL_BLENDMODE_BLEND, {0, 0, 16, 16}, {30, 30, 64, 48});
+    for (int i = 0; i < f.steadyFills; ++i) list.fill({10 + i % 60 * 3, 100 + i / 60 * 3, 2, 2}, {200, 60, 90, 255});
     if (f.stagedX) {
         const float x = *f.stagedX;
         const SDL_Vertex v[4] = {{{x, 20}, {255, 255, 255, 255}, {0, 0}},
@@ -180,6 +182,20 @@ TEST_P(BackdropLayerTest, AStagedPictureThatStaysIsKeptWhileWhatIsOverItMoves) {
     f.triangleX = 26;
     expectSame(f, "nothing staged");
     EXPECT_FALSE(layer.holding()) << "plain drawing is not worth a picture of the whole output";
+}
+
+TEST_P(BackdropLayerTest, AScenesWorthOfSteadyDrawingIsKeptUnderAMovingStagedPicture) {
+    Frame f;
+    f.backdropAlpha.reset();
+    f.stagedX = 40;
+    for (const int fills : {0, 70}) {
+        f.steadyFills = fills;
+        for (const float x : {40.f, 44.f, 48.f}) {
+            f.stagedX = x;
+            expectSame(f, std::to_string(fills) + " fills, staged at " + std::to_string(x));
+        }
+        EXPECT_EQ(layer.holding(), fills > 0) << fills << " fills";
+    }
 }
 
 TEST_P(BackdropLayerTest, AResizedOutputIsDrawnWhole) {
