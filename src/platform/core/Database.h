@@ -65,8 +65,9 @@ public:
     /// unsaved changes and the file, when the disk still refuses; empty when all is saved.
     std::optional<std::string> finalCommit();
 
-    /// Why saving fails, in a sentence short enough for a toast; it stays until commits have
-    /// succeeded for kOutageEndSeconds, so one outage of a flapping disk reads as one.
+    /// Why saving fails (a refused write, or a sync of the journal the disk failed), in a
+    /// sentence short enough for a toast; it stays until commits have succeeded for
+    /// kOutageEndSeconds, so one outage of a flapping disk reads as one.
     const std::optional<std::string>& writeProblem() const { return writeProblem_; }
     const std::string& path() const { return path_; }
     engine::Log& log() const { return log_; }

@@ -184,6 +184,7 @@ std::optional<media::WindowPlacement> DesktopWindow::takePlacementChange() {
 }
 
 DesktopWindow::Presentation DesktopWindow::present(engine::World& world) {
+    showIconOncePainted();
     if (minimized_) return Presentation::Hidden;
     int width = 0, height = 0;
     if (SDL_GetRendererOutputSize(renderer_.get(), &width, &height) != 0 || width <= 0 || height <= 0)
@@ -218,12 +219,21 @@ engine::Vec2 DesktopWindow::windowToOutput() const {
 void DesktopWindow::showIcon(std::string_view path) {
     const Artwork* artwork = installedArtwork();
     if (!artwork) return;
-    constexpr int kIconSize = 64;
     Picture picture;
     artwork->paint(path, {kIconSize, kIconSize}, picture);
-    media::PixelImage icon =
-        media::rasterizePicture(picture, {kIconSize, kIconSize}, kIconSize, kIconSize, fonts_.get());
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(icon.rgba.data(), kIconSize, kIconSize, 32, kIconSize * 4,
+    // Its letters open a font the first frames do not need (several milliseconds): it is
+    // painted on a worker, with fonts of its own, and shown once painted.
+    icon_ = std::async(std::launch::async, [picture = std::move(picture)] {
+        std::string error;
+        const std::unique_ptr<FontLibrary> fonts = FontLibrary::open(error);
+        return media::rasterizePicture(picture, {kIconSize, kIconSize}, kIconSize, kIconSize, fonts.get());
+    });
+}
+
+void DesktopWindow::showIconOncePainted() {
+    if (!icon_.valid() || icon_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    media::PixelImage icon = icon_.get();
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(icon.rgba.data(), icon.width, icon.height, 32, icon.width * 4,
                                                           SDL_PIXELFORMAT_ABGR8888));
     if (surface) SDL_SetWindowIcon(window_.get(), surface.get());
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "engine/Math.h"
 #include "platform/media/DrawingPreparer.h"
+#include "platform/media/PictureRasterizer.h"
 #include "platform/media/ViewTransform.h"
 #include "platform/media/WindowPlacement.h"
 #include "platform/sdl/SdlHandles.h"
@@ -49,7 +51,8 @@ public:
     /// Draws and presents the world when it changed since the last picture, or the window
     /// needs repainting.
     Presentation present(engine::World& world);
-    /// Shows the sprite at `path`, as the installed artwork paints it, as the window's icon.
+    /// Shows the sprite at `path`, as the installed artwork paints it, as the window's icon, a
+    /// few frames later: it is painted meanwhile.
     void showIcon(std::string_view path);
     /// Follows minimise, restore, exposure, resizing and lost render targets.
     void handleEvent(const SDL_Event& event);
@@ -74,7 +77,10 @@ public:
     void keepPicturesIn(const std::filesystem::path& folder);
 
 private:
+    static constexpr int kIconSize = 64;
     DesktopWindow() = default;
+    /// Shows the icon when its painting is done.
+    void showIconOncePainted();
     void setFullscreen(bool on);
     /// Keeps the place and size the window has while it does not fill the screen.
     void followWindowedRect();
@@ -88,7 +94,8 @@ private:
     uint64_t shown_ = 0;          ///< fingerprint of the scene on screen
     media::ScreenRect windowed_;  ///< the place and size out of fullscreen
     bool placementChanged_ = false;
-    double presentMs_ = 0;  ///< of the last picture, after it was drawn
+    double presentMs_ = 0;                 ///< of the last picture, after it was drawn
+    std::future<media::PixelImage> icon_;  ///< being painted
 };
 
 }  // namespace platform::sdl

@@ -27,9 +27,9 @@ bool sameCommand(const DrawCommand& a, const DrawCommand& b) {
 /// Bit for bit, so a vertex that moved by the least float is a change. A list that never held
 /// an item has no storage to compare.
 template <class T>
-bool sameItems(const std::vector<T>& a, const std::vector<T>& b, size_t count) {
-    return a.size() >= count && b.size() >= count &&
-           (count == 0 || std::memcmp(a.data(), b.data(), count * sizeof(T)) == 0);
+bool sameItems(const std::vector<T>& a, const std::vector<T>& b, size_t first, size_t count) {
+    return a.size() >= first + count && b.size() >= first + count &&
+           (count == 0 || std::memcmp(a.data() + first, b.data() + first, count * sizeof(T)) == 0);
 }
 
 void applyClip(SDL_Renderer* renderer, const SDL_Rect& clip) {
@@ -119,7 +119,7 @@ bool DrawList::samePrefix(const DrawList& other, size_t count) const {
         vertexEnd = std::max(vertexEnd, c.firstVertex + c.vertexCount);
         indexEnd = std::max(indexEnd, c.firstIndex + c.indexCount);
     }
-    return sameItems(vertices_, other.vertices_, vertexEnd) && sameItems(indices_, other.indices_, indexEnd);
+    return sameItems(vertices_, other.vertices_, 0, vertexEnd) && sameItems(indices_, other.indices_, 0, indexEnd);
 }
 
 size_t DrawList::commonPrefix(const DrawList& other) const {
@@ -128,10 +128,8 @@ size_t DrawList::commonPrefix(const DrawList& other) const {
     // Equal commands so far place their geometry at equal offsets: each one's own is compared.
     while (count < most && sameCommand(commands_[count], other.commands_[count])) {
         const DrawCommand& c = commands_[count];
-        if (std::memcmp(vertices_.data() + c.firstVertex, other.vertices_.data() + c.firstVertex,
-                        c.vertexCount * sizeof(SDL_Vertex)) != 0 ||
-            std::memcmp(indices_.data() + c.firstIndex, other.indices_.data() + c.firstIndex,
-                        c.indexCount * sizeof(int)) != 0)
+        if (!sameItems(vertices_, other.vertices_, c.firstVertex, c.vertexCount) ||
+            !sameItems(indices_, other.indices_, c.firstIndex, c.indexCount))
             break;
         ++count;
     }
