@@ -47,6 +47,16 @@ start_game() {
   start_program "$log" "$binary" "$@"
 }
 
+# Starts the game in its window on a fresh data folder and waits for the main scene; the
+# folder and the log go when the script ends.
+start_session() {
+  session_files=("$(mktemp)" "$(mktemp -d)")
+  trap 'stop_game; rm -rf "${session_files[@]}"' EXIT
+  start_game "${session_files[0]}" --data-dir "${session_files[1]}"
+  wait_for_window "$game_pid"
+  sleep 6.5  # the loading scene, then the main scene
+}
+
 # CPU seconds the game has used so far (user + system).
 cpu_seconds() {
   awk -v hz="$(getconf CLK_TCK)" '{ print ($14 + $15) / hz }' "/proc/$game_pid/stat"

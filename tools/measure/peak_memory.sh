@@ -7,13 +7,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 with_popups=""
 [ "${1:-}" = --popups ] && with_popups=1
 [ -n "$with_popups" ] && find_popup_controls
-log="$(mktemp)"
-data="$(mktemp -d)"
-start_game "$log" --data-dir "$data"
-wait_for_window "$game_pid"
-sleep 6.5
+start_session
 play_a_round
 [ -n "$with_popups" ] && open_every_popup
 echo "peak resident memory${with_popups:+ (with every pop-up)}: $(peak_rss_mb) MB"
-stop_game
-rm -rf "$data" "$log"

@@ -11,11 +11,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 minutes="${1:-10}"
 trace="${2:-/dev/null}"
-log="$(mktemp)"
-data="$(mktemp -d)"
-start_game "$log" --data-dir "$data"
-wait_for_window "$game_pid"
-sleep 6.5
+start_session
 
 settled_round() {
   play_a_round
@@ -38,5 +34,3 @@ done
 awk -v w="$reference" -v e="$now" -v h="$highest" -v r="$rounds" -v m="$minutes" 'BEGIN {
   printf "resident memory over %d min (%d rounds): %.1f MB after the warm-up round, %.1f MB at the end, %.1f MB at most (%+.1f %% at the end, %+.1f %% at most)\n",
     m, r, w, e, h, (e - w) / w * 100, (h - w) / w * 100 }'
-stop_game
-rm -rf "$data" "$log"
