@@ -1,8 +1,9 @@
 // Sprites' pictures kept in files beside the store: a picture read back draws exactly as the
 // painted one, a damaged file is painted over, pictures painted ahead into files are not
 // held in memory yet make the first showing read instead of paint, one prepared from the
-// files is read at once, and one shown only under a pop-up's still backdrop is let go and read
-// back before it is drawn again.
+// files is read at once, a big one prepared for a later scene goes to the files rather than to
+// a texture, and one shown only under a pop-up's still backdrop is let go and read back before
+// it is drawn again.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -213,6 +214,30 @@ TEST_F(PictureFilesTest, APictureInTheFilesIsPreparedAtOnceFromThem) {
     std::filesystem::remove_all(folder);
     c->draw(world);
     EXPECT_EQ(middleRed(c->readPixels()), 255);
+}
+
+TEST_F(PictureFilesTest, ABigPicturePreparedForALaterSceneGoesToTheFilesNotToATexture) {
+    auto c = canvas();
+    if (!c) GTEST_SKIP() << "no fonts or renderer to draw with";
+    engine::World empty{clock, random, log, audio};
+    c->draw(empty);  // an empty frame: the scale is known from now on
+    engine::World later{clock, random, log, audio};
+    later.keepAsleep();
+    panel(later).gameObject().transform().size = {1080, 1600};  // 540 x 800 pixels here
+    panel(later);                                               // a small one: held
+    bool ready = false;
+    for (int slice = 0; slice < 1000 && !ready; ++slice) {
+        ready =
+            c->preparer().prepare(*later.roots().front(), 1000) && c->preparer().prepare(*later.roots().back(), 1000);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(ready);
+    EXPECT_EQ(c->textureBytes(), 300u * 200 * 4) << "only the small one is held";
+    EXPECT_EQ(files().size(), 2u);
+    // The later scene's first frame reads the big one from its file.
+    c->draw(later);
+    EXPECT_EQ(c->textureBytes(), 540u * 800 * 4 + 300u * 200 * 4);
+    EXPECT_EQ(c->readPixels(), drawn(later));
 }
 
 TEST_F(PictureFilesTest, APopupGoneBeforeItsPicturesArePaintedLeavesNothingBehindOnScreen) {
