@@ -136,10 +136,12 @@ size_t DrawList::commonPrefix(const DrawList& other) const {
     return count;
 }
 
-bool DrawList::stages(CommandRange range) const {
+long DrawList::stagedPixels(CommandRange range) const {
+    long pixels = 0;
     for (size_t i = range.begin; i < range.end && i < commands_.size(); ++i)
-        if (commands_[i].kind == DrawCommand::Kind::StagedGeometry) return true;
-    return false;
+        if (const DrawCommand& c = commands_[i]; c.kind == DrawCommand::Kind::StagedGeometry)
+            pixels += static_cast<long>(c.target.w) * c.target.h;
+    return pixels;
 }
 
 size_t DrawList::composeMagnifiedRun(size_t begin, size_t end, StagingTarget& staging) const {

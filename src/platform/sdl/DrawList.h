@@ -69,8 +69,8 @@ public:
     bool samePrefix(const DrawList& other, size_t count) const;
     /// How many of the first commands draw exactly what `other`'s do.
     size_t commonPrefix(const DrawList& other) const;
-    /// Whether `range` holds staged geometry.
-    bool stages(CommandRange range) const;
+    /// The output pixels the staged geometry of `range` reaches, each command's counted.
+    long stagedPixels(CommandRange range) const;
     /// Sends `range` to the renderer's current target, staged geometry through `staging` (drawn
     /// directly without one).
     void replay(SDL_Renderer* renderer, CommandRange range, StagingTarget* staging = nullptr) const;
