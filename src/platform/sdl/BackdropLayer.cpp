@@ -12,6 +12,10 @@ constexpr int kBandRows = 64;
 /// Commands a steady part without staged pictures must hold to be kept: a board's cards and
 /// labels, not a clear and a few bars.
 constexpr size_t kSteadySceneCommands = 64;
+/// The share of the output staged pictures must reach (1 / this) for the steady part to be
+/// kept: a whole-output picture costs a window of memory and a copy of it each frame, which a
+/// glow over the board repays, a dragged card or a button standing on a fraction of a pixel not.
+constexpr long kDearStagingShare = 4;
 }  // namespace
 
 void BackdropLayer::clear() {
@@ -73,13 +77,15 @@ void BackdropLayer::copyLayer() {
     SDL_RenderCopy(renderer_, layer_.get(), &whole, &whole);
 }
 
-std::optional<CommandRange> BackdropLayer::steadyStagedPart(const DrawList& frame) const {
+std::optional<CommandRange> BackdropLayer::steadyStagedPart(const DrawList& frame, int width, int height) const {
     const size_t steady = frame.commonPrefix(previous_);
     if (steady == 0 || steady >= frame.size()) return std::nullopt;
-    // Worth a copy of the whole output when it holds a staged picture, or when a staged picture
-    // over it makes the frame dear anyway and it is a scene's worth of drawing (a still board).
-    const bool worth =
-        frame.stages({0, steady}) || (steady >= kSteadySceneCommands && frame.stages({steady, frame.size()}));
+    // Worth a copy of the whole output when it holds big staged pictures, or when big staged
+    // pictures over it make the frame dear anyway and it is a scene's worth of drawing (a still
+    // board).
+    const long dear = static_cast<long>(width) * height / kDearStagingShare;
+    const bool worth = frame.stagedPixels({0, steady}) >= dear ||
+                       (steady >= kSteadySceneCommands && frame.stagedPixels({steady, frame.size()}) >= dear);
     if (!worth) return std::nullopt;
     return CommandRange{steady, steady};  // kept as a backdrop with nothing in it
 }
@@ -91,7 +97,7 @@ void BackdropLayer::replay(DrawList& frame, int width, int height) {
     const bool underStill = popUp && frame.samePrefix(previous_, popUp->begin);
     sceneMovedUnder_ = popUp && (sceneMovedUnder_ || (previous_.backdrop() && !underStill));
     std::optional<CommandRange> backdrop;
-    if (!popUp) backdrop = steadyStagedPart(frame);
+    if (!popUp) backdrop = steadyStagedPart(frame, width, height);
     else if (underStill && (layer_ || mayMakePicture(frame, *popUp))) backdrop = popUp;
     heldBack_ = backdrop && popUp && beginPictureFromOutput(frame, width, height);
     if (heldBack_) {

@@ -10,8 +10,9 @@
 // drawn of it again while the pop-up stays open (it is likely to move again).
 //
 // Without a backdrop, the same is done for the commands a frame shares with the last one when
-// they hold big staged pictures (a glow standing still under a turning whirl): what stays is
-// copied, only what changes is drawn again.
+// staged pictures over a good share of the output make the frame dear (a glow standing still
+// under a turning whirl): what stays is copied, only what changes is drawn again. A small one
+// (a dragged card) is drawn again each frame rather than kept beside a whole-output picture.
 //
 // A pop-up mostly opens over a scene that stood still: on an output that keeps its pixels
 // from one frame to the next, what lies under the new backdrop is then on it already, and is
@@ -73,8 +74,9 @@ public:
     bool holding() const { return layer_ != nullptr; }
 
 private:
-    /// Where the commands the frame shares with the last one end, when they are worth keeping.
-    std::optional<CommandRange> steadyStagedPart(const DrawList& frame) const;
+    /// Where the commands the frame shares with the last one end, when they are worth keeping
+    /// on an output of `width` x `height` pixels.
+    std::optional<CommandRange> steadyStagedPart(const DrawList& frame, int width, int height) const;
     bool makeLayer(int width, int height);
     /// Makes a new picture of what lies under `frame`'s backdrop from the output, leaving the
     /// output as it is; false when it is not to be spread over two frames, or failed.

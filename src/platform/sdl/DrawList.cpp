@@ -136,10 +136,32 @@ size_t DrawList::commonPrefix(const DrawList& other) const {
     return count;
 }
 
-bool DrawList::stages(CommandRange range) const {
+long DrawList::stagedPixels(CommandRange range) const {
+    long pixels = 0;
     for (size_t i = range.begin; i < range.end && i < commands_.size(); ++i)
-        if (commands_[i].kind == DrawCommand::Kind::StagedGeometry) return true;
-    return false;
+        if (const DrawCommand& c = commands_[i]; c.kind == DrawCommand::Kind::StagedGeometry)
+            pixels += static_cast<long>(c.target.w) * c.target.h;
+    return pixels;
+}
+
+size_t DrawList::composeMagnifiedRun(size_t begin, size_t end, StagingTarget& staging) const {
+    std::vector<StagingTarget::Layer> layers;
+    float least = 0;
+    for (size_t i = begin; i < end && i < commands_.size(); ++i) {
+        const DrawCommand& c = commands_[i];
+        if (c.kind != DrawCommand::Kind::StagedGeometry || c.blend != SDL_BLENDMODE_BLEND || !c.texture ||
+            fields(c.clip) != fields(commands_[begin].clip))
+            break;
+        const StagingTarget::Layer layer{
+            c.texture,   c.target, vertices_.data() + c.firstVertex, c.vertexCount, indices_.data() + c.firstIndex,
+            c.indexCount};
+        const float magnified = StagingTarget::magnification(layer);
+        if (magnified < kComposedMagnification) break;
+        least = layers.empty() ? magnified : std::min(least, magnified);
+        layers.push_back(layer);
+    }
+    if (layers.size() < 2 || !staging.drawComposed(layers, static_cast<int>(least))) return 0;
+    return layers.size();
 }
 
 void DrawList::replay(SDL_Renderer* renderer, CommandRange range, StagingTarget* staging) const {
@@ -149,6 +171,12 @@ void DrawList::replay(SDL_Renderer* renderer, CommandRange range, StagingTarget*
         const DrawCommand& c = commands_[i];
         if (!clip || fields(*clip) != fields(c.clip)) applyClip(renderer, c.clip);
         clip = &c.clip;
+        if (c.kind == DrawCommand::Kind::StagedGeometry && staging)
+            if (const size_t composed = composeMagnifiedRun(i, range.end, *staging)) {
+                i += composed - 1;
+                clip = nullptr;  // the switch of targets reset it
+                continue;
+            }
         switch (c.kind) {
             case DrawCommand::Kind::Clear:
                 SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);

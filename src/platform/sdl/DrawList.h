@@ -69,14 +69,21 @@ public:
     bool samePrefix(const DrawList& other, size_t count) const;
     /// How many of the first commands draw exactly what `other`'s do.
     size_t commonPrefix(const DrawList& other) const;
-    /// Whether `range` holds staged geometry.
-    bool stages(CommandRange range) const;
+    /// The output pixels the staged geometry of `range` reaches, each command's counted.
+    long stagedPixels(CommandRange range) const;
     /// Sends `range` to the renderer's current target, staged geometry through `staging` (drawn
     /// directly without one).
     void replay(SDL_Renderer* renderer, CommandRange range, StagingTarget* staging = nullptr) const;
 
 private:
+    /// Staged pictures magnified at least this much are composed together at a fraction of
+    /// the output size when two or more follow one another.
+    static constexpr float kComposedMagnification = 4;
+
     DrawCommand& add(DrawCommand::Kind kind);
+    /// Draws the run of magnified staged pictures from `begin` (before `end`) through
+    /// `staging` as one; how many it drew (0: none, left to the usual path).
+    size_t composeMagnifiedRun(size_t begin, size_t end, StagingTarget& staging) const;
 
     std::vector<DrawCommand> commands_;
     std::vector<SDL_Vertex> vertices_;

@@ -140,14 +140,103 @@ bool StagingTarget::draw(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Re
     return true;
 }
 
+float StagingTarget::magnification(const Layer& layer) {
+    int width = 0, height = 0;
+    if (!layer.texture || layer.indexCount < 3 || SDL_QueryTexture(layer.texture, nullptr, nullptr, &width, &height))
+        return 0;
+    for (size_t i = 0; i < 3; ++i)
+        if (layer.indices[i] < 0 || static_cast<size_t>(layer.indices[i]) >= layer.vertexCount) return 0;
+    // The geometry maps texels to pixels by one affine map (a sprite's triangles share it): its
+    // smaller singular value is the least stretch of a texel.
+    const SDL_Vertex& a = layer.vertices[layer.indices[0]];
+    const SDL_Vertex& b = layer.vertices[layer.indices[1]];
+    const SDL_Vertex& c = layer.vertices[layer.indices[2]];
+    const double tu1 = (b.tex_coord.x - a.tex_coord.x) * width, tv1 = (b.tex_coord.y - a.tex_coord.y) * height;
+    const double tu2 = (c.tex_coord.x - a.tex_coord.x) * width, tv2 = (c.tex_coord.y - a.tex_coord.y) * height;
+    const double px1 = b.position.x - a.position.x, py1 = b.position.y - a.position.y;
+    const double px2 = c.position.x - a.position.x, py2 = c.position.y - a.position.y;
+    const double texels = tu1 * tv2 - tu2 * tv1;
+    if (!std::isfinite(texels) || std::fabs(texels) < 1e-6) return 0;
+    // Pixels per texel: the positions' edges times the inverse of the texels' edges.
+    const double m00 = (px1 * tv2 - px2 * tv1) / texels, m01 = (px2 * tu1 - px1 * tu2) / texels;
+    const double m10 = (py1 * tv2 - py2 * tv1) / texels, m11 = (py2 * tu1 - py1 * tu2) / texels;
+    const double squares = m00 * m00 + m01 * m01 + m10 * m10 + m11 * m11, det = m00 * m11 - m01 * m10;
+    const double least = (squares - std::sqrt(std::max(0.0, squares * squares - 4 * det * det))) / 2;
+    return std::isfinite(least) ? static_cast<float>(std::sqrt(std::max(0.0, least))) : 0;
+}
+
+bool StagingTarget::drawComposed(const std::vector<Layer>& layers, int factor) {
+    if (layers.empty() || factor < 1) return false;
+    SDL_Rect bounds = layers[0].bounds;
+    for (const Layer& layer : layers) SDL_UnionRect(&bounds, &layer.bounds, &bounds);
+    if (bounds.w <= 0 || bounds.h <= 0) return false;
+    SDL_Texture* const output = SDL_GetRenderTarget(renderer_);
+    const int w = (bounds.w + factor - 1) / factor, h = (bounds.h + factor - 1) / factor;
+    SDL_Texture* const composed = composed_.take(renderer_, w, h);
+    if (!composed || SDL_SetRenderTarget(renderer_, composed) != 0) {
+        SDL_SetRenderTarget(renderer_, output);
+        return false;
+    }
+    const SDL_Rect area{0, 0, w, h};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderFillRect(renderer_, &area);
+    const float scale = 1.0f / static_cast<float>(factor);
+    for (const Layer& layer : layers) {
+        shifted_.assign(layer.vertices, layer.vertices + layer.vertexCount);
+        for (SDL_Vertex& v : shifted_) {
+            v.position.x = (v.position.x - static_cast<float>(bounds.x)) * scale;
+            v.position.y = (v.position.y - static_cast<float>(bounds.y)) * scale;
+        }
+        SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+        SDL_GetTextureBlendMode(layer.texture, &blend);
+        SDL_SetTextureBlendMode(layer.texture, SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(renderer_, layer.texture, shifted_.data(), static_cast<int>(shifted_.size()), layer.indices,
+                           static_cast<int>(layer.indexCount));
+        SDL_RenderFlush(renderer_);  // drawn with the texture as it is now, before it is set back
+        SDL_SetTextureBlendMode(layer.texture, blend);
+    }
+    // Blended over nothing, the layers leave their colours multiplied by their alpha; the
+    // renderer blends straight colours, so they are divided back.
+    composedPixels_.resize(static_cast<size_t>(w) * h);
+    if (SDL_RenderReadPixels(renderer_, &area, kStagingFormat, composedPixels_.data(), w * 4) != 0) {
+        SDL_SetRenderTarget(renderer_, output);
+        return false;
+    }
+    media::unpremultiplyArgb(composedPixels_.data(), composedPixels_.size());
+    SDL_UpdateTexture(composed, &area, composedPixels_.data(), w * 4);
+    SDL_Texture* const stage = stage_.take(renderer_, w * factor, h * factor);
+    if (!stage || SDL_SetRenderTarget(renderer_, stage) != 0) {
+        SDL_SetRenderTarget(renderer_, output);
+        return false;
+    }
+    SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
+    SDL_GetTextureScaleMode(layers[0].texture, &scaleMode);
+    SDL_SetTextureScaleMode(composed, scaleMode);  // stretched as the layers would be
+    const SDL_Rect stretched{0, 0, w * factor, h * factor};
+    SDL_SetTextureBlendMode(composed, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, composed, &area, &stretched);
+    SDL_SetRenderTarget(renderer_, output);
+    SDL_SetTextureBlendMode(stage, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(stage, 255, 255, 255);
+    SDL_SetTextureAlphaMod(stage, 255);
+    const SDL_Rect reached{0, 0, bounds.w, bounds.h};
+    SDL_RenderCopy(renderer_, stage, &reached, &bounds);
+    return true;
+}
+
 void StagingTarget::endFrame() {
     stage_.endFrame();
     tinted_.endFrame();
+    composed_.endFrame();
+    if (!composed_.texture) composedPixels_ = {};
 }
 
 void StagingTarget::clear() {
     stage_.texture.reset();
     tinted_.texture.reset();
+    composed_.texture.reset();
+    composedPixels_ = {};
 }
 
 }  // namespace platform::sdl

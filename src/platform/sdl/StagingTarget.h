@@ -5,8 +5,11 @@
 // after frame), and blends turned triangles pixel by pixel through its slowest path, where an
 // opaque triangle into a target of the texture's own format is a plain texel copy. A picture
 // that fades or is tinted is modulated at its texture's size, where that is the smaller, since
-// SDL's modulating blend costs several times its plain one.
+// SDL's modulating blend costs several times its plain one. Several such pictures in a row, all
+// magnified (a texel a block of pixels), are composed at a fraction of the output size and
+// stretched up once: one full-size stretch and blend in place of one per picture.
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include <SDL.h>
@@ -31,12 +34,29 @@ public:
     /// pixels they can reach. False, drawing nothing, when no target can be made.
     bool draw(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Rect& bounds, const SDL_Vertex* vertices,
               size_t vertexCount, const int* indices, size_t indexCount);
+    /// One picture of a run drawn together: what `draw` takes.
+    struct Layer {
+        SDL_Texture* texture = nullptr;
+        SDL_Rect bounds{0, 0, 0, 0};
+        const SDL_Vertex* vertices = nullptr;
+        size_t vertexCount = 0;
+        const int* indices = nullptr;
+        size_t indexCount = 0;
+    };
+    /// How many output pixels a texel of the layer spans at least, in any direction (0 when
+    /// it cannot tell).
+    static float magnification(const Layer& layer);
+    /// Draws `layers` in turn (blended) over the current target, composed at 1/`factor` of the
+    /// output size (each layer magnified at least `factor` times) and stretched up once. False,
+    /// drawing nothing, when no target can be made.
+    bool drawComposed(const std::vector<Layer>& layers, int factor);
+
     /// Lets the targets go that the frame which ends did not use.
     void endFrame();
     /// Drops the targets, e.g. after the renderer lost its textures.
     void clear();
     /// Whether a target is kept (for tests and figures).
-    bool holding() const { return stage_.texture || tinted_.texture; }
+    bool holding() const { return stage_.texture || tinted_.texture || composed_.texture; }
 
 private:
     /// A target texture kept from frame to frame while it is used.
@@ -54,8 +74,10 @@ private:
     SDL_Texture* tint(SDL_Texture* texture, SDL_Color color, int width, int height);
 
     SDL_Renderer* renderer_;
-    Reused stage_;   ///< the output pixels a picture reaches
-    Reused tinted_;  ///< a texture modulated by its colour
+    Reused stage_;     ///< the output pixels a picture reaches
+    Reused tinted_;    ///< a texture modulated by its colour
+    Reused composed_;  ///< a run of layers at a fraction of the output size
+    std::vector<uint32_t> composedPixels_;
     std::vector<SDL_Vertex> shifted_;
 };
 

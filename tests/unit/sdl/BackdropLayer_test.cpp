@@ -55,7 +55,8 @@ struct Frame {
     std::optional<Uint8> backdropAlpha = 150;
     int panelX = 20;
     std::optional<float> stagedX;  ///< where a stretched sprite goes through the staging target, under the triangle
-    int steadyFills = 0;           ///< little fills under it: a scene's worth of steady drawing
+    int stagedWidth = 90, stagedHeight = 70;  ///< a good share of the output; a dragged card is a few per cent
+    int steadyFills = 0;                      ///< little fills under it: a scene's worth of steady drawing
 };
 
 void quad(DrawList& list, SDL_FRect r, SDL_Color color) {
@@ -77,13 +78,14 @@ void record(DrawList& list, const Frame& f, SDL_Texture* sprite, int width, int 
     list.copy(sprite, SDL_BLENDMODE_BLEND, {0, 0, 16, 16}, {30, 30, 64, 48});
     for (int i = 0; i < f.steadyFills; ++i) list.fill({10 + i % 60 * 3, 100 + i / 60 * 3, 2, 2}, {200, 60, 90, 255});
     if (f.stagedX) {
-        const float x = *f.stagedX;
+        const float x = *f.stagedX, right = x + static_cast<float>(f.stagedWidth),
+                    bottom = 20 + static_cast<float>(f.stagedHeight);
         const SDL_Vertex v[4] = {{{x, 20}, {255, 255, 255, 255}, {0, 0}},
-                                 {{x + 90, 20}, {255, 255, 255, 255}, {1, 0}},
-                                 {{x + 90, 90}, {255, 255, 255, 255}, {1, 1}},
-                                 {{x, 90}, {255, 255, 255, 255}, {0, 1}}};
+                                 {{right, 20}, {255, 255, 255, 255}, {1, 0}},
+                                 {{right, bottom}, {255, 255, 255, 255}, {1, 1}},
+                                 {{x, bottom}, {255, 255, 255, 255}, {0, 1}}};
         const int indices[6] = {0, 1, 2, 0, 2, 3};
-        const SDL_Rect bounds{static_cast<int>(x), 20, 90, 70};
+        const SDL_Rect bounds{static_cast<int>(x), 20, f.stagedWidth, f.stagedHeight};
         list.stagedGeometry(sprite, SDL_BLENDMODE_BLEND, bounds, v, 4, indices, 6);
     }
     const SDL_Vertex triangle[3] = {{{f.triangleX, 5}, {f.under, 90, 20, 220}, {0, 0}},
@@ -234,6 +236,29 @@ TEST_P(BackdropLayerTest, AScenesWorthOfSteadyDrawingIsKeptUnderAMovingStagedPic
             expectSame(f, std::to_string(fills) + " fills, staged at " + std::to_string(x));
         }
         EXPECT_EQ(layer.holding(), fills > 0) << fills << " fills";
+    }
+}
+
+TEST_P(BackdropLayerTest, ASmallStagedPictureIsDrawnAgainRatherThanKeptInAPictureOfTheWholeOutput) {
+    struct Case {
+        const char* name;
+        int fills;
+        bool stagedMoves;  ///< false: it stands in the steady part while the triangle over it moves
+    };
+    for (const Case& c : {Case{"standing under what moves", 0, false}, Case{"moving over a still board", 70, true}}) {
+        Frame f;
+        f.backdropAlpha.reset();
+        f.steadyFills = c.fills;
+        f.stagedX = 40;
+        for (const int size : {90, 30, 90}) {
+            f.stagedWidth = size;
+            f.stagedHeight = size * 7 / 9;
+            for (const char* step : {"first", "next", "and next"}) {
+                (c.stagedMoves ? *f.stagedX : f.triangleX) += 2;
+                expectSame(f, std::string(c.name) + ", " + std::to_string(size) + " wide, " + step);
+            }
+            EXPECT_EQ(layer.holding(), size == 90) << c.name << ", " << size << " wide";
+        }
     }
 }
 

@@ -101,6 +101,85 @@ TEST_F(StagingTargetOnARing, WhatIsStagedLandsInTheTargetThatWasCurrent) {
     EXPECT_LE(largestDifference(throughTarget, canvas.draw(quad, whole)), kBlendRounding);
 }
 
+/// The mean difference of the channels of all pixels.
+double meanDifference(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    double sum = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        for (int shift = 0; shift < 32; shift += 8)
+            sum += std::abs(static_cast<int>(a[i] >> shift & 0xff) - static_cast<int>(b[i] >> shift & 0xff));
+    return sum / (a.size() * 4.0);
+}
+
+TEST_F(StagingTargetOnARing, MagnifiedLayersComposedTogetherLookAsDrawnOneByOne) {
+    struct Layer {
+        double degrees, scale;
+        SDL_Color color;
+    };
+    struct Case {
+        std::vector<Layer> layers;
+        int factor;
+        /// Upright layers magnified by a multiple of the factor sample what they would on the
+        /// output: only rounding differs (straightening colours blended over nothing costs up to
+        /// a level more than blending onto the canvas, a layer). Turned ones are sampled a block
+        /// of `factor` pixels at a time: near the ring's steep rim (alpha ~35 levels a texel) a
+        /// pixel may take its neighbouring texel.
+        int largest;
+        double mean;
+    };
+    const Case cases[] = {
+        {{{0, 8, {255, 255, 255, 255}}, {0, 4, {255, 255, 255, 200}}}, 4, 3 * kBlendRounding, 0.5},
+        {{{0, 6, {255, 160, 40, 220}}, {0, 6, {90, 200, 255, 26}}, {0, 6, {255, 255, 255, 128}}},
+         6,
+         3 * kBlendRounding,
+         0.5},
+        {{{0, 10, {255, 255, 255, 255}}, {37, 10, {255, 255, 255, 140}}, {0, 5, {255, 255, 255, 255}}}, 5, 48, 1.0},
+    };
+    StagingTarget staging(canvas.renderer.get());
+    for (const Case& c : cases) {
+        std::vector<std::vector<SDL_Vertex>> quads;
+        std::vector<StagingTarget::Layer> layers;
+        for (const Layer& layer : c.layers) {
+            quads.push_back(turnedQuad(w, h, layer.degrees, layer.scale));
+            for (SDL_Vertex& v : quads.back()) v.color = layer.color;
+        }
+        for (const std::vector<SDL_Vertex>& quad : quads) {
+            layers.push_back(
+                {canvas.texture.get(), reachOf(quad), quad.data(), quad.size(), whole.data(), whole.size()});
+            EXPECT_GE(StagingTarget::magnification(layers.back()), c.factor);
+        }
+        const std::vector<uint32_t> direct = canvas.after([&] {
+            for (const std::vector<SDL_Vertex>& quad : quads)
+                SDL_RenderGeometry(canvas.renderer.get(), canvas.texture.get(), quad.data(),
+                                   static_cast<int>(quad.size()), whole.data(), static_cast<int>(whole.size()));
+        });
+        const std::vector<uint32_t> composed =
+            canvas.after([&] { EXPECT_TRUE(staging.drawComposed(layers, c.factor)); });
+        EXPECT_LE(largestDifference(composed, direct), c.largest) << c.layers.size() << " layers at " << c.factor;
+        EXPECT_LE(meanDifference(composed, direct), c.mean) << c.layers.size() << " layers at " << c.factor;
+    }
+}
+
+TEST(StagingTargetMagnification, IsTheLeastStretchOfATexel) {
+    struct Case {
+        double degrees, scale;
+    };
+    for (const Case c : {Case{0, 3}, Case{45, 7.5}, Case{200, 0.5}}) {
+        const std::vector<SDL_Vertex> quad = turnedQuad(96, 64, c.degrees, c.scale);
+        Canvas canvas{softRing(96, 64), 96, 64};
+        if (!canvas.renderer) GTEST_SKIP() << "no software renderer";
+        const StagingTarget::Layer layer{canvas.texture.get(), {}, quad.data(), quad.size(), kQuad, 6};
+        EXPECT_NEAR(StagingTarget::magnification(layer), c.scale, 1e-3) << c.degrees << " degrees";
+    }
+    // Squeezed across: the least stretch is what counts.
+    std::vector<SDL_Vertex> squeezed = turnedQuad(96, 64, 0, 6);
+    for (SDL_Vertex& v : squeezed) v.position.x = kSide / 2.0f + (v.position.x - kSide / 2.0f) / 3;
+    Canvas canvas{softRing(96, 64), 96, 64};
+    const StagingTarget::Layer layer{canvas.texture.get(), {}, squeezed.data(), squeezed.size(), kQuad, 6};
+    EXPECT_NEAR(StagingTarget::magnification(layer), 2, 1e-3);
+    const StagingTarget::Layer flat{canvas.texture.get(), {}, squeezed.data(), 2, kQuad, 6};
+    EXPECT_EQ(StagingTarget::magnification(flat), 0) << "indices past the vertices";
+}
+
 TEST_F(StagingTargetOnARing, TheTargetIsLetGoAfterAFrameThatDidNotUseIt) {
     const std::vector<SDL_Vertex> quad = turnedQuad(w, h, 40, 4);
     StagingTarget staging(canvas.renderer.get());
