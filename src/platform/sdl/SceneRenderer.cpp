@@ -168,7 +168,8 @@ bool SceneRenderer::readyToShow(engine::GameObject& object) {
     if (prepareUntil_ || shadesOnly_ || showings_.stillShown(&object)) return true;
     const int waited = pacing_ ? showings_.wait(&object) : FirstShowings::kMaxWaitFrames;
     bool ready = waited >= FirstShowings::kMaxWaitFrames;
-    if (!ready && waited > 0) {
+    // A frame that bakes a backdrop begun in the last one has no time left to make what a showing needs.
+    if (!ready && waited > 0 && !backdrop_.heldBack()) {
         const double left =
             kShowingBudgetMs -
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart_).count();
