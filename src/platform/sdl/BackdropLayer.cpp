@@ -42,6 +42,17 @@ bool BackdropLayer::makeLayer(int width, int height) {
     return true;
 }
 
+bool BackdropLayer::beginPictureFromOutput(const DrawList& frame, int width, int height) {
+    const bool fresh = !layer_ || width != width_ || height != height_;
+    if (!spreadNewPictures_ || !fresh || !readsUnderFromOutput(frame)) return false;
+    if (!makeLayer(width, height) || !readOutputIntoLayer()) {
+        dropLayer();
+        return false;
+    }
+    underEnd_ = frame.backdrop()->begin;  // the backdrop is baked in the next frame, as one that stood still
+    return true;
+}
+
 bool BackdropLayer::drawIntoLayer(const DrawList& frame, CommandRange range) {
     if (SDL_SetRenderTarget(renderer_, layer_.get()) != 0) return false;
     frame.replay(renderer_, range, &staging_);
@@ -88,7 +99,10 @@ void BackdropLayer::replay(DrawList& frame, int width, int height) {
     std::optional<CommandRange> backdrop;
     if (!popUp) backdrop = steadyStagedPart(frame, width, height);
     else if (underStill && (layer_ || mayMakePicture(frame, *popUp))) backdrop = popUp;
-    if (backdrop && makeLayer(width, height) && update(frame, *backdrop)) {
+    heldBack_ = backdrop && popUp && beginPictureFromOutput(frame, width, height);
+    if (heldBack_) {
+        // The output goes on showing the last frame.
+    } else if (backdrop && makeLayer(width, height) && update(frame, *backdrop)) {
         copyLayer();
         frame.replay(renderer_, {bakedEnd_ > 0 ? bakedEnd_ : underEnd_, frame.size()}, &staging_);
     } else {
@@ -97,7 +111,7 @@ void BackdropLayer::replay(DrawList& frame, int width, int height) {
     }
     staging_.endFrame();
     std::swap(previous_, frame);
-    outputShowsPrevious_ = output_.keepsPixels;
+    outputShowsPrevious_ = output_.keepsPixels && !heldBack_;
 }
 
 bool BackdropLayer::update(const DrawList& frame, CommandRange backdrop) {

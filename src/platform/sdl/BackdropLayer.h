@@ -16,7 +16,11 @@
 //
 // A pop-up mostly opens over a scene that stood still: on an output that keeps its pixels
 // from one frame to the next, what lies under the new backdrop is then on it already, and is
-// read from it rather than drawn again.
+// read from it rather than drawn again. In a window, where one frame follows another, making
+// that picture (a fresh window-sized texture: page faults over all of it), reading the output
+// and blending the backdrop into it take more than a frame's time together: the picture is made
+// and read in the pop-up's first frame, which goes on showing the scene alone, and the backdrop
+// is blended into it and shown the next frame.
 #include <cstddef>
 #include <optional>
 
@@ -58,6 +62,12 @@ public:
     /// Whether replaying `frame` would make a new picture of what lies under its backdrop by
     /// reading the output, drawing none of those commands.
     bool readsUnderFromOutput(const DrawList& frame) const;
+    /// Whether a new picture may be made over two frames, the first of them showing the last one
+    /// again (a window's frames; not a single picture taken offscreen).
+    void spreadNewPictures(bool on) { spreadNewPictures_ = on; }
+    /// Whether the last frame replayed was held back for its picture to be made: the output
+    /// shows the frame before it, and the next frame is to be drawn even if nothing changed.
+    bool heldBack() const { return heldBack_; }
     /// Lets go of the picture at once, e.g. before the textures it stands for are read back.
     void dropLayer();
     /// Whether a picture is kept (for tests and figures).
@@ -68,6 +78,9 @@ private:
     /// on an output of `width` x `height` pixels.
     std::optional<CommandRange> steadyStagedPart(const DrawList& frame, int width, int height) const;
     bool makeLayer(int width, int height);
+    /// Makes a new picture of what lies under `frame`'s backdrop from the output, leaving the
+    /// output as it is; false when it is not to be spread over two frames, or failed.
+    bool beginPictureFromOutput(const DrawList& frame, int width, int height);
     /// Brings the picture up to `frame`, whose backdrop is `backdrop`; false when it cannot be drawn.
     bool update(const DrawList& frame, CommandRange backdrop);
     /// Whether the output shows exactly what lies under `backdrop`.
@@ -90,6 +103,8 @@ private:
     size_t underEnd_ = 0;               ///< the picture holds `previous_`'s commands up to here (0: nothing)...
     size_t bakedEnd_ = 0;               ///< ...and its backdrop up to here (0: the backdrop is not in it)
     bool sceneMovedUnder_ = false;      ///< what lies under the open pop-up changed since it opened
+    bool spreadNewPictures_ = false;
+    bool heldBack_ = false;
 };
 
 }  // namespace platform::sdl

@@ -70,10 +70,14 @@ public:
     /// For a window: a tree of the scene or a canvas group (a pop-up) that shows for the first
     /// time is drawn once what it needs is made, a slice of `kShowingBudgetMs` a frame (its
     /// translucent shades, a pop-up's dim, already show); meanwhile the frame shows what lies
-    /// under it. Off (offscreen pictures), everything is made as it is first drawn.
-    void paceFirstShowings(bool on) { pacing_ = on; }
+    /// under it. A pop-up's backdrop picture is made the same way, over two frames. Off
+    /// (offscreen pictures), everything is made as it is first drawn.
+    void paceFirstShowings(bool on) {
+        pacing_ = on;
+        backdrop_.spreadNewPictures(on);
+    }
     /// Whether something waits to be shown: the next frame is to be drawn even if the scene is unchanged.
-    bool showingsWaiting() const { return showings_.waiting(); }
+    bool showingsWaiting() const { return showings_.waiting() || backdrop_.heldBack(); }
     /// Milliseconds of a frame, from the start of its drawing, that preparing first showings may take.
     static constexpr double kShowingBudgetMs = 7;
 

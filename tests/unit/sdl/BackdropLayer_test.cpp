@@ -278,6 +278,40 @@ TEST_P(BackdropLayerTest, ForgottenPicturesAreMadeAgain) {
     expectSame(f, "after the targets were lost");
 }
 
+// In a window the picture of a pop-up's first frame is made over two frames: the first makes
+// and reads it and shows the scene as it was, the next bakes the backdrop and shows it. Whatever
+// that next frame brings, it shows what the frame drawn directly shows.
+TEST_P(BackdropLayerTest, APictureMadeOverTwoFramesShowsWhatOneFrameDrawsWhateverComesNext) {
+    layer.spreadNewPictures(true);
+    const auto with = [](auto change) {
+        Frame f;
+        change(f);
+        return f;
+    };
+    Frame closed;
+    closed.backdropAlpha.reset();
+    const std::vector<std::pair<std::string, Frame>> nextFrames = {
+        {"standing", Frame{}},
+        {"panel moved", with([](Frame& f) { f.panelX = 60; })},
+        {"fading", with([](Frame& f) { f.backdropAlpha = 180; })},
+        {"under recoloured", with([](Frame& f) { f.under = 90; })},
+        {"closed at once", closed}};
+    for (const auto& [name, next] : nextFrames) {
+        expectSame(closed, name + ": the scene alone");
+        const std::vector<uint32_t> sceneAlone = layered.pixels();
+        record(recording, Frame{}, layered.sprite.get(), kWidth, kHeight);
+        layer.replay(recording, kWidth, kHeight);
+        // Only an output that still shows the scene is read; one that does not is drawn whole at once.
+        EXPECT_EQ(layer.heldBack(), GetParam()) << name;
+        if (layer.heldBack()) { EXPECT_TRUE(layered.pixels() == sceneAlone) << name << ": held back"; }
+        expectSame(next, name);
+        EXPECT_FALSE(layer.heldBack()) << name;
+        expectSame(next, name + ", again");
+    }
+    expectSame(closed, "closed");
+    expectSame(Frame{}, "resized while held back: drawn whole at the new size", kWidth / 2, kHeight / 2);
+}
+
 TEST_P(BackdropLayerTest, AnOutputThatLostItsPixelsIsNotReadBack) {
     Frame closed;
     closed.backdropAlpha.reset();

@@ -410,8 +410,9 @@ TEST_F(PacedShowingTest, APopupWaitingForItsPicturesShowsWholeOnceShown) {
     int frames = 0;
     for (; frames <= platform::sdl::FirstShowings::kMaxWaitFrames + 1; ++frames) {
         drawPaced();
-        // The dim shows from the first frame: the board under it is darkened.
-        expectColor(at(100, 100), {128, 0, 0}, 4);
+        // The dim's picture is made in the first frame, which still shows the board as it was;
+        // the dim shows from the next one on, the board under it darkened.
+        expectColor(at(100, 100), frames == 0 ? Rgb{255, 0, 0} : Rgb{128, 0, 0}, 4);
         ASSERT_EQ(pictureShows(), labelShows()) << "half a pop-up in frame " << frames;
         if (pictureShows()) break;
         EXPECT_TRUE(renderer().showingsWaiting());
