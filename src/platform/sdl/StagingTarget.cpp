@@ -167,6 +167,7 @@ float StagingTarget::magnification(const Layer& layer) {
 
 bool StagingTarget::drawComposed(const std::vector<Layer>& layers, int factor) {
     if (layers.empty() || factor < 1) return false;
+    factor = std::min(factor, kMostComposedFactor);
     SDL_Rect bounds = layers[0].bounds;
     for (const Layer& layer : layers) SDL_UnionRect(&bounds, &layer.bounds, &bounds);
     if (bounds.w <= 0 || bounds.h <= 0) return false;
@@ -205,7 +206,10 @@ bool StagingTarget::drawComposed(const std::vector<Layer>& layers, int factor) {
     }
     media::unpremultiplyArgb(composedPixels_.data(), composedPixels_.size());
     SDL_UpdateTexture(composed, &area, composedPixels_.data(), w * 4);
-    SDL_Texture* const stage = stage_.take(renderer_, w * factor, h * factor);
+    // Stretched up by whole pixels, a little past the bounds; the stage is taken at the most
+    // any factor asks, so a picture blowing up (its factor rising) does not make one a frame.
+    SDL_Texture* const stage =
+        stage_.take(renderer_, bounds.w + kMostComposedFactor - 1, bounds.h + kMostComposedFactor - 1);
     if (!stage || SDL_SetRenderTarget(renderer_, stage) != 0) {
         SDL_SetRenderTarget(renderer_, output);
         return false;

@@ -24,6 +24,9 @@ public:
     /// than the staging saves.
     static constexpr int kMinPixels = 128 * 128;
 
+    /// Composed layers are shrunk at most this many times: past it they take next to nothing.
+    static constexpr int kMostComposedFactor = 16;
+
     explicit StagingTarget(SDL_Renderer* renderer) : renderer_(renderer) {}
 
     /// The output pixels that triangles over `vertices` can touch, within `clip` (not empty).
@@ -46,8 +49,9 @@ public:
     /// How many output pixels a texel of the layer spans at least, in any direction (0 when
     /// it cannot tell).
     static float magnification(const Layer& layer);
-    /// Draws `layers` in turn (blended) over the current target, composed at 1/`factor` of the
-    /// output size (each layer magnified at least `factor` times) and stretched up once. False,
+    /// Draws `layers` in turn (blended) over the current target, composed at 1/`factor` (at most
+    /// kMostComposedFactor) of the output size (each layer magnified at least `factor` times)
+    /// and stretched up once. False,
     /// drawing nothing, when no target can be made.
     bool drawComposed(const std::vector<Layer>& layers, int factor);
 
