@@ -47,12 +47,17 @@ start_game() {
   start_program "$log" "$binary" "$@"
 }
 
-# Starts the game in its window on a fresh data folder and waits for the main scene; the
-# folder and the log go when the script ends.
+# start_session [--past-the-guide]: starts the game in its window on a fresh data folder (one
+# the first-run guide is done with, if asked) and waits for the main scene; the folders and the
+# logs go when the script ends.
+session_files=()
 start_session() {
-  session_files=("$(mktemp)" "$(mktemp -d)")
+  local log dir
+  log="$(mktemp)" dir="$(mktemp -d)"
+  session_files+=("$log" "$dir")
   trap 'stop_game; rm -rf "${session_files[@]}"' EXIT
-  start_game "${session_files[0]}" --data-dir "${session_files[1]}"
+  [ "${1:-}" = --past-the-guide ] && past_the_guide "$dir"
+  start_game "$log" --data-dir "$dir"
   wait_for_window "$game_pid"
   sleep 6.5  # the loading scene, then the main scene
 }
