@@ -4,16 +4,9 @@
 # spinning. Prints each session's --verbose summary: frames, 99th percentile and longest frame,
 # and every frame over 16.7 ms.
 #   tools/measure/effect_frames.sh [SHUFFLES]
-set -euo pipefail
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-binary="${CARDMERGE_BINARY:-$root/build/cardmerge}"
 name=effect_frames
-artifacts="${CARDMERGE_MEASURE_DIR:-$(mktemp -d)}"
-source "$root/tests/e2e/lib/window_session.sh"
-inside_x "$@"
+source "$(dirname "${BASH_SOURCE[0]}")/window_frames.sh"
 shuffles="${1:-4}"
-scratch_folders
-past_the_guide "$data"
 
 read -r menu_x menu_y < <(centre_of 'open Dev/DeveloperMenu' DeveloperMenu/PopLotteryPanel)
 read -r spin_x spin_y < <(centre_of 'open Pops/PopLotteryPanel\nwait 0.5' PopLotteryPanel/GetReward)

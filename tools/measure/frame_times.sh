@@ -4,15 +4,8 @@
 # first time (each closed again where it has a close button). Prints the game's own --verbose
 # summary: frames, 99th percentile and longest frame, and every frame over 16.7 ms.
 #   tools/measure/frame_times.sh
-set -euo pipefail
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-binary="${CARDMERGE_BINARY:-$root/build/cardmerge}"
 name=frame_times
-artifacts="${CARDMERGE_MEASURE_DIR:-$(mktemp -d)}"
-source "$root/tests/e2e/lib/window_session.sh"
-inside_x "$@"
-scratch_folders
-past_the_guide "$data"
+source "$(dirname "${BASH_SOURCE[0]}")/window_frames.sh"
 
 find_popup_controls
 
