@@ -56,7 +56,12 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, RenderOutput output, FontLi
       sprites_(renderer, &fonts),
       texts_(renderer, fonts),
       shades_(renderer),
-      backdrop_(renderer, output) {}
+      backdrop_(renderer, output),
+      preparer_(sprites_, texts_, layouts_, layoutsMade_, [this](engine::GameObject& root) {
+          if (!canPrepare()) return false;
+          drawObject(root, Affine{}, 1);
+          return true;
+      }) {}
 
 void SceneRenderer::forgetTextures() {
     sprites_.clear();
@@ -66,51 +71,20 @@ void SceneRenderer::forgetTextures() {
 }
 
 bool SceneRenderer::prepare(engine::GameObject& root, double budgetMs) {
-    return walkAhead(root, budgetMs, Ahead::LaterFrame);
+    return preparer_.walk(root, budgetMs, Ahead::LaterFrame);
 }
 
 bool SceneRenderer::paintAhead(engine::GameObject& root, double budgetMs) {
-    return walkAhead(root, budgetMs, Ahead::Files);
-}
-
-bool SceneRenderer::walkAhead(engine::GameObject& root, double budgetMs, Ahead ahead) {
-    if (!canPrepare()) return false;
-    prepareUntil_ = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                           std::chrono::duration<double, std::milli>(budgetMs));
-    prepareLeft_ = false;
-    ahead_ = ahead;
-    // Painting into files makes nothing to hold.
-    holdWhatIsMade(ahead != Ahead::Files);
-    drawObject(root, Affine{}, 1);
-    holdWhatIsMade(false);
-    prepareUntil_.reset();
-    return !prepareLeft_;
-}
-
-bool SceneRenderer::outOfTime() {
-    if (!prepareUntil_ || std::chrono::steady_clock::now() < *prepareUntil_) return false;
-    prepareLeft_ = true;
-    return true;
-}
-
-void SceneRenderer::holdWhatIsMade(bool on) {
-    sprites_.hold(on);
-    texts_.hold(on);
-    layouts_.hold(on);
-}
-
-void SceneRenderer::releaseHeld() {
-    sprites_.releaseHeld();
-    texts_.releaseHeld();
-    layouts_.releaseHeld();
+    return preparer_.walk(root, budgetMs, Ahead::Files);
 }
 
 void SceneRenderer::draw(engine::World& world, int outputWidth, int outputHeight) {
     frameStart_ = std::chrono::steady_clock::now();
+    preparer_.beginFrame(frameStart_, backdrop_.heldBack());
     const float lastScale = view_.scale();
     view_ = media::ViewTransform(outputWidth, outputHeight);
     // Resized: what was made ahead at the old scale will never be drawn, so it is not held.
-    if (lastScale > 0 && view_.scale() != lastScale) releaseHeld();
+    if (lastScale > 0 && view_.scale() != lastScale) preparer_.releaseHeld();
     // A new scene's first frame (the very first one above all). A new scene seldom shows what
     // the last one did (the loading screen's full-screen art): what was not prepared for it is
     // let go before its own pictures are made, which then never sit beside the last scene's.
@@ -123,25 +97,30 @@ void SceneRenderer::draw(engine::World& world, int outputWidth, int outputHeight
         texts_.keepOnlyHeld();
         shades_.clear();
         layouts_.keepOnlyHeld();
-        if (!pacing_)
-            for (engine::GameObject* root : world.roots()) walkAhead(*root, kFirstFramePrepareMs, Ahead::FirstFrame);
+        if (!preparer_.pacing())
+            for (engine::GameObject* root : world.roots())
+                preparer_.walk(*root, kFirstFramePrepareMs, Ahead::FirstFrame);
     }
     record(world, outputWidth, outputHeight);
     const bool underFromPicture = backdrop_.keepsUnder(frame_, outputWidth, outputHeight);
     const std::unordered_set<uint64_t> missing =
         frame_.missingPictures({underFromPicture ? frame_.backdrop()->begin : 0, frame_.size()});
+    // Parked textures are to be drawn: read back first, and with the scene under the backdrop
+    // drawn again, its picture is let go before (never held beside them). Reading them takes
+    // most of a frame: in a window, that frame goes on showing the last one, and the next draws
+    // the scene with them.
+    bool heldBack = false;
     if (!missing.empty()) {
-        // Parked textures are to be drawn: read back first, and with the scene under the
-        // backdrop drawn again, its picture is let go before (never held beside them).
         if (!underFromPicture) backdrop_.dropLayer();
         sprites_.readBack(missing);
-        record(world, outputWidth, outputHeight);
+        heldBack = backdrop_.holdBack();
+        if (!heldBack) record(world, outputWidth, outputHeight);
     }
-    if (showings_.endFrame()) releaseHeld();
+    preparer_.endFrame();
     // What the backdrop's picture shows, or is about to take from the output, is parked before
     // the picture is made, so the two are not held together.
-    if (underFromPicture || backdrop_.readsUnderFromOutput(frame_)) parkUnderBackdrop();
-    backdrop_.replay(frame_, outputWidth, outputHeight);
+    if (!heldBack && (underFromPicture || backdrop_.readsUnderFromOutput(frame_))) parkUnderBackdrop();
+    if (!heldBack) backdrop_.replay(frame_, outputWidth, outputHeight);
     sprites_.endFrame();
     texts_.endFrame();
     shades_.endFrame();
@@ -162,25 +141,6 @@ void SceneRenderer::noteFrame(std::chrono::steady_clock::time_point start) {
     lastFrameNote_ = made.empty() ? drawn : made + "; " + drawn;
 }
 
-int SceneRenderer::madeThisFrame() const { return sprites_.made().count + layoutsMade_.count + texts_.made().count; }
-
-bool SceneRenderer::readyToShow(engine::GameObject& object) {
-    if (prepareUntil_ || shadesOnly_ || showings_.stillShown(&object)) return true;
-    const int waited = pacing_ ? showings_.wait(&object) : FirstShowings::kMaxWaitFrames;
-    bool ready = waited >= FirstShowings::kMaxWaitFrames;
-    // A frame that bakes a backdrop begun in the last one has no time left to make what a showing needs.
-    if (!ready && waited > 0 && !backdrop_.heldBack()) {
-        const double left =
-            kShowingBudgetMs -
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart_).count();
-        // What this walk makes already costs the frame: the object shows in the next one.
-        const int madeBefore = madeThisFrame();
-        ready = left > 0 && walkAhead(object, left, Ahead::FirstFrame) && madeThisFrame() == madeBefore;
-    }
-    if (ready) showings_.show(&object);
-    return ready;
-}
-
 void SceneRenderer::record(engine::World& world, int outputWidth, int outputHeight) {
     SDL_Rect stage{0, 0, 0, 0};
     view_.viewport(stage.x, stage.y, stage.w, stage.h);
@@ -190,7 +150,7 @@ void SceneRenderer::record(engine::World& world, int outputWidth, int outputHeig
     // Whatever slides beyond the design edges stays off the bars.
     frame_.setClip(stage);
     for (engine::GameObject* root : world.roots()) {
-        shadesOnly_ = !readyToShow(*root);
+        shadesOnly_ = !preparer_.readyToShow(*root);
         drawObject(*root, Affine{}, 1);
         shadesOnly_ = false;
     }
@@ -218,13 +178,14 @@ void SceneRenderer::recordBackground(const SDL_Rect& stage, int outputWidth, int
 }
 
 const TextureEntry* SceneRenderer::sprite(std::string_view path, Vec2 designSize, int width, int height, Tint tint) {
-    if (!prepareUntil_) return sprites_.get(path, designSize, width, height, tint);
+    if (!preparer_.walking()) return sprites_.get(path, designSize, width, height, tint);
     const bool big = static_cast<size_t>(width) * static_cast<size_t>(height) * 4 > kBigPictureBytes;
-    const bool intoFiles = ahead_ == Ahead::Files || (ahead_ == Ahead::LaterFrame && big &&
-                                                      sprites_.keepsInFiles(path, designSize, width, height));
+    const Ahead ahead = preparer_.ahead();
+    const bool intoFiles = ahead == Ahead::Files || (ahead == Ahead::LaterFrame && big &&
+                                                     sprites_.keepsInFiles(path, designSize, width, height));
     const bool ready = intoFiles ? sprites_.paintAhead(path, designSize, width, height)
                                  : sprites_.prepare(path, designSize, width, height, tint);
-    if (!ready) prepareLeft_ = true;  // the next slice looks again
+    if (!ready) preparer_.leaveForLater();
     return nullptr;
 }
 
@@ -242,8 +203,8 @@ void SceneRenderer::drawObject(engine::GameObject& object, const Affine& parentT
             grouped = true;
         }
     // Prepared too while faded out: a pop-up fades in from nothing on its first opening.
-    if (alpha <= 0 && !prepareUntil_) return;
-    const bool waits = grouped && !readyToShow(object);
+    if (alpha <= 0 && !preparer_.walking()) return;
+    const bool waits = grouped && !shadesOnly_ && !preparer_.readyToShow(object);
     const bool shadesOnlyAbove = std::exchange(shadesOnly_, shadesOnly_ || waits);
     for (size_t i = 0; i < object.componentCount(); ++i) {
         engine::Component& c = object.component(i);
@@ -256,7 +217,7 @@ void SceneRenderer::drawObject(engine::GameObject& object, const Affine& parentT
 }
 
 void SceneRenderer::drawImage(const engine::Image& image, const Affine& toWorld, float alpha) {
-    if (outOfTime() || (shadesOnly_ && image.sprite)) return;
+    if (preparer_.outOfTime() || (shadesOnly_ && image.sprite)) return;
     const Vec2 size = image.transform().size;
     if (!std::isfinite(size.x) || !std::isfinite(size.y)) return;
     media::buildImageMesh(image.type, image.fillMethod, image.fillAmount, size, mesh_);
@@ -293,7 +254,9 @@ const media::TextBlock& SceneRenderer::layout(const engine::Text& text, int pixe
 void SceneRenderer::drawText(const engine::Text& text, const Affine& toWorld, float alpha) {
     // Ahead into files, letters are left for their first showing: shaping them would open the
     // fonts at every size of what may never be shown, which costs memory for the whole session.
-    if (text.text().empty() || (prepareUntil_ && ahead_ == Ahead::Files) || shadesOnly_ || outOfTime()) return;
+    if (text.text().empty() || (preparer_.walking() && preparer_.ahead() == Ahead::Files) || shadesOnly_ ||
+        preparer_.outOfTime())
+        return;
     const float scale = view_.scale();
     const Vec2 size = text.transform().size;
     if (!std::isfinite(size.x) || !std::isfinite(size.y) || !std::isfinite(text.fontSize)) return;
@@ -410,7 +373,7 @@ Tint SceneRenderer::takeUniformTint(size_t first, size_t count) {
 
 void SceneRenderer::submit(const TextureEntry* texture, const Affine& toWorld, size_t firstVertex, size_t vertexCount,
                            const int* indices, int indexCount) {
-    if (prepareUntil_) return;  // preparing: the texture is made, nothing is drawn
+    if (preparer_.walking()) return;  // the texture is made, nothing is drawn
     vertices_.clear();
     bool visible = false, translucent = false;
     for (size_t i = firstVertex; i < firstVertex + vertexCount; ++i) {

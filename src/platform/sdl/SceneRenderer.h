@@ -8,7 +8,6 @@
 // its first frame will need ahead of time.
 #include <chrono>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,8 +21,8 @@
 #include "platform/media/ViewTransform.h"
 #include "platform/sdl/BackdropLayer.h"
 #include "platform/sdl/DrawList.h"
-#include "platform/sdl/FirstShowings.h"
 #include "platform/sdl/MakingTally.h"
+#include "platform/sdl/ScenePreparer.h"
 #include "platform/sdl/ShadeTiles.h"
 #include "platform/sdl/SpriteTextures.h"
 #include "platform/sdl/TextTextures.h"
@@ -68,40 +67,23 @@ public:
     /// Bytes of sprite and text textures held (for tests and figures).
     size_t textureBytes() const { return sprites_.bytes() + texts_.bytes(); }
     /// For a window: a tree of the scene or a canvas group (a pop-up) that shows for the first
-    /// time is drawn once what it needs is made, a slice of `kShowingBudgetMs` a frame (its
+    /// time is drawn once what it needs is made, a slice of `ScenePreparer::kShowingBudgetMs` a frame (its
     /// translucent shades, a pop-up's dim, already show); meanwhile the frame shows what lies
     /// under it. A pop-up's backdrop picture is made the same way, over two frames. Off
     /// (offscreen pictures), everything is made as it is first drawn.
     void paceFirstShowings(bool on) {
-        pacing_ = on;
+        preparer_.pace(on);
         backdrop_.spreadNewPictures(on);
     }
     /// Whether something waits to be shown: the next frame is to be drawn even if the scene is unchanged.
-    bool showingsWaiting() const { return showings_.waiting() || backdrop_.heldBack(); }
-    /// Milliseconds of a frame, from the start of its drawing, that preparing first showings may take.
-    static constexpr double kShowingBudgetMs = 7;
+    bool showingsWaiting() const { return preparer_.waiting() || backdrop_.heldBack(); }
 
     /// What the last frame drawn made besides drawing, and how long drawing took, in a few
     /// words: "made 2 pictures 9.1 ms, 4 texts 1.2 ms; drawn in 14.0 ms".
     const std::string& lastFrameNote() const { return lastFrameNote_; }
 
 private:
-    /// What walking a tree ahead of its first frame makes: every texture of the frame being
-    /// drawn now; the textures of a later first frame, its big pictures painted into the files
-    /// instead; or only the files.
-    enum class Ahead { FirstFrame, LaterFrame, Files };
-    bool walkAhead(engine::GameObject& root, double budgetMs, Ahead ahead);
-    /// While preparing: true when the time is up, so nothing more is made this slice.
-    bool outOfTime();
-    void holdWhatIsMade(bool on);
-    /// Lets go of what was made ahead for a later first use (it will not come).
-    void releaseHeld();
-    /// Whether `object` shows this frame: while pacing, one shown for the first time waits,
-    /// preparing what it needs (not in its first frame, which a pop-up's new backdrop already
-    /// makes dear).
-    bool readyToShow(engine::GameObject& object);
-    /// Pictures, layouts and texts made so far this frame.
-    int madeThisFrame() const;
+    using Ahead = ScenePreparer::Ahead;
     /// Sums up in `lastFrameNote_` what the frame begun at `start` made.
     void noteFrame(std::chrono::steady_clock::time_point start);
     /// The sprite's texture to draw; while preparing, null, with a slow picture left to a
@@ -158,12 +140,7 @@ private:
     std::string lastFrameNote_;
     media::ViewTransform view_;
     int drawnScene_ = -1;  ///< the world's scene index at the last frame
-    /// Set while preparing: graphics are looked up and made, not submitted, until then.
-    std::optional<std::chrono::steady_clock::time_point> prepareUntil_;
-    Ahead ahead_ = Ahead::FirstFrame;
-    bool prepareLeft_ = false;  ///< the slice ran out of time, or a picture is still being made
-    bool pacing_ = false;
-    FirstShowings showings_;
+    ScenePreparer preparer_;
     std::chrono::steady_clock::time_point frameStart_;
     bool shadesOnly_ = false;  ///< drawing a waiting object: only its translucent shades show
     // Scratch buffers, reused from graphic to graphic.
