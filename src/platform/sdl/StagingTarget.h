@@ -55,12 +55,14 @@ public:
     /// drawing nothing, when no target can be made.
     bool drawComposed(const std::vector<Layer>& layers, int factor);
 
-    /// Lets the targets go that the frame which ends did not use.
+    /// Lets the targets go that the frame which ends did not use, or used less than half of.
     void endFrame();
     /// Drops the targets, e.g. after the renderer lost its textures.
     void clear();
     /// Whether a target is kept (for tests and figures).
     bool holding() const { return stage_.texture || tinted_.texture || composed_.texture; }
+    /// Pixels of the targets kept (for tests and figures).
+    long pixels() const { return stage_.pixels() + tinted_.pixels() + composed_.pixels(); }
 
 private:
     /// A target texture kept from frame to frame while it is used.
@@ -68,10 +70,15 @@ private:
         TexturePtr texture;
         int width = 0, height = 0;
         bool used = false;  ///< since the last endFrame
+        long asked = 0;     ///< the most pixels asked for at once since the last endFrame
 
         /// At least `w` x `h` pixels; null when it cannot be made.
         SDL_Texture* take(SDL_Renderer* renderer, int w, int h);
+        /// Kept while the frame used it, unless it asked for far less than it holds: a target
+        /// grown for a blown-up picture is not kept, whole-output sized, for a small one that
+        /// stays on screen.
         void endFrame();
+        long pixels() const { return texture ? static_cast<long>(width) * height : 0; }
     };
 
     /// `texture` modulated by `color` into a target of its size; null when it cannot be made.
