@@ -31,6 +31,11 @@ void BackdropLayer::dropLayer() {
     underEnd_ = bakedEnd_ = 0;
 }
 
+bool BackdropLayer::holdBack() {
+    heldBack_ = spreadNewPictures_ && outputShowsPrevious_;
+    return heldBack_;
+}
+
 bool BackdropLayer::makeLayer(int width, int height) {
     if (layer_ && width == width_ && height == height_) return true;
     underEnd_ = bakedEnd_ = 0;  // a new picture holds nothing yet

@@ -65,9 +65,13 @@ public:
     /// Whether a new picture may be made over two frames, the first of them showing the last one
     /// again (a window's frames; not a single picture taken offscreen).
     void spreadNewPictures(bool on) { spreadNewPictures_ = on; }
-    /// Whether the last frame replayed was held back for its picture to be made: the output
-    /// shows the frame before it, and the next frame is to be drawn even if nothing changed.
+    /// Whether the last frame was held back (its picture made, or what it draws read back): the
+    /// output shows the frame before it, and the next frame is to be drawn even if nothing changed.
     bool heldBack() const { return heldBack_; }
+    /// Where new pictures are spread over two frames and the output still shows the last frame
+    /// replayed: this frame is held back, the output left as it is (true); else false, and the
+    /// frame is to be replayed.
+    bool holdBack();
     /// Lets go of the picture at once, e.g. before the textures it stands for are read back.
     void dropLayer();
     /// Whether a picture is kept (for tests and figures).

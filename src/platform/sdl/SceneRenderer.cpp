@@ -105,18 +105,22 @@ void SceneRenderer::draw(engine::World& world, int outputWidth, int outputHeight
     const bool underFromPicture = backdrop_.keepsUnder(frame_, outputWidth, outputHeight);
     const std::unordered_set<uint64_t> missing =
         frame_.missingPictures({underFromPicture ? frame_.backdrop()->begin : 0, frame_.size()});
+    // Parked textures are to be drawn: read back first, and with the scene under the backdrop
+    // drawn again, its picture is let go before (never held beside them). Reading them takes
+    // most of a frame: in a window, that frame goes on showing the last one, and the next draws
+    // the scene with them.
+    bool heldBack = false;
     if (!missing.empty()) {
-        // Parked textures are to be drawn: read back first, and with the scene under the
-        // backdrop drawn again, its picture is let go before (never held beside them).
         if (!underFromPicture) backdrop_.dropLayer();
         sprites_.readBack(missing);
-        record(world, outputWidth, outputHeight);
+        heldBack = backdrop_.holdBack();
+        if (!heldBack) record(world, outputWidth, outputHeight);
     }
     preparer_.endFrame();
     // What the backdrop's picture shows, or is about to take from the output, is parked before
     // the picture is made, so the two are not held together.
-    if (underFromPicture || backdrop_.readsUnderFromOutput(frame_)) parkUnderBackdrop();
-    backdrop_.replay(frame_, outputWidth, outputHeight);
+    if (!heldBack && (underFromPicture || backdrop_.readsUnderFromOutput(frame_))) parkUnderBackdrop();
+    if (!heldBack) backdrop_.replay(frame_, outputWidth, outputHeight);
     sprites_.endFrame();
     texts_.endFrame();
     shades_.endFrame();

@@ -59,12 +59,14 @@ public:
     /// output's pixels are not four 8-bit channels.
     bool drawComposed(const std::vector<Layer>& layers, float factor);
 
-    /// Lets the targets go that the frame which ends did not use.
+    /// Lets the targets go that the frame which ends did not use, or used less than half of.
     void endFrame();
     /// Drops the targets, e.g. after the renderer lost its textures.
     void clear();
     /// Whether a target is kept (for tests and figures).
     bool holding() const { return stage_.texture || tinted_.texture || composed_.texture || band_.texture; }
+    /// Pixels of the targets kept (for tests and figures).
+    long pixels() const { return stage_.pixels() + tinted_.pixels() + composed_.pixels() + band_.pixels(); }
 
 private:
     /// The pixels of staged pictures, kept with their alpha; the format sprites come in, so SDL
@@ -78,10 +80,15 @@ private:
         Uint32 format = kStagingFormat;
         int width = 0, height = 0;
         bool used = false;  ///< since the last endFrame
+        long asked = 0;     ///< the most pixels asked for at once since the last endFrame
 
         /// At least `w` x `h` pixels of `format`; null when it cannot be made.
         SDL_Texture* take(SDL_Renderer* renderer, int w, int h, Uint32 format = kStagingFormat);
+        /// Kept while the frame used it, unless it asked for far less than it holds: a target
+        /// grown for a blown-up picture is not kept, whole-output sized, for a small one that
+        /// stays on screen.
         void endFrame();
+        long pixels() const { return texture ? static_cast<long>(width) * height : 0; }
     };
     /// An output format's channels: the same with alpha, and where the alpha sits.
     struct Channels {

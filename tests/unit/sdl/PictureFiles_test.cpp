@@ -3,7 +3,7 @@
 // held in memory yet make the first showing read instead of paint, one prepared from the
 // files is read at once, a big one prepared for a later scene goes to the files rather than to
 // a texture, and one shown only under a pop-up's still backdrop is let go and read back before
-// it is drawn again.
+// it is drawn again (in a window, in a frame of its own).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -24,6 +24,7 @@
 #include "engine/ui/Image.h"
 #include "platform/media/Artwork.h"
 #include "platform/sdl/OffscreenCanvas.h"
+#include "platform/sdl/SceneRenderer.h"
 
 namespace {
 using engine::GameObject;
@@ -81,6 +82,15 @@ protected:
         if (!c) return {};
         c->draw(of);
         return c->readPixels();
+    }
+
+    /// A translucent black over the whole stage: a pop-up's dim.
+    GameObject& dim() {
+        GameObject& o = world.createObject("dim");
+        o.transform().localPosition = {540, 960, 0};
+        o.transform().size = {1080, 1920};
+        o.addComponent<engine::Image>().color = {0, 0, 0, 0.5f};
+        return o;
     }
 
     /// Every pixel of the only kept file made opaque white, its header left as it is.
@@ -263,10 +273,7 @@ TEST_F(PictureFilesTest, ABigSpriteShownOnlyUnderAStillBackdropIsLetGoAndReadBac
     c->draw(world);  // the scene alone; its pictures go to the files
     const size_t sceneBytes = c->textureBytes();
     constexpr size_t kSmallBytes = 300 * 200 * 4;
-    GameObject& dim = world.createObject("dim");
-    dim.transform().localPosition = {540, 960, 0};
-    dim.transform().size = {1080, 1920};
-    dim.addComponent<engine::Image>().color = {0, 0, 0, 0.5f};
+    GameObject& dim = this->dim();
     // Opened over the still scene: its picture is read from the output, the big one let go.
     c->draw(world);
     EXPECT_EQ(c->textureBytes(), kSmallBytes);
@@ -293,6 +300,35 @@ TEST_F(PictureFilesTest, ABigSpriteShownOnlyUnderAStillBackdropIsLetGoAndReadBac
     c->draw(world);
     EXPECT_EQ(c->textureBytes(), sceneBytes);
     EXPECT_EQ(c->readPixels(), drawn(world));
+}
+
+TEST_F(PictureFilesTest, InAWindowTheParkedPicturesAreReadBackInAFrameThatShowsTheLastOneAgain) {
+    auto c = canvas();
+    if (!c) GTEST_SKIP() << "no fonts or renderer to draw with";
+    auto& renderer = static_cast<platform::sdl::SceneRenderer&>(c->preparer());
+    renderer.paceFirstShowings(true);
+    panel(world).gameObject().transform().size = {1080, 1600};
+    for (int i = 0; i < 100 && (i == 0 || renderer.showingsWaiting()); ++i) {  // painted on a worker, then shown
+        c->draw(world);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    const size_t sceneBytes = c->textureBytes();
+    const std::vector<uint8_t> scene = c->readPixels();
+    GameObject& popUp = dim();
+    c->draw(world);  // the dim's picture made, the big sprite parked
+    c->draw(world);  // the dim shows
+    ASSERT_LT(c->textureBytes(), sceneBytes);
+    const std::vector<uint8_t> dimmed = c->readPixels();
+    ASSERT_NE(dimmed, scene);
+
+    popUp.setActive(false);
+    c->draw(world);
+    EXPECT_EQ(c->textureBytes(), sceneBytes) << "read back";
+    EXPECT_EQ(c->readPixels(), dimmed) << "the frame reading it shows the last one again";
+    EXPECT_TRUE(renderer.showingsWaiting()) << "the next frame is drawn although nothing changed";
+    c->draw(world);
+    EXPECT_EQ(c->readPixels(), scene);
+    EXPECT_FALSE(renderer.showingsWaiting());
 }
 
 }  // namespace

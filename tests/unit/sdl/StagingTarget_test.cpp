@@ -1,6 +1,7 @@
 // Big translucent sprites drawn through the staging target against the same sprites drawn
 // directly: turned or stretched, faded or tinted, past the output's edges or into a target of
-// their own, they must look the same; and the target is let go once a frame has no use for it.
+// their own, they must look the same; and the target is let go once a frame has no use for it,
+// or one for far less than it holds.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -220,6 +221,27 @@ TEST_F(StagingTargetOnARing, TheTargetIsLetGoAfterAFrameThatDidNotUseIt) {
     EXPECT_FALSE(staging.draw(canvas.texture.get(), SDL_BLENDMODE_BLEND, {0, 0, 0, 0}, quad.data(), quad.size(),
                               whole.data(), whole.size()))
         << "nothing to reach: left to direct drawing";
+}
+
+TEST_F(StagingTargetOnARing, ATargetGrownForABigPictureIsNotKeptForASmallOne) {
+    const std::vector<SDL_Vertex> big = turnedQuad(w, h, 40, 6), small = turnedQuad(w, h, 40, 2);
+    const auto reached = [](const std::vector<SDL_Vertex>& quad) {
+        const SDL_Rect r = reachOf(quad);
+        return static_cast<long>(r.w) * r.h;
+    };
+    StagingTarget staging(canvas.renderer.get());
+    staged(staging, small);
+    staged(staging, big);  // grown within the frame
+    staging.endFrame();
+    EXPECT_EQ(staging.pixels(), reached(big)) << "the frame used all of it";
+    staged(staging, small);
+    staging.endFrame();
+    EXPECT_FALSE(staging.holding()) << "kept for a picture of a fraction of its size";
+    staged(staging, small);
+    staging.endFrame();
+    EXPECT_EQ(staging.pixels(), reached(small));
+    StagingTarget fresh(canvas.renderer.get());
+    EXPECT_EQ(staged(staging, small), staged(fresh, small)) << "the smaller target draws the same";
 }
 
 }  // namespace
