@@ -229,7 +229,7 @@ TEST_F(StagingTargetOnARing, ATargetGrownForABigPictureIsNotKeptForASmallOne) {
         const SDL_Rect r = reachOf(quad);
         return static_cast<long>(r.w) * r.h;
     };
-    StagingTarget staging(canvas.renderer.get());
+    StagingTarget staging(canvas.renderer.get(), SDL_PIXELFORMAT_ARGB8888);
     staged(staging, small);
     staged(staging, big);  // grown within the frame
     staging.endFrame();
@@ -240,7 +240,7 @@ TEST_F(StagingTargetOnARing, ATargetGrownForABigPictureIsNotKeptForASmallOne) {
     staged(staging, small);
     staging.endFrame();
     EXPECT_EQ(staging.pixels(), reached(small));
-    StagingTarget fresh(canvas.renderer.get());
+    StagingTarget fresh(canvas.renderer.get(), SDL_PIXELFORMAT_ARGB8888);
     EXPECT_EQ(staged(staging, small), staged(fresh, small)) << "the smaller target draws the same";
 }
 
