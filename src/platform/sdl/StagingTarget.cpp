@@ -18,6 +18,27 @@ constexpr int kRimPixels = 2;
 
 bool isWhite(SDL_Color c) { return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255; }
 
+/// The target drawn into, and its viewport: switching targets sets a target's own, which may
+/// not be the one it was drawn through (a picture of part of the output is drawn through one
+/// that moves it).
+struct DrawnInto {
+    SDL_Texture* target = nullptr;
+    SDL_Rect viewport{0, 0, 0, 0};
+};
+
+DrawnInto drawnInto(SDL_Renderer* renderer) {
+    DrawnInto now{SDL_GetRenderTarget(renderer)};
+    SDL_RenderGetViewport(renderer, &now.viewport);
+    return now;
+}
+
+void backTo(SDL_Renderer* renderer, const DrawnInto& output) {
+    SDL_SetRenderTarget(renderer, output.target);
+    SDL_Rect viewport{0, 0, 0, 0};
+    SDL_RenderGetViewport(renderer, &viewport);
+    if (!SDL_RectEquals(&viewport, &output.viewport)) SDL_RenderSetViewport(renderer, &output.viewport);
+}
+
 /// Copies `area` of `source` over the current target as it is, with no blending; its own blend
 /// mode is set back after.
 void copyOpaque(SDL_Renderer* renderer, SDL_Texture* source, const SDL_Rect& area) {
@@ -87,7 +108,7 @@ SDL_Texture* StagingTarget::tint(SDL_Texture* texture, SDL_Color color, int widt
 bool StagingTarget::draw(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Rect& bounds, const SDL_Vertex* vertices,
                          size_t vertexCount, const int* indices, size_t indexCount) {
     if (!texture || vertexCount == 0 || bounds.w <= 0 || bounds.h <= 0) return false;
-    SDL_Texture* const output = SDL_GetRenderTarget(renderer_);
+    const DrawnInto output = drawnInto(renderer_);
     SDL_Color color = vertices[0].color;
     int width = 0, height = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
@@ -101,7 +122,7 @@ bool StagingTarget::draw(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Re
         }
     SDL_Texture* const stage = stage_.take(renderer_, bounds.w, bounds.h);
     if (!stage || SDL_SetRenderTarget(renderer_, stage) != 0) {
-        SDL_SetRenderTarget(renderer_, output);
+        backTo(renderer_, output);
         return false;
     }
     // Moved by whole pixels, so every triangle covers and samples what it would on the output.
@@ -133,7 +154,7 @@ bool StagingTarget::draw(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Re
                        static_cast<int>(indexCount));
     SDL_RenderFlush(renderer_);  // drawn with the texture as it is now, before it is set back
     SDL_SetTextureBlendMode(source, sourceBlend);
-    SDL_SetRenderTarget(renderer_, output);
+    backTo(renderer_, output);
     // A colour not modulated into the texture modulates the staged pixels as they are blended.
     SDL_SetTextureBlendMode(stage, blend);
     SDL_SetTextureColorMod(stage, color.r, color.g, color.b);
@@ -173,11 +194,11 @@ bool StagingTarget::drawComposed(const std::vector<Layer>& layers, int factor) {
     SDL_Rect bounds = layers[0].bounds;
     for (const Layer& layer : layers) SDL_UnionRect(&bounds, &layer.bounds, &bounds);
     if (bounds.w <= 0 || bounds.h <= 0) return false;
-    SDL_Texture* const output = SDL_GetRenderTarget(renderer_);
+    const DrawnInto output = drawnInto(renderer_);
     const int w = (bounds.w + factor - 1) / factor, h = (bounds.h + factor - 1) / factor;
     SDL_Texture* const composed = composed_.take(renderer_, w, h);
     if (!composed || SDL_SetRenderTarget(renderer_, composed) != 0) {
-        SDL_SetRenderTarget(renderer_, output);
+        backTo(renderer_, output);
         return false;
     }
     const SDL_Rect area{0, 0, w, h};
@@ -203,7 +224,7 @@ bool StagingTarget::drawComposed(const std::vector<Layer>& layers, int factor) {
     // renderer blends straight colours, so they are divided back.
     composedPixels_.resize(static_cast<size_t>(w) * h);
     if (SDL_RenderReadPixels(renderer_, &area, kStagingFormat, composedPixels_.data(), w * 4) != 0) {
-        SDL_SetRenderTarget(renderer_, output);
+        backTo(renderer_, output);
         return false;
     }
     media::unpremultiplyArgb(composedPixels_.data(), composedPixels_.size());
@@ -213,7 +234,7 @@ bool StagingTarget::drawComposed(const std::vector<Layer>& layers, int factor) {
     SDL_Texture* const stage =
         stage_.take(renderer_, bounds.w + kMostComposedFactor - 1, bounds.h + kMostComposedFactor - 1);
     if (!stage || SDL_SetRenderTarget(renderer_, stage) != 0) {
-        SDL_SetRenderTarget(renderer_, output);
+        backTo(renderer_, output);
         return false;
     }
     SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
@@ -222,7 +243,7 @@ bool StagingTarget::drawComposed(const std::vector<Layer>& layers, int factor) {
     const SDL_Rect stretched{0, 0, w * factor, h * factor};
     SDL_SetTextureBlendMode(composed, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer_, composed, &area, &stretched);
-    SDL_SetRenderTarget(renderer_, output);
+    backTo(renderer_, output);
     SDL_SetTextureBlendMode(stage, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(stage, 255, 255, 255);
     SDL_SetTextureAlphaMod(stage, 255);
