@@ -10,7 +10,8 @@ class FrameTimes {
 public:
     void add(double milliseconds) { times_.push_back(milliseconds); }
     size_t count() const { return times_.size(); }
-    /// "frame time: N frames, p99 X ms, longest Y ms (frame K)", or a line saying none ran.
+    /// "frame time: N frames, p99 X ms, longest Y ms (frame K), first Z ms", or a line saying
+    /// none ran.
     std::string summary() const;
 
 private:
