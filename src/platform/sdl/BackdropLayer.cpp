@@ -36,21 +36,32 @@ bool BackdropLayer::holdBack() {
     return heldBack_;
 }
 
-bool BackdropLayer::makeLayer(int width, int height) {
-    if (layer_ && width == width_ && height == height_) return true;
+SDL_Rect BackdropLayer::layerArea(const DrawList& frame, CommandRange backdrop, int width, int height) const {
+    const SDL_Rect whole{0, 0, width, height};
+    if (frame.backdrop() || !frame.startsWithClear()) return whole;
+    const SDL_Rect reached = frame.reach({1, backdrop.begin}, width, height);
+    return SDL_RectEmpty(&reached) ? whole : reached;
+}
+
+bool BackdropLayer::layerCoversOutput(int width, int height) const {
+    const SDL_Rect whole{0, 0, width, height};
+    return layer_ && SDL_RectEquals(&area_, &whole);
+}
+
+bool BackdropLayer::makeLayer(const SDL_Rect& area) {
+    if (layer_ && SDL_RectEquals(&area, &area_)) return true;
     underEnd_ = bakedEnd_ = 0;  // a new picture holds nothing yet
-    layer_.reset(SDL_CreateTexture(renderer_, output_.format, SDL_TEXTUREACCESS_TARGET, width, height));
+    layer_.reset();
+    layer_.reset(SDL_CreateTexture(renderer_, output_.format, SDL_TEXTUREACCESS_TARGET, area.w, area.h));
     if (!layer_) return false;
     SDL_SetTextureBlendMode(layer_.get(), SDL_BLENDMODE_NONE);
-    width_ = width;
-    height_ = height;
+    area_ = area;
     return true;
 }
 
 bool BackdropLayer::beginPictureFromOutput(const DrawList& frame, int width, int height) {
-    const bool fresh = !layer_ || width != width_ || height != height_;
-    if (!spreadNewPictures_ || !fresh || !readsUnderFromOutput(frame)) return false;
-    if (!makeLayer(width, height) || !readOutputIntoLayer()) {
+    if (!spreadNewPictures_ || layerCoversOutput(width, height) || !readsUnderFromOutput(frame)) return false;
+    if (!makeLayer({0, 0, width, height}) || !readOutputIntoLayer()) {
         dropLayer();
         return false;
     }
@@ -60,26 +71,31 @@ bool BackdropLayer::beginPictureFromOutput(const DrawList& frame, int width, int
 
 bool BackdropLayer::drawIntoLayer(const DrawList& frame, CommandRange range) {
     if (SDL_SetRenderTarget(renderer_, layer_.get()) != 0) return false;
+    // Drawn as onto the output, moved to the picture's corner.
+    const SDL_Rect moved{-area_.x, -area_.y, outputWidth_, outputHeight_};
+    SDL_RenderSetViewport(renderer_, &moved);
     frame.replay(renderer_, range, &staging_);
     SDL_SetRenderTarget(renderer_, nullptr);
     return true;
 }
 
 bool BackdropLayer::readOutputIntoLayer() {
-    const int pitch = width_ * SDL_BYTESPERPIXEL(output_.format);
+    const int pitch = area_.w * SDL_BYTESPERPIXEL(output_.format);
     std::vector<uint8_t> band(static_cast<size_t>(pitch) * kBandRows);
-    for (int y = 0; y < height_; y += kBandRows) {
-        const SDL_Rect rows{0, y, width_, std::min(kBandRows, height_ - y)};
+    for (int y = 0; y < area_.h; y += kBandRows) {
+        const SDL_Rect into{0, y, area_.w, std::min(kBandRows, area_.h - y)};
+        const SDL_Rect rows{area_.x, area_.y + y, into.w, into.h};
         if (SDL_RenderReadPixels(renderer_, &rows, output_.format, band.data(), pitch) != 0 ||
-            SDL_UpdateTexture(layer_.get(), &rows, band.data(), pitch) != 0)
+            SDL_UpdateTexture(layer_.get(), &into, band.data(), pitch) != 0)
             return false;
     }
     return true;
 }
 
-void BackdropLayer::copyLayer() {
-    const SDL_Rect whole{0, 0, width_, height_};
-    SDL_RenderCopy(renderer_, layer_.get(), &whole, &whole);
+void BackdropLayer::showLayer(const DrawList& frame) {
+    if (!layerCoversOutput(outputWidth_, outputHeight_)) frame.replay(renderer_, {0, 1});  // its clear
+    const SDL_Rect whole{0, 0, area_.w, area_.h};
+    SDL_RenderCopy(renderer_, layer_.get(), &whole, &area_);
 }
 
 std::optional<CommandRange> BackdropLayer::steadyStagedPart(const DrawList& frame, int width, int height) const {
@@ -96,6 +112,8 @@ std::optional<CommandRange> BackdropLayer::steadyStagedPart(const DrawList& fram
 }
 
 void BackdropLayer::replay(DrawList& frame, int width, int height) {
+    outputWidth_ = width;
+    outputHeight_ = height;
     const std::optional<CommandRange>& popUp = frame.backdrop();
     // Under a pop-up only what stood still since the last frame is kept: under a scene that
     // animates beneath it, the picture would be drawn anew each frame only to be copied out.
@@ -107,8 +125,8 @@ void BackdropLayer::replay(DrawList& frame, int width, int height) {
     heldBack_ = backdrop && popUp && beginPictureFromOutput(frame, width, height);
     if (heldBack_) {
         // The output goes on showing the last frame.
-    } else if (backdrop && makeLayer(width, height) && update(frame, *backdrop)) {
-        copyLayer();
+    } else if (backdrop && makeLayer(layerArea(frame, *backdrop, width, height)) && update(frame, *backdrop)) {
+        showLayer(frame);
         frame.replay(renderer_, {bakedEnd_ > 0 ? bakedEnd_ : underEnd_, frame.size()}, &staging_);
     } else {
         dropLayer();
@@ -149,7 +167,7 @@ bool BackdropLayer::mayMakePicture(const DrawList& frame, CommandRange backdrop)
 
 bool BackdropLayer::keepsUnder(const DrawList& frame, int width, int height) const {
     const auto& backdrop = frame.backdrop();
-    if (!backdrop || !layer_ || width != width_ || height != height_ || underEnd_ != backdrop->begin ||
+    if (!backdrop || !layerCoversOutput(width, height) || underEnd_ != backdrop->begin ||
         !frame.samePrefix(previous_, backdrop->begin))
         return false;
     // A picture with the backdrop in it is drawn again from what lies under it once the backdrop changes.

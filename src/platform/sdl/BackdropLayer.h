@@ -13,6 +13,8 @@
 // staged pictures over a good share of the output make the frame dear (a glow standing still
 // under a turning whirl): what stays is copied, only what changes is drawn again. A small one
 // (a dragged card) is drawn again each frame rather than kept beside a whole-output picture.
+// Such a picture holds only what the steady part draws past its first clear, which is done
+// again each frame: a glow over part of the stage costs no window of memory.
 //
 // A pop-up mostly opens over a scene that stood still: on an output that keeps its pixels
 // from one frame to the next, what lies under the new backdrop is then on it already, and is
@@ -76,12 +78,19 @@ public:
     void dropLayer();
     /// Whether a picture is kept (for tests and figures).
     bool holding() const { return layer_ != nullptr; }
+    /// Pixels of the picture kept (for tests and figures).
+    long heldPixels() const { return layer_ ? static_cast<long>(area_.w) * area_.h : 0; }
 
 private:
     /// Where the commands the frame shares with the last one end, when they are worth keeping
     /// on an output of `width` x `height` pixels.
     std::optional<CommandRange> steadyStagedPart(const DrawList& frame, int width, int height) const;
-    bool makeLayer(int width, int height);
+    /// Where the picture of what lies under `backdrop` in `frame` goes: the whole output under a
+    /// pop-up, the reach of what follows the clear in a steady part.
+    SDL_Rect layerArea(const DrawList& frame, CommandRange backdrop, int width, int height) const;
+    /// Whether the picture kept covers the whole output of `width` x `height` pixels.
+    bool layerCoversOutput(int width, int height) const;
+    bool makeLayer(const SDL_Rect& area);
     /// Makes a new picture of what lies under `frame`'s backdrop from the output, leaving the
     /// output as it is; false when it is not to be spread over two frames, or failed.
     bool beginPictureFromOutput(const DrawList& frame, int width, int height);
@@ -95,13 +104,15 @@ private:
     bool drawIntoLayer(const DrawList& frame, CommandRange range);
     /// Copies what the output shows into the picture.
     bool readOutputIntoLayer();
-    void copyLayer();
+    /// Shows the picture: the frame's clear where it does not cover the output, then the picture.
+    void showLayer(const DrawList& frame);
 
     SDL_Renderer* renderer_;
     RenderOutput output_;
     StagingTarget staging_;  ///< where the frame's staged geometry is drawn first
     TexturePtr layer_;
-    int width_ = 0, height_ = 0;
+    SDL_Rect area_{0, 0, 0, 0};  ///< where the picture goes on the output
+    int outputWidth_ = 0, outputHeight_ = 0;
     DrawList previous_;                 ///< the last frame replayed
     bool outputShowsPrevious_ = false;  ///< the output still shows exactly `previous_`
     size_t underEnd_ = 0;               ///< the picture holds `previous_`'s commands up to here (0: nothing)...

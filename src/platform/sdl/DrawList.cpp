@@ -1,9 +1,11 @@
 #include "platform/sdl/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <tuple>
 
+#include "platform/media/PixelMath.h"
 #include "platform/sdl/StagingTarget.h"
 
 namespace platform::sdl {
@@ -134,6 +136,32 @@ size_t DrawList::commonPrefix(const DrawList& other) const {
         ++count;
     }
     return count;
+}
+
+SDL_Rect DrawList::reach(CommandRange range, int width, int height) const {
+    const SDL_Rect output{0, 0, width, height};
+    SDL_Rect reached{0, 0, 0, 0};
+    for (size_t i = range.begin; i < range.end && i < commands_.size(); ++i) {
+        const DrawCommand& c = commands_[i];
+        SDL_Rect box = output;  // a clear takes the whole output, whatever the clip
+        if (c.kind == DrawCommand::Kind::Geometry && c.vertexCount > 0) {
+            const SDL_Vertex* first = vertices_.data() + c.firstVertex;
+            const auto [left, right] = std::minmax_element(
+                first, first + c.vertexCount, [](auto& a, auto& b) { return a.position.x < b.position.x; });
+            const auto [top, bottom] = std::minmax_element(
+                first, first + c.vertexCount, [](auto& a, auto& b) { return a.position.y < b.position.y; });
+            const auto pixel = [](float v) { return media::pixelRound(v, -media::kPixelLimit, media::kPixelLimit); };
+            const int x = pixel(std::floor(left->position.x)), y = pixel(std::floor(top->position.y));
+            box = {x, y, pixel(std::ceil(right->position.x)) - x, pixel(std::ceil(bottom->position.y)) - y};
+        } else if (c.kind != DrawCommand::Kind::Clear) {
+            box = c.target;
+        }
+        const SDL_Rect& clip = c.kind == DrawCommand::Kind::Clear || SDL_RectEmpty(&c.clip) ? output : c.clip;
+        if (!SDL_IntersectRect(&box, &clip, &box) || !SDL_IntersectRect(&box, &output, &box)) continue;
+        if (SDL_RectEmpty(&reached)) reached = box;
+        else SDL_UnionRect(&reached, &box, &reached);
+    }
+    return reached;
 }
 
 long DrawList::stagedPixels(CommandRange range) const {

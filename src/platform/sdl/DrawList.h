@@ -69,6 +69,11 @@ public:
     bool samePrefix(const DrawList& other, size_t count) const;
     /// How many of the first commands draw exactly what `other`'s do.
     size_t commonPrefix(const DrawList& other) const;
+    /// The output pixels `range` can touch on an output of `width` x `height`, as one rectangle
+    /// (empty when it draws nothing).
+    SDL_Rect reach(CommandRange range, int width, int height) const;
+    /// Whether the list begins with a clear of the whole output.
+    bool startsWithClear() const { return !commands_.empty() && commands_[0].kind == DrawCommand::Kind::Clear; }
     /// The output pixels the staged geometry of `range` reaches, each command's counted.
     long stagedPixels(CommandRange range) const;
     /// Sends `range` to the renderer's current target, staged geometry through `staging` (drawn

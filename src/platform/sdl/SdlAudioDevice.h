@@ -28,6 +28,8 @@ public:
 
     /// Opens the sound device, once; later calls change nothing.
     void open();
+    /// Whether open() was called, whatever came of it.
+    bool opened() const { return opened_; }
     /// Whether sound reaches a device; false: everything is accepted and nothing is heard.
     bool audible() const { return device_ != 0; }
     /// Makes `name` playable from 16-bit mono samples at kRate; nothing is kept while silent.
@@ -51,6 +53,7 @@ private:
 
     engine::Log& log_;
     bool opened_ = false;
+    bool audioStarted_ = false;  ///< SDL's audio system, whether a device opened or not
     SDL_AudioDeviceID device_ = 0;
     media::ChannelMixer mixer_;
     std::map<std::string, media::SoundSamples, std::less<>> sounds_;

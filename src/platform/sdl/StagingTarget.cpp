@@ -17,6 +17,27 @@ constexpr int kRimPixels = 2;
 
 bool isWhite(SDL_Color c) { return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255; }
 
+/// The target drawn into, and its viewport: switching targets sets a target's own, which may
+/// not be the one it was drawn through (a picture of part of the output is drawn through one
+/// that moves it).
+struct DrawnInto {
+    SDL_Texture* target = nullptr;
+    SDL_Rect viewport{0, 0, 0, 0};
+};
+
+DrawnInto drawnInto(SDL_Renderer* renderer) {
+    DrawnInto now{SDL_GetRenderTarget(renderer)};
+    SDL_RenderGetViewport(renderer, &now.viewport);
+    return now;
+}
+
+void backTo(SDL_Renderer* renderer, const DrawnInto& output) {
+    SDL_SetRenderTarget(renderer, output.target);
+    SDL_Rect viewport{0, 0, 0, 0};
+    SDL_RenderGetViewport(renderer, &viewport);
+    if (!SDL_RectEquals(&viewport, &output.viewport)) SDL_RenderSetViewport(renderer, &output.viewport);
+}
+
 /// Copies `area` of `source` over the current target as it is, with no blending; its own blend
 /// mode is set back after.
 void copyOpaque(SDL_Renderer* renderer, SDL_Texture* source, const SDL_Rect& area) {
@@ -88,7 +109,7 @@ SDL_Texture* StagingTarget::tint(SDL_Texture* texture, SDL_Color color, int widt
 bool StagingTarget::draw(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Rect& bounds, const SDL_Vertex* vertices,
                          size_t vertexCount, const int* indices, size_t indexCount) {
     if (!texture || vertexCount == 0 || bounds.w <= 0 || bounds.h <= 0) return false;
-    SDL_Texture* const output = SDL_GetRenderTarget(renderer_);
+    const DrawnInto output = drawnInto(renderer_);
     SDL_Color color = vertices[0].color;
     int width = 0, height = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
@@ -102,7 +123,7 @@ bool StagingTarget::draw(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Re
         }
     SDL_Texture* const stage = stage_.take(renderer_, bounds.w, bounds.h);
     if (!stage || SDL_SetRenderTarget(renderer_, stage) != 0) {
-        SDL_SetRenderTarget(renderer_, output);
+        backTo(renderer_, output);
         return false;
     }
     // Moved by whole pixels, so every triangle covers and samples what it would on the output.
@@ -134,7 +155,7 @@ bool StagingTarget::draw(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Re
                        static_cast<int>(indexCount));
     SDL_RenderFlush(renderer_);  // drawn with the texture as it is now, before it is set back
     SDL_SetTextureBlendMode(source, sourceBlend);
-    SDL_SetRenderTarget(renderer_, output);
+    backTo(renderer_, output);
     // A colour not modulated into the texture modulates the staged pixels as they are blended.
     SDL_SetTextureBlendMode(stage, blend);
     SDL_SetTextureColorMod(stage, color.r, color.g, color.b);
@@ -174,17 +195,17 @@ bool StagingTarget::drawComposed(const std::vector<Layer>& layers, float factor)
     SDL_Rect bounds = layers[0].bounds;
     for (const Layer& layer : layers) SDL_UnionRect(&bounds, &layer.bounds, &bounds);
     if (bounds.w <= 0 || bounds.h <= 0) return false;
-    SDL_Texture* const output = SDL_GetRenderTarget(renderer_);
+    const DrawnInto output = drawnInto(renderer_);
     Uint32 format = outputFormat_;
-    if (output) SDL_QueryTexture(output, &format, nullptr, nullptr, nullptr);
+    if (output.target) SDL_QueryTexture(output.target, &format, nullptr, nullptr, nullptr);
     const std::optional<Channels> channels = channelsOf(format);
     if (!channels) return false;
     const media::PremultipliedPixels composed = compose(layers, bounds, factor, *channels);
-    SDL_SetRenderTarget(renderer_, output);
+    backTo(renderer_, output);
     if (!composed.pixels) return false;
     SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
     SDL_GetTextureScaleMode(layers[0].texture, &scaleMode);
-    return blendOverOutput(composed, bounds, factor, scaleMode == SDL_ScaleModeLinear, format);
+    return blendOverOutput(composed, bounds, factor, scaleMode == SDL_ScaleModeLinear, format, output.viewport);
 }
 
 std::optional<StagingTarget::Channels> StagingTarget::channelsOf(Uint32 format) {
@@ -239,7 +260,7 @@ media::PremultipliedPixels StagingTarget::compose(const std::vector<Layer>& laye
 }
 
 bool StagingTarget::blendOverOutput(const media::PremultipliedPixels& composed, const SDL_Rect& bounds, float factor,
-                                    bool linear, Uint32 format) {
+                                    bool linear, Uint32 format, const SDL_Rect& viewport) {
     // A band of rows at a time is read from the output, blended into and copied back: a small
     // texture rather than a second output-sized one.
     SDL_Texture* const band = band_.take(renderer_, bounds.w, std::min(bounds.h, kBandRows), format);
@@ -248,10 +269,12 @@ bool StagingTarget::blendOverOutput(const media::PremultipliedPixels& composed, 
     for (int y = 0; y < bounds.h; y += kBandRows) {
         const int rows = std::min(kBandRows, bounds.h - y);
         const SDL_Rect part{0, 0, bounds.w, rows}, onOutput{bounds.x, bounds.y + y, bounds.w, rows};
+        // Copies land through the viewport; pixels are read where they are in the target.
+        const SDL_Rect inTarget{onOutput.x + viewport.x, onOutput.y + viewport.y, onOutput.w, onOutput.h};
         void* pixels = nullptr;
         int pitch = 0;
         if (SDL_LockTexture(band, &part, &pixels, &pitch) != 0) return false;
-        const bool read = SDL_RenderReadPixels(renderer_, &onOutput, format, pixels, pitch) == 0;
+        const bool read = SDL_RenderReadPixels(renderer_, &inTarget, format, pixels, pitch) == 0;
         if (read) blend_.blend(composed, factor, linear, y, rows, bounds.w, static_cast<uint32_t*>(pixels), pitch / 4);
         SDL_UnlockTexture(band);
         if (!read) return false;

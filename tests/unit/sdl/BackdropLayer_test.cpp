@@ -1,7 +1,8 @@
 // Frames replayed through the backdrop layer against the same frames drawn directly: while the
 // backdrop stands, fades, or the commands under it or over it change, the output must be the
-// same to the bit; a resized output and a closed pop-up must leave nothing of the old picture,
-// and a scene that changes under the backdrop every frame is not kept as a picture at all.
+// same to the bit (also where a steady part's picture holds only part of the output); a resized output and a closed
+// pop-up must leave nothing of the old picture, and a scene that changes under the backdrop every frame is not kept as
+// a picture at all.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -57,6 +58,7 @@ struct Frame {
     std::optional<float> stagedX;  ///< where a stretched sprite goes through the staging target, under the triangle
     int stagedWidth = 90, stagedHeight = 70;  ///< a good share of the output; a dragged card is a few per cent
     int steadyFills = 0;                      ///< little fills under it: a scene's worth of steady drawing
+    bool bar = true;                          ///< a letterbox bar down the left edge, after the clear
 };
 
 void quad(DrawList& list, SDL_FRect r, SDL_Color color) {
@@ -72,7 +74,7 @@ void quad(DrawList& list, SDL_FRect r, SDL_Color color) {
 void record(DrawList& list, const Frame& f, SDL_Texture* sprite, int width, int height) {
     list.reset();
     list.clear({30, 40, 70, 255});
-    list.fill({0, 0, 8, height}, {20, 26, 46, 255});
+    if (f.bar) list.fill({0, 0, 8, height}, {20, 26, 46, 255});
     const SDL_Rect stage{8, 0, width - 8, height};
     list.setClip(stage);
     list.copy(sprite, SDL_BLENDMODE_BLEND, {0, 0, 16, 16}, {30, 30, 64, 48});
@@ -223,6 +225,31 @@ TEST_P(BackdropLayerTest, AStagedPictureThatStaysIsKeptWhileWhatIsOverItMoves) {
     f.triangleX = 26;
     expectSame(f, "nothing staged");
     EXPECT_FALSE(layer.holding()) << "plain drawing is not worth a picture of the whole output";
+}
+
+TEST_P(BackdropLayerTest, AKeptSteadyPartHoldsOnlyWhatItDrawsPastItsClear) {
+    Frame f;
+    f.backdropAlpha.reset();
+    f.bar = false;  // the copy and the staged picture alone, away from the output's corner
+    f.stagedX = 40;
+    expectSame(f, "first");
+    for (const float x : {14.f, 18.f, 22.f}) {
+        f.triangleX = x;
+        expectSame(f, "the triangle over it at " + std::to_string(x));
+        EXPECT_EQ(layer.heldPixels(), 100L * 70) << "the copy at 30,30 and the staged picture at 40,20 reach";
+    }
+    f.stagedX = 44;
+    for (const float x : {26.f, 30.f}) {
+        f.triangleX = x;
+        expectSame(f, "staged at 44, the triangle at " + std::to_string(x));
+    }
+    EXPECT_EQ(layer.heldPixels(), 104L * 70);
+    f.bar = true;
+    for (const float x : {34.f, 38.f}) {
+        f.triangleX = x;
+        expectSame(f, "with the bar, the triangle at " + std::to_string(x));
+    }
+    EXPECT_EQ(layer.heldPixels(), 134L * kHeight) << "the bar down the left edge reached too";
 }
 
 TEST_P(BackdropLayerTest, AScenesWorthOfSteadyDrawingIsKeptUnderAMovingStagedPicture) {

@@ -128,8 +128,10 @@ struct ComposedCase {
     double mean;
 };
 
-/// `c`'s layers drawn one by one, and composed, on `canvas`: the largest and mean differences.
-std::pair<int, double> composedAgainstDirect(Canvas& canvas, int w, int h, const ComposedCase& c) {
+/// `c`'s layers drawn one by one, and composed, on `canvas` (through `viewport`, if any): the
+/// largest and mean differences.
+std::pair<int, double> composedAgainstDirect(Canvas& canvas, int w, int h, const ComposedCase& c,
+                                             const SDL_Rect* viewport = nullptr) {
     const std::vector<int> whole{kQuad, kQuad + 6};
     std::vector<std::vector<SDL_Vertex>> quads;
     std::vector<StagingTarget::Layer> layers;
@@ -141,13 +143,28 @@ std::pair<int, double> composedAgainstDirect(Canvas& canvas, int w, int h, const
         layers.push_back({canvas.texture.get(), reachOf(quad), quad.data(), quad.size(), whole.data(), whole.size()});
         EXPECT_GE(StagingTarget::magnification(layers.back()), c.factor - 1e-3);
     }
+    // Stripes under the layers, so that pixels read from the wrong place show.
+    const auto stripes = [&] {
+        SDL_RenderSetViewport(canvas.renderer.get(), viewport);
+        for (int x = 0; x < kSide; x += 20) {
+            SDL_SetRenderDrawColor(canvas.renderer.get(), static_cast<Uint8>(x * 255 / kSide), 60,
+                                   static_cast<Uint8>(255 - x * 255 / kSide), 255);
+            const SDL_Rect stripe{x, 0, 10, kSide};
+            SDL_RenderFillRect(canvas.renderer.get(), &stripe);
+        }
+    };
     const std::vector<uint32_t> direct = canvas.after([&] {
+        stripes();
         for (const std::vector<SDL_Vertex>& quad : quads)
             SDL_RenderGeometry(canvas.renderer.get(), canvas.texture.get(), quad.data(), static_cast<int>(quad.size()),
                                whole.data(), static_cast<int>(whole.size()));
     });
     StagingTarget staging(canvas.renderer.get(), canvas.surface->format->format);
-    std::vector<uint32_t> composed = canvas.after([&] { EXPECT_TRUE(staging.drawComposed(layers, c.factor)); });
+    std::vector<uint32_t> composed = canvas.after([&] {
+        stripes();
+        EXPECT_TRUE(staging.drawComposed(layers, c.factor));
+    });
+    SDL_RenderSetViewport(canvas.renderer.get(), nullptr);
     // Where the output has no alpha, what its fourth byte holds shows nowhere.
     const uint32_t shown = canvas.surface->format->Amask ? ~0u : 0x00ffffffu;
     for (uint32_t& p : composed) p &= shown;
@@ -174,6 +191,16 @@ TEST_F(StagingTargetOnARing, MagnifiedLayersComposedTogetherLookAsDrawnOneByOne)
         EXPECT_LE(largest, c.largest) << c.layers.size() << " layers at " << c.factor;
         EXPECT_LE(mean, c.mean) << c.layers.size() << " layers at " << c.factor;
     }
+}
+
+TEST_F(StagingTargetOnARing, ComposedLayersLandWhereTheViewportMovesThem) {
+    // A kept picture of part of the output is drawn through a viewport that moves the output's
+    // pixels to its corner: composed layers read and write the target where the others draw.
+    const ComposedCase c{{{0, 3, {255, 255, 255, 230}}, {23, 2.7, {255, 255, 255, 255}}}, 2.7f, 48, 1.0};
+    const SDL_Rect moved{-70, -45, kSide + 70, kSide + 45};
+    const auto [largest, mean] = composedAgainstDirect(canvas, w, h, c, &moved);
+    EXPECT_LE(largest, c.largest);
+    EXPECT_LE(mean, c.mean);
 }
 
 TEST(StagingTargetComposing, AWindowWithoutAlphaGetsWhatOneWithAlphaGets) {
