@@ -18,7 +18,6 @@
 #include "engine/Resources.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "ui/Layout.h"
 #include "ui/OnClick.h"
@@ -98,10 +97,6 @@ void buildEffects(GameObject& board, GameFrame& frame) {
     frame.WrapMerge2048 = &celebration;
 
     GameObject& wrapShuffle = place(board, "WrapShuffle", {0, 0, 0}, kWhirlSize);
-    // A group shows once its pictures are made: the whirl's first frames do not paint them
-    // (it fades in from clear, so the frame or two it waits for them does not show).
-    engine::CanvasGroup& group = wrapShuffle.addComponent<engine::CanvasGroup>();
-    group.interactable = group.blocksRaycasts = false;
     ShuffleWhirl& whirl = wrapShuffle.addComponent<ShuffleWhirl>();
     whirl.ShuffleColorImage = &addWhirlImage(place(wrapShuffle, "ShuffleColor", {}, kWhirlSize), "shuffle_color");
     GameObject& line = place(wrapShuffle, "ShuffleLine", {}, kWhirlSize);
