@@ -6,7 +6,7 @@ packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-ttf-dev
   libsqlite3-dev libicu-dev
-  libcli11-dev libpng-dev nlohmann-json3-dev libtomlplusplus-dev
+  libcli11-dev libpng-dev nlohmann-json3-dev libtomlplusplus-dev libsimde-dev
   fonts-noto-core
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format

@@ -47,7 +47,7 @@ struct RenderOutput {
 class BackdropLayer {
 public:
     BackdropLayer(SDL_Renderer* renderer, RenderOutput output)
-        : renderer_(renderer), output_(output), staging_(renderer) {}
+        : renderer_(renderer), output_(output), staging_(renderer, output.format) {}
 
     /// Draws `frame` to the renderer's output of `width` x `height` pixels and keeps it to
     /// compare the next frame with; `frame` is left holding an earlier frame, whose memory the

@@ -83,7 +83,7 @@ public:
 private:
     /// Staged pictures magnified at least this much are composed together at a fraction of
     /// the output size when two or more follow one another.
-    static constexpr float kComposedMagnification = 4;
+    static constexpr float kComposedMagnification = 1.5f;
 
     DrawCommand& add(DrawCommand::Kind kind);
     /// Draws the run of magnified staged pictures from `begin` (before `end`) through

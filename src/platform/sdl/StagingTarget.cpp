@@ -9,9 +9,8 @@
 namespace platform::sdl {
 
 namespace {
-/// The pixels of staged pictures, kept with their alpha; the format sprites come in, so SDL
-/// copies them into it as they are.
-constexpr Uint32 kStagingFormat = SDL_PIXELFORMAT_ARGB8888;
+/// Output rows blended into at a time by a composed run.
+constexpr int kBandRows = 64;
 constexpr SDL_Color kWhite{255, 255, 255, 255};
 /// How far inside its box a stretched copy may begin or end, rounding its corners to pixels.
 constexpr int kRimPixels = 2;
@@ -66,14 +65,16 @@ SDL_Rect StagingTarget::reach(const std::vector<SDL_Vertex>& vertices, const SDL
     return SDL_IntersectRect(&box, &clip, &within) ? within : SDL_Rect{0, 0, 0, 0};
 }
 
-SDL_Texture* StagingTarget::Reused::take(SDL_Renderer* renderer, int w, int h) {
-    if (!texture || w > width || h > height) {
+SDL_Texture* StagingTarget::Reused::take(SDL_Renderer* renderer, int w, int h, Uint32 format) {
+    if (!texture || w > width || h > height || format != this->format) {
         // Grown to what has been asked so far, so a picture that grows frame by frame (a zoom)
         // does not make a new target each frame.
-        const int newWidth = std::max(w, texture ? width : 0), newHeight = std::max(h, texture ? height : 0);
+        const bool same = texture && format == this->format;
+        const int newWidth = std::max(w, same ? width : 0), newHeight = std::max(h, same ? height : 0);
         texture.reset();
-        texture.reset(SDL_CreateTexture(renderer, kStagingFormat, SDL_TEXTUREACCESS_TARGET, newWidth, newHeight));
+        texture.reset(SDL_CreateTexture(renderer, format, access, newWidth, newHeight));
         if (!texture) return nullptr;
+        this->format = format;
         width = newWidth;
         height = newHeight;
     }
@@ -188,67 +189,97 @@ float StagingTarget::magnification(const Layer& layer) {
     return std::isfinite(least) ? static_cast<float>(std::sqrt(std::max(0.0, least))) : 0;
 }
 
-bool StagingTarget::drawComposed(const std::vector<Layer>& layers, int factor) {
-    if (layers.empty() || factor < 1) return false;
-    factor = std::min(factor, kMostComposedFactor);
+bool StagingTarget::drawComposed(const std::vector<Layer>& layers, float factor) {
+    if (layers.empty() || !(factor >= 1)) return false;
+    factor = std::min(factor, static_cast<float>(kMostComposedFactor));
     SDL_Rect bounds = layers[0].bounds;
     for (const Layer& layer : layers) SDL_UnionRect(&bounds, &layer.bounds, &bounds);
     if (bounds.w <= 0 || bounds.h <= 0) return false;
     const DrawnInto output = drawnInto(renderer_);
-    const int w = (bounds.w + factor - 1) / factor, h = (bounds.h + factor - 1) / factor;
+    Uint32 format = outputFormat_;
+    if (output.target) SDL_QueryTexture(output.target, &format, nullptr, nullptr, nullptr);
+    const std::optional<Channels> channels = channelsOf(format);
+    if (!channels) return false;
+    const media::PremultipliedPixels composed = compose(layers, bounds, factor, *channels);
+    backTo(renderer_, output);
+    if (!composed.pixels) return false;
+    SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
+    SDL_GetTextureScaleMode(layers[0].texture, &scaleMode);
+    return blendOverOutput(composed, bounds, factor, scaleMode == SDL_ScaleModeLinear, format, output.viewport);
+}
+
+std::optional<StagingTarget::Channels> StagingTarget::channelsOf(Uint32 format) {
+    int bits = 0;
+    Uint32 r = 0, g = 0, b = 0, a = 0;
+    if (SDL_BYTESPERPIXEL(format) != 4 || !SDL_PixelFormatEnumToMasks(format, &bits, &r, &g, &b, &a))
+        return std::nullopt;
+    const Uint32 alpha = ~(r | g | b);
+    const Uint32 withAlpha = SDL_MasksToPixelFormatEnum(32, r, g, b, alpha);
+    if (withAlpha == SDL_PIXELFORMAT_UNKNOWN) return std::nullopt;
+    int shift = 0;
+    while (shift < 32 && (alpha >> shift & 0xff) != 0xff) shift += 8;
+    if (shift == 32) return std::nullopt;
+    return Channels{withAlpha, shift};
+}
+
+media::PremultipliedPixels StagingTarget::compose(const std::vector<Layer>& layers, const SDL_Rect& bounds,
+                                                  float factor, const Channels& channels) {
+    const int w = static_cast<int>(std::ceil(static_cast<float>(bounds.w) / factor));
+    const int h = static_cast<int>(std::ceil(static_cast<float>(bounds.h) / factor));
     SDL_Texture* const composed = composed_.take(renderer_, w, h);
-    if (!composed || SDL_SetRenderTarget(renderer_, composed) != 0) {
-        backTo(renderer_, output);
-        return false;
-    }
+    if (!composed || SDL_SetRenderTarget(renderer_, composed) != 0) return {};
     const SDL_Rect area{0, 0, w, h};
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderFillRect(renderer_, &area);
-    const float scale = 1.0f / static_cast<float>(factor);
+    const float scale = 1.0f / factor;
     for (const Layer& layer : layers) {
-        shifted_.assign(layer.vertices, layer.vertices + layer.vertexCount);
-        for (SDL_Vertex& v : shifted_) {
+        scaled_.assign(layer.vertices, layer.vertices + layer.vertexCount);
+        for (SDL_Vertex& v : scaled_) {
             v.position.x = (v.position.x - static_cast<float>(bounds.x)) * scale;
             v.position.y = (v.position.y - static_cast<float>(bounds.y)) * scale;
         }
+        // Staged as on the output, where SDL blends a stretched or turned picture slowest.
+        if (draw(layer.texture, SDL_BLENDMODE_BLEND, reach(scaled_, area), scaled_.data(), scaled_.size(),
+                 layer.indices, layer.indexCount))
+            continue;
         SDL_BlendMode blend = SDL_BLENDMODE_NONE;
         SDL_GetTextureBlendMode(layer.texture, &blend);
         SDL_SetTextureBlendMode(layer.texture, SDL_BLENDMODE_BLEND);
-        SDL_RenderGeometry(renderer_, layer.texture, shifted_.data(), static_cast<int>(shifted_.size()), layer.indices,
+        SDL_RenderGeometry(renderer_, layer.texture, scaled_.data(), static_cast<int>(scaled_.size()), layer.indices,
                            static_cast<int>(layer.indexCount));
         SDL_RenderFlush(renderer_);  // drawn with the texture as it is now, before it is set back
         SDL_SetTextureBlendMode(layer.texture, blend);
     }
-    // Blended over nothing, the layers leave their colours multiplied by their alpha; the
-    // renderer blends straight colours, so they are divided back.
+    // Blended over nothing, the layers leave their colours multiplied by their alpha: as they
+    // are blended on.
     composedPixels_.resize(static_cast<size_t>(w) * h);
-    if (SDL_RenderReadPixels(renderer_, &area, kStagingFormat, composedPixels_.data(), w * 4) != 0) {
-        backTo(renderer_, output);
-        return false;
+    if (SDL_RenderReadPixels(renderer_, &area, channels.format, composedPixels_.data(), w * 4) != 0) return {};
+    media::clampToAlpha(composedPixels_.data(), composedPixels_.size(), channels.alphaShift);
+    return {composedPixels_.data(), w, h, channels.alphaShift};
+}
+
+bool StagingTarget::blendOverOutput(const media::PremultipliedPixels& composed, const SDL_Rect& bounds, float factor,
+                                    bool linear, Uint32 format, const SDL_Rect& viewport) {
+    // A band of rows at a time is read from the output, blended into and copied back: a small
+    // texture rather than a second output-sized one.
+    SDL_Texture* const band = band_.take(renderer_, bounds.w, std::min(bounds.h, kBandRows), format);
+    if (!band) return false;
+    SDL_SetTextureBlendMode(band, SDL_BLENDMODE_NONE);
+    for (int y = 0; y < bounds.h; y += kBandRows) {
+        const int rows = std::min(kBandRows, bounds.h - y);
+        const SDL_Rect part{0, 0, bounds.w, rows}, onOutput{bounds.x, bounds.y + y, bounds.w, rows};
+        // Copies land through the viewport; pixels are read where they are in the target.
+        const SDL_Rect inTarget{onOutput.x + viewport.x, onOutput.y + viewport.y, onOutput.w, onOutput.h};
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(band, &part, &pixels, &pitch) != 0) return false;
+        const bool read = SDL_RenderReadPixels(renderer_, &inTarget, format, pixels, pitch) == 0;
+        if (read) blend_.blend(composed, factor, linear, y, rows, bounds.w, static_cast<uint32_t*>(pixels), pitch / 4);
+        SDL_UnlockTexture(band);
+        if (!read) return false;
+        SDL_RenderCopy(renderer_, band, &part, &onOutput);
     }
-    media::unpremultiplyArgb(composedPixels_.data(), composedPixels_.size());
-    SDL_UpdateTexture(composed, &area, composedPixels_.data(), w * 4);
-    // Stretched up by whole pixels, a little past the bounds; the stage is taken at the most
-    // any factor asks, so a picture blowing up (its factor rising) does not make one a frame.
-    SDL_Texture* const stage =
-        stage_.take(renderer_, bounds.w + kMostComposedFactor - 1, bounds.h + kMostComposedFactor - 1);
-    if (!stage || SDL_SetRenderTarget(renderer_, stage) != 0) {
-        backTo(renderer_, output);
-        return false;
-    }
-    SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
-    SDL_GetTextureScaleMode(layers[0].texture, &scaleMode);
-    SDL_SetTextureScaleMode(composed, scaleMode);  // stretched as the layers would be
-    const SDL_Rect stretched{0, 0, w * factor, h * factor};
-    SDL_SetTextureBlendMode(composed, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_, composed, &area, &stretched);
-    backTo(renderer_, output);
-    SDL_SetTextureBlendMode(stage, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(stage, 255, 255, 255);
-    SDL_SetTextureAlphaMod(stage, 255);
-    const SDL_Rect reached{0, 0, bounds.w, bounds.h};
-    SDL_RenderCopy(renderer_, stage, &reached, &bounds);
     return true;
 }
 
@@ -256,6 +287,7 @@ void StagingTarget::endFrame() {
     stage_.endFrame();
     tinted_.endFrame();
     composed_.endFrame();
+    band_.endFrame();
     if (!composed_.texture) composedPixels_ = {};
 }
 
@@ -263,6 +295,7 @@ void StagingTarget::clear() {
     stage_.texture.reset();
     tinted_.texture.reset();
     composed_.texture.reset();
+    band_.texture.reset();
     composedPixels_ = {};
 }
 

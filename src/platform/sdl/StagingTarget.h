@@ -7,13 +7,16 @@
 // that fades or is tinted is modulated at its texture's size, where that is the smaller, since
 // SDL's modulating blend costs several times its plain one. Several such pictures in a row, all
 // magnified (a texel a block of pixels), are composed at a fraction of the output size and
-// stretched up once: one full-size stretch and blend in place of one per picture.
+// magnified and blended onto the output in one pass of our own, band by band of rows: no
+// full-size target, and one pass over the pixels in place of SDL's stretch and blend of each.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <SDL.h>
 
+#include "platform/media/MagnifiedBlend.h"
 #include "platform/sdl/SdlHandles.h"
 
 namespace platform::sdl {
@@ -27,7 +30,8 @@ public:
     /// Composed layers are shrunk at most this many times: past it they take next to nothing.
     static constexpr int kMostComposedFactor = 16;
 
-    explicit StagingTarget(SDL_Renderer* renderer) : renderer_(renderer) {}
+    /// Drawing with `renderer` onto an output of `outputFormat` (or into a target texture).
+    StagingTarget(SDL_Renderer* renderer, Uint32 outputFormat) : renderer_(renderer), outputFormat_(outputFormat) {}
 
     /// The output pixels that triangles over `vertices` can touch, within `clip` (not empty).
     static SDL_Rect reach(const std::vector<SDL_Vertex>& vertices, const SDL_Rect& clip);
@@ -51,45 +55,69 @@ public:
     static float magnification(const Layer& layer);
     /// Draws `layers` in turn (blended) over the current target, composed at 1/`factor` (at most
     /// kMostComposedFactor) of the output size (each layer magnified at least `factor` times)
-    /// and stretched up once. False,
-    /// drawing nothing, when no target can be made.
-    bool drawComposed(const std::vector<Layer>& layers, int factor);
+    /// and magnified onto it once. False, drawing nothing, when no target can be made or the
+    /// output's pixels are not four 8-bit channels.
+    bool drawComposed(const std::vector<Layer>& layers, float factor);
 
     /// Lets the targets go that the frame which ends did not use, or used less than half of.
     void endFrame();
     /// Drops the targets, e.g. after the renderer lost its textures.
     void clear();
     /// Whether a target is kept (for tests and figures).
-    bool holding() const { return stage_.texture || tinted_.texture || composed_.texture; }
+    bool holding() const { return stage_.texture || tinted_.texture || composed_.texture || band_.texture; }
     /// Pixels of the targets kept (for tests and figures).
-    long pixels() const { return stage_.pixels() + tinted_.pixels() + composed_.pixels(); }
+    long pixels() const { return stage_.pixels() + tinted_.pixels() + composed_.pixels() + band_.pixels(); }
 
 private:
-    /// A target texture kept from frame to frame while it is used.
+    /// The pixels of staged pictures, kept with their alpha; the format sprites come in, so SDL
+    /// copies them into it as they are.
+    static constexpr Uint32 kStagingFormat = SDL_PIXELFORMAT_ARGB8888;
+
+    /// A texture kept from frame to frame while it is used.
     struct Reused {
+        int access = SDL_TEXTUREACCESS_TARGET;
         TexturePtr texture;
+        Uint32 format = kStagingFormat;
         int width = 0, height = 0;
         bool used = false;  ///< since the last endFrame
         long asked = 0;     ///< the most pixels asked for at once since the last endFrame
 
-        /// At least `w` x `h` pixels; null when it cannot be made.
-        SDL_Texture* take(SDL_Renderer* renderer, int w, int h);
+        /// At least `w` x `h` pixels of `format`; null when it cannot be made.
+        SDL_Texture* take(SDL_Renderer* renderer, int w, int h, Uint32 format = kStagingFormat);
         /// Kept while the frame used it, unless it asked for far less than it holds: a target
         /// grown for a blown-up picture is not kept, whole-output sized, for a small one that
         /// stays on screen.
         void endFrame();
         long pixels() const { return texture ? static_cast<long>(width) * height : 0; }
     };
+    /// An output format's channels: the same with alpha, and where the alpha sits.
+    struct Channels {
+        Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+        int alphaShift = 24;
+    };
+    static std::optional<Channels> channelsOf(Uint32 format);
+    /// `layers` blended over nothing at 1/`factor` of their `bounds`, read back; no pixels when
+    /// that failed. Leaves the composing target current.
+    media::PremultipliedPixels compose(const std::vector<Layer>& layers, const SDL_Rect& bounds, float factor,
+                                       const Channels& channels);
+    /// Blends `composed`, magnified `factor` times, over `bounds` of the current target, drawn
+    /// into through `viewport`.
+    bool blendOverOutput(const media::PremultipliedPixels& composed, const SDL_Rect& bounds, float factor, bool linear,
+                         Uint32 format, const SDL_Rect& viewport);
 
     /// `texture` modulated by `color` into a target of its size; null when it cannot be made.
     SDL_Texture* tint(SDL_Texture* texture, SDL_Color color, int width, int height);
 
     SDL_Renderer* renderer_;
-    Reused stage_;     ///< the output pixels a picture reaches
-    Reused tinted_;    ///< a texture modulated by its colour
-    Reused composed_;  ///< a run of layers at a fraction of the output size
+    Uint32 outputFormat_;
+    Reused stage_;                                  ///< the output pixels a picture reaches
+    Reused tinted_;                                 ///< a texture modulated by its colour
+    Reused composed_;                               ///< a run of layers at a fraction of the output size
+    Reused band_{SDL_TEXTUREACCESS_STREAMING, {}};  ///< output rows a composed run is blended into
     std::vector<uint32_t> composedPixels_;
-    std::vector<SDL_Vertex> shifted_;
+    media::MagnifiedBlend blend_;
+    std::vector<SDL_Vertex> shifted_;  ///< a picture's vertices moved onto the stage
+    std::vector<SDL_Vertex> scaled_;   ///< a layer's vertices shrunk onto the composing target
 };
 
 }  // namespace platform::sdl

@@ -137,7 +137,7 @@ protected:
     }
 
     Output layered, direct;
-    platform::sdl::StagingTarget directStaging{direct.renderer.get()};
+    platform::sdl::StagingTarget directStaging{direct.renderer.get(), kFormat};
     DrawList recording;
     BackdropLayer layer{layered.renderer.get(), {kFormat, GetParam()}};
 };

@@ -32,13 +32,15 @@ inline std::vector<uint32_t> softRing(int width, int height) {
     return words;
 }
 
-/// A software renderer over a grey surface, and the texture of `words`.
+/// A software renderer over a grey surface (of `format`), and the texture of `words`.
 struct Canvas {
-    platform::sdl::SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888)};
-    platform::sdl::RendererPtr renderer{surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr};
+    platform::sdl::SurfacePtr surface;
+    platform::sdl::RendererPtr renderer;
     platform::sdl::TexturePtr texture;
 
-    Canvas(const std::vector<uint32_t>& words, int width, int height) {
+    Canvas(const std::vector<uint32_t>& words, int width, int height, Uint32 format = SDL_PIXELFORMAT_ARGB8888)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, format)),
+          renderer(surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr) {
         if (!renderer) return;
         texture.reset(
             SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height));

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "platform/sdl/StagingTarget.h"
@@ -69,7 +70,7 @@ TEST_F(StagingTargetOnARing, StagedSpritesLookAsDrawnDirectly) {
         {0, 3, {255, 255, 255, 255}},    {0, 4, {90, 200, 255, 180}},      {0, 9.5, {255, 255, 255, 128}},
         {33, 12, {255, 255, 255, 255}},  // far past the canvas's edges
     };
-    StagingTarget staging(canvas.renderer.get());
+    StagingTarget staging(canvas.renderer.get(), SDL_PIXELFORMAT_ARGB8888);
     const std::vector<uint32_t> blank = canvas.after([] {});
     for (const Case& c : cases) {
         std::vector<SDL_Vertex> quad = turnedQuad(w, h, c.degrees, c.scale);
@@ -88,7 +89,7 @@ TEST_F(StagingTargetOnARing, WhatIsStagedLandsInTheTargetThatWasCurrent) {
     ASSERT_TRUE(target);
     SDL_SetTextureBlendMode(target.get(), SDL_BLENDMODE_NONE);
     const SDL_Rect all{0, 0, kSide, kSide};
-    StagingTarget staging(canvas.renderer.get());
+    StagingTarget staging(canvas.renderer.get(), SDL_PIXELFORMAT_ARGB8888);
     // Drawn into the target, which is then copied onto the canvas: the same as drawn there.
     const std::vector<uint32_t> throughTarget = canvas.after([&] {
         SDL_SetRenderTarget(canvas.renderer.get(), target.get());
@@ -111,53 +112,108 @@ double meanDifference(const std::vector<uint32_t>& a, const std::vector<uint32_t
     return sum / (a.size() * 4.0);
 }
 
+struct ComposedLayer {
+    double degrees, scale;
+    SDL_Color color;
+};
+struct ComposedCase {
+    std::vector<ComposedLayer> layers;
+    float factor;
+    /// Upright layers magnified by the factor sample what they would on the output: only
+    /// rounding differs (straightening colours blended over nothing costs up to a level more
+    /// than blending onto the canvas, a layer). Layers magnified more, or turned, are sampled
+    /// twice, once onto the composing target and once magnified from it: near the ring's steep
+    /// rim (alpha ~35 levels a texel) a pixel may take some of its neighbouring texel.
+    int largest;
+    double mean;
+};
+
+/// `c`'s layers drawn one by one, and composed, on `canvas` (through `viewport`, if any): the
+/// largest and mean differences.
+std::pair<int, double> composedAgainstDirect(Canvas& canvas, int w, int h, const ComposedCase& c,
+                                             const SDL_Rect* viewport = nullptr) {
+    const std::vector<int> whole{kQuad, kQuad + 6};
+    std::vector<std::vector<SDL_Vertex>> quads;
+    std::vector<StagingTarget::Layer> layers;
+    for (const ComposedLayer& layer : c.layers) {
+        quads.push_back(turnedQuad(w, h, layer.degrees, layer.scale));
+        for (SDL_Vertex& v : quads.back()) v.color = layer.color;
+    }
+    for (const std::vector<SDL_Vertex>& quad : quads) {
+        layers.push_back({canvas.texture.get(), reachOf(quad), quad.data(), quad.size(), whole.data(), whole.size()});
+        EXPECT_GE(StagingTarget::magnification(layers.back()), c.factor - 1e-3);
+    }
+    // Stripes under the layers, so that pixels read from the wrong place show.
+    const auto stripes = [&] {
+        SDL_RenderSetViewport(canvas.renderer.get(), viewport);
+        for (int x = 0; x < kSide; x += 20) {
+            SDL_SetRenderDrawColor(canvas.renderer.get(), static_cast<Uint8>(x * 255 / kSide), 60,
+                                   static_cast<Uint8>(255 - x * 255 / kSide), 255);
+            const SDL_Rect stripe{x, 0, 10, kSide};
+            SDL_RenderFillRect(canvas.renderer.get(), &stripe);
+        }
+    };
+    const std::vector<uint32_t> direct = canvas.after([&] {
+        stripes();
+        for (const std::vector<SDL_Vertex>& quad : quads)
+            SDL_RenderGeometry(canvas.renderer.get(), canvas.texture.get(), quad.data(), static_cast<int>(quad.size()),
+                               whole.data(), static_cast<int>(whole.size()));
+    });
+    StagingTarget staging(canvas.renderer.get(), canvas.surface->format->format);
+    std::vector<uint32_t> composed = canvas.after([&] {
+        stripes();
+        EXPECT_TRUE(staging.drawComposed(layers, c.factor));
+    });
+    SDL_RenderSetViewport(canvas.renderer.get(), nullptr);
+    // Where the output has no alpha, what its fourth byte holds shows nowhere.
+    const uint32_t shown = canvas.surface->format->Amask ? ~0u : 0x00ffffffu;
+    for (uint32_t& p : composed) p &= shown;
+    std::vector<uint32_t> drawn = direct;
+    for (uint32_t& p : drawn) p &= shown;
+    return {largestDifference(composed, drawn), meanDifference(composed, drawn)};
+}
+
 TEST_F(StagingTargetOnARing, MagnifiedLayersComposedTogetherLookAsDrawnOneByOne) {
-    struct Layer {
-        double degrees, scale;
-        SDL_Color color;
-    };
-    struct Case {
-        std::vector<Layer> layers;
-        int factor;
-        /// Upright layers magnified by a multiple of the factor sample what they would on the
-        /// output: only rounding differs (straightening colours blended over nothing costs up to
-        /// a level more than blending onto the canvas, a layer). Turned ones are sampled a block
-        /// of `factor` pixels at a time: near the ring's steep rim (alpha ~35 levels a texel) a
-        /// pixel may take its neighbouring texel.
-        int largest;
-        double mean;
-    };
-    const Case cases[] = {
+    const ComposedCase cases[] = {
         {{{0, 8, {255, 255, 255, 255}}, {0, 4, {255, 255, 255, 200}}}, 4, 3 * kBlendRounding, 0.5},
         {{{0, 6, {255, 160, 40, 220}}, {0, 6, {90, 200, 255, 26}}, {0, 6, {255, 255, 255, 128}}},
          6,
          3 * kBlendRounding,
          0.5},
         {{{0, 10, {255, 255, 255, 255}}, {37, 10, {255, 255, 255, 140}}, {0, 5, {255, 255, 255, 255}}}, 5, 48, 1.0},
+        // Magnified by fractions, as a growing whirl is: its glow, turned line and white.
+        {{{0, 2.5, {255, 255, 255, 255}}, {0, 2.5, {255, 160, 40, 200}}}, 2.5f, 3 * kBlendRounding, 0.5},
+        {{{0, 3, {255, 255, 255, 230}}, {23, 2.7, {255, 255, 255, 255}}, {0, 3, {255, 255, 255, 180}}}, 2.7f, 48, 1.0},
+        {{{0, 1.6, {255, 255, 255, 255}}, {130, 1.5, {90, 200, 255, 200}}}, 1.5f, 48, 1.0},
     };
-    StagingTarget staging(canvas.renderer.get());
-    for (const Case& c : cases) {
-        std::vector<std::vector<SDL_Vertex>> quads;
-        std::vector<StagingTarget::Layer> layers;
-        for (const Layer& layer : c.layers) {
-            quads.push_back(turnedQuad(w, h, layer.degrees, layer.scale));
-            for (SDL_Vertex& v : quads.back()) v.color = layer.color;
-        }
-        for (const std::vector<SDL_Vertex>& quad : quads) {
-            layers.push_back(
-                {canvas.texture.get(), reachOf(quad), quad.data(), quad.size(), whole.data(), whole.size()});
-            EXPECT_GE(StagingTarget::magnification(layers.back()), c.factor);
-        }
-        const std::vector<uint32_t> direct = canvas.after([&] {
-            for (const std::vector<SDL_Vertex>& quad : quads)
-                SDL_RenderGeometry(canvas.renderer.get(), canvas.texture.get(), quad.data(),
-                                   static_cast<int>(quad.size()), whole.data(), static_cast<int>(whole.size()));
-        });
-        const std::vector<uint32_t> composed =
-            canvas.after([&] { EXPECT_TRUE(staging.drawComposed(layers, c.factor)); });
-        EXPECT_LE(largestDifference(composed, direct), c.largest) << c.layers.size() << " layers at " << c.factor;
-        EXPECT_LE(meanDifference(composed, direct), c.mean) << c.layers.size() << " layers at " << c.factor;
+    for (const ComposedCase& c : cases) {
+        const auto [largest, mean] = composedAgainstDirect(canvas, w, h, c);
+        EXPECT_LE(largest, c.largest) << c.layers.size() << " layers at " << c.factor;
+        EXPECT_LE(mean, c.mean) << c.layers.size() << " layers at " << c.factor;
     }
+}
+
+TEST_F(StagingTargetOnARing, ComposedLayersLandWhereTheViewportMovesThem) {
+    // A kept picture of part of the output is drawn through a viewport that moves the output's
+    // pixels to its corner: composed layers read and write the target where the others draw.
+    const ComposedCase c{{{0, 3, {255, 255, 255, 230}}, {23, 2.7, {255, 255, 255, 255}}}, 2.7f, 48, 1.0};
+    const SDL_Rect moved{-70, -45, kSide + 70, kSide + 45};
+    const auto [largest, mean] = composedAgainstDirect(canvas, w, h, c, &moved);
+    EXPECT_LE(largest, c.largest);
+    EXPECT_LE(mean, c.mean);
+}
+
+TEST(StagingTargetComposing, AWindowWithoutAlphaGetsWhatOneWithAlphaGets) {
+    // A window's pixels have no alpha (an X server's 24-bit screen): composed layers blend the
+    // same over them.
+    constexpr int w = 96, h = 64;
+    Canvas canvas{softRing(w, h), w, h, SDL_PIXELFORMAT_RGB888};
+    if (!canvas.renderer) GTEST_SKIP() << "no software renderer";
+    SDL_SetTextureScaleMode(canvas.texture.get(), SDL_ScaleModeLinear);
+    const ComposedCase c{{{0, 3, {255, 255, 255, 230}}, {23, 2.7, {255, 255, 255, 255}}}, 2.7f, 48, 1.0};
+    const auto [largest, mean] = composedAgainstDirect(canvas, w, h, c);
+    EXPECT_LE(largest, c.largest);
+    EXPECT_LE(mean, c.mean);
 }
 
 TEST(StagingTargetMagnification, IsTheLeastStretchOfATexel) {
@@ -183,7 +239,7 @@ TEST(StagingTargetMagnification, IsTheLeastStretchOfATexel) {
 
 TEST_F(StagingTargetOnARing, TheTargetIsLetGoAfterAFrameThatDidNotUseIt) {
     const std::vector<SDL_Vertex> quad = turnedQuad(w, h, 40, 4);
-    StagingTarget staging(canvas.renderer.get());
+    StagingTarget staging(canvas.renderer.get(), SDL_PIXELFORMAT_ARGB8888);
     staged(staging, quad);
     staging.endFrame();
     EXPECT_TRUE(staging.holding()) << "it was used in the frame that ended";
@@ -200,7 +256,7 @@ TEST_F(StagingTargetOnARing, ATargetGrownForABigPictureIsNotKeptForASmallOne) {
         const SDL_Rect r = reachOf(quad);
         return static_cast<long>(r.w) * r.h;
     };
-    StagingTarget staging(canvas.renderer.get());
+    StagingTarget staging(canvas.renderer.get(), SDL_PIXELFORMAT_ARGB8888);
     staged(staging, small);
     staged(staging, big);  // grown within the frame
     staging.endFrame();
@@ -211,7 +267,7 @@ TEST_F(StagingTargetOnARing, ATargetGrownForABigPictureIsNotKeptForASmallOne) {
     staged(staging, small);
     staging.endFrame();
     EXPECT_EQ(staging.pixels(), reached(small));
-    StagingTarget fresh(canvas.renderer.get());
+    StagingTarget fresh(canvas.renderer.get(), SDL_PIXELFORMAT_ARGB8888);
     EXPECT_EQ(staged(staging, small), staged(fresh, small)) << "the smaller target draws the same";
 }
 
