@@ -117,10 +117,13 @@ const uint32_t* MagnifiedBlend::magnifiedRow(const PremultipliedPixels& picture,
     return row.pixels.data();
 }
 
-void MagnifiedBlend::blend(const PremultipliedPixels& picture, float factor, bool linear, int firstRow, int rowCount,
-                           int columns, uint32_t* rows, int pitch) {
-    across_.place(0, columns, factor, picture.width, linear);
-    down_.place(firstRow, rowCount, factor, picture.height, linear);
+void MagnifiedBlend::blend(const PremultipliedPixels& picture, int width, int height, bool linear, int firstRow,
+                           int rowCount, uint32_t* rows, int pitch) {
+    const int columns = width;
+    // Edge to edge: the picture's last pixels end where the output's do.
+    across_.place(0, columns, static_cast<float>(width) / static_cast<float>(picture.width), picture.width, linear);
+    down_.place(firstRow, rowCount, static_cast<float>(height) / static_cast<float>(picture.height), picture.height,
+                linear);
     for (MagnifiedRow& row : rows_) row.y = -1;  // sampled anew: the picture or its columns may differ
     for (int y = 0; y < rowCount; ++y) {
         // Magnified across once per row of the picture (it lasts a few output rows), then mixed

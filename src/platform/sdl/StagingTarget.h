@@ -100,10 +100,10 @@ private:
     /// that failed. Leaves the composing target current.
     media::PremultipliedPixels compose(const std::vector<Layer>& layers, const SDL_Rect& bounds, float factor,
                                        const Channels& channels);
-    /// Blends `composed`, magnified `factor` times, over `bounds` of the current target, drawn
-    /// into through `viewport`.
-    bool blendOverOutput(const media::PremultipliedPixels& composed, const SDL_Rect& bounds, float factor, bool linear,
-                         Uint32 format, const SDL_Rect& viewport);
+    /// Blends `composed`, stretched over `bounds` of the current target, drawn into through
+    /// `viewport`.
+    bool blendOverOutput(const media::PremultipliedPixels& composed, const SDL_Rect& bounds, bool linear, Uint32 format,
+                         const SDL_Rect& viewport);
 
     /// `texture` modulated by `color` into a target of its size; null when it cannot be made.
     SDL_Texture* tint(SDL_Texture* texture, SDL_Color color, int width, int height);
