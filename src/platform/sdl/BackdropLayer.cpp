@@ -119,6 +119,8 @@ void BackdropLayer::replay(DrawList& frame, int width, int height) {
     // animates beneath it, the picture would be drawn anew each frame only to be copied out.
     const bool underStill = popUp && frame.samePrefix(previous_, popUp->begin);
     sceneMovedUnder_ = popUp && (sceneMovedUnder_ || (previous_.backdrop() && !underStill));
+    // A pop-up's picture may hold its dim: it is never taken for the steady part of a frame without one.
+    if (!popUp && previous_.backdrop()) dropLayer();
     std::optional<CommandRange> backdrop;
     if (!popUp) backdrop = steadyStagedPart(frame, width, height);
     else if (underStill && (layer_ || mayMakePicture(frame, *popUp))) backdrop = popUp;

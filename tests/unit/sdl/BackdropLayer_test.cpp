@@ -59,6 +59,8 @@ struct Frame {
     int stagedWidth = 90, stagedHeight = 70;  ///< a good share of the output; a dragged card is a few per cent
     int steadyFills = 0;                      ///< little fills under it: a scene's worth of steady drawing
     bool bar = true;                          ///< a letterbox bar down the left edge, after the clear
+    bool backing = false;                     ///< an opaque fill over the whole output, after the clear
+    bool panelUndimmed = false;               ///< the panel sprite shown with no backdrop (a toast)
 };
 
 void quad(DrawList& list, SDL_FRect r, SDL_Color color) {
@@ -74,6 +76,7 @@ void quad(DrawList& list, SDL_FRect r, SDL_Color color) {
 void record(DrawList& list, const Frame& f, SDL_Texture* sprite, int width, int height) {
     list.reset();
     list.clear({30, 40, 70, 255});
+    if (f.backing) list.fill({0, 0, width, height}, {50, 60, 20, 255});
     if (f.bar) list.fill({0, 0, 8, height}, {20, 26, 46, 255});
     const SDL_Rect stage{8, 0, width - 8, height};
     list.setClip(stage);
@@ -99,6 +102,8 @@ void record(DrawList& list, const Frame& f, SDL_Texture* sprite, int width, int 
         const size_t begin = list.size();
         quad(list, {8, 0, static_cast<float>(width - 8), static_cast<float>(height)}, {0, 0, 0, *f.backdropAlpha});
         list.markBackdrop(begin);
+        list.copy(sprite, SDL_BLENDMODE_BLEND, {0, 0, 16, 16}, {f.panelX, 50, 40, 40});
+    } else if (f.panelUndimmed) {
         list.copy(sprite, SDL_BLENDMODE_BLEND, {0, 0, 16, 16}, {f.panelX, 50, 40, 40});
     }
 }
@@ -225,6 +230,21 @@ TEST_P(BackdropLayerTest, AStagedPictureThatStaysIsKeptWhileWhatIsOverItMoves) {
     f.triangleX = 26;
     expectSame(f, "nothing staged");
     EXPECT_FALSE(layer.holding()) << "plain drawing is not worth a picture of the whole output";
+}
+
+TEST_P(BackdropLayerTest, APopUpsPictureIsNeverShownAsTheSteadyPartOfTheFrameAfterIt) {
+    Frame f;
+    f.stagedX = 40;    // staged under the dim: the scene is worth keeping without it too
+    f.backing = true;  // the scene's picture takes the whole output, as the pop-up's does
+    expectSame(f, "opened");
+    expectSame(f, "standing, its dim in the picture");
+    ASSERT_TRUE(layer.holding());
+    // Closed in the frame something else shows over the same scene: that scene is the steady part.
+    f.backdropAlpha.reset();
+    f.panelUndimmed = true;
+    expectSame(f, "closed, a toast over the scene");
+    f.panelX = 24;
+    expectSame(f, "the toast moves");
 }
 
 TEST_P(BackdropLayerTest, AKeptSteadyPartHoldsOnlyWhatItDrawsPastItsClear) {
