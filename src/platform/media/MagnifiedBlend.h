@@ -55,8 +55,4 @@ private:
     int next_ = 0;  ///< of rows_, to be sampled anew next
 };
 
-/// Each colour of `count` premultiplied words brought within their alpha, which rounding in
-/// blending them may have passed by a level: a blend of them then stays within 255.
-void clampToAlpha(uint32_t* words, size_t count, int alphaShift);
-
 }  // namespace platform::media

@@ -255,7 +255,6 @@ media::PremultipliedPixels StagingTarget::compose(const std::vector<Layer>& laye
     // are blended on.
     composedPixels_.resize(static_cast<size_t>(w) * h);
     if (SDL_RenderReadPixels(renderer_, &area, channels.format, composedPixels_.data(), w * 4) != 0) return {};
-    media::clampToAlpha(composedPixels_.data(), composedPixels_.size(), channels.alphaShift);
     return {composedPixels_.data(), w, h, channels.alphaShift};
 }
 

@@ -80,16 +80,18 @@ TEST(MagnifiedBlend, BandsOfRowsBlendAsTheWholeDoes) {
     EXPECT_NE(whole.back(), kGrey) << "the last column and row are blended too";
 }
 
-TEST(MagnifiedBlend, ColoursAreBroughtWithinTheirAlpha) {
-    uint32_t words[] = {0x40ff2010u, 0xff808080u, 0x00010000u, 0x30ff00ffu};
-    platform::media::clampToAlpha(words, 3, 24);
-    EXPECT_EQ(words[0], 0x40402010u);
-    EXPECT_EQ(words[1], 0xff808080u);
-    EXPECT_EQ(words[2], 0x00000000u);
-    EXPECT_EQ(words[3], 0x30ff00ffu) << "past the count: untouched";
-    uint32_t rgba = 0xff208040u;  // alpha 0x40 in the low byte
-    platform::media::clampToAlpha(&rgba, 1, 0);
-    EXPECT_EQ(rgba, 0x40204040u);
+TEST(MagnifiedBlend, AColourPastItsAlphaBlendsAsAtItsAlpha) {
+    // Rounding in blending layers over nothing may leave a colour a level past its alpha: it
+    // must not carry into the next channel, nor add light where the picture is clear.
+    struct Case {
+        uint32_t past, within;
+    };
+    for (const Case c :
+         {Case{0x40ff2010u, 0x40402010u}, Case{0x00010101u, 0x00000000u}, Case{0xffffffffu, 0xffffffffu}}) {
+        const uint32_t pixels[2] = {c.past, c.within};
+        const std::vector<uint32_t> out = blended({pixels, 2, 1, 24}, 1, false, 2, 1);
+        EXPECT_EQ(out[0], out[1]) << std::hex << c.past;
+    }
 }
 
 }  // namespace

@@ -185,6 +185,8 @@ TEST_F(StagingTargetOnARing, MagnifiedLayersComposedTogetherLookAsDrawnOneByOne)
         {{{0, 2.5, {255, 255, 255, 255}}, {0, 2.5, {255, 160, 40, 200}}}, 2.5f, 3 * kBlendRounding, 0.5},
         {{{0, 3, {255, 255, 255, 230}}, {23, 2.7, {255, 255, 255, 255}}, {0, 3, {255, 255, 255, 180}}}, 2.7f, 48, 1.0},
         {{{0, 1.6, {255, 255, 255, 255}}, {130, 1.5, {90, 200, 255, 200}}}, 1.5f, 48, 1.0},
+        // Alone: a kept picture of what stands still holds the whirl's glow by itself.
+        {{{0, 2.8, {255, 255, 255, 255}}}, 2.8f, 3 * kBlendRounding, 0.5},
     };
     for (const ComposedCase& c : cases) {
         const auto [largest, mean] = composedAgainstDirect(canvas, w, h, c);
