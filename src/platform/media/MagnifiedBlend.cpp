@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include <simde/x86/sse2.h>
 
@@ -45,13 +46,16 @@ Vector mixLanes(Vector a, Vector b, Vector w, Vector v) {
 }
 
 /// Four pixels between `above` and `below` (`w` / 256 of the way) blended over four of `out`.
+/// A colour past its alpha (by rounding in making the picture) is taken at its alpha, so no
+/// channel passes 255.
 template <int kAlpha>
 [[gnu::always_inline]] inline void blendFour(const uint32_t* above, const uint32_t* below, Vector w, Vector v,
                                              uint32_t* out) {
     const Vector zero = simde_mm_setzero_si128();
     const Vector a = simde_mm_loadu_si128(above), b = simde_mm_loadu_si128(below), d = simde_mm_loadu_si128(out);
-    const Vector first = mixLanes(simde_mm_unpacklo_epi8(a, zero), simde_mm_unpacklo_epi8(b, zero), w, v);
-    const Vector last = mixLanes(simde_mm_unpackhi_epi8(a, zero), simde_mm_unpackhi_epi8(b, zero), w, v);
+    const auto within = [](Vector lanes) { return simde_mm_min_epi16(lanes, alphaOf<kAlpha>(lanes)); };
+    const Vector first = within(mixLanes(simde_mm_unpacklo_epi8(a, zero), simde_mm_unpacklo_epi8(b, zero), w, v));
+    const Vector last = within(mixLanes(simde_mm_unpackhi_epi8(a, zero), simde_mm_unpackhi_epi8(b, zero), w, v));
     simde_mm_storeu_si128(out, simde_mm_packus_epi16(over<kAlpha>(first, simde_mm_unpacklo_epi8(d, zero)),
                                                      over<kAlpha>(last, simde_mm_unpackhi_epi8(d, zero))));
 }
@@ -113,10 +117,13 @@ const uint32_t* MagnifiedBlend::magnifiedRow(const PremultipliedPixels& picture,
     return row.pixels.data();
 }
 
-void MagnifiedBlend::blend(const PremultipliedPixels& picture, float factor, bool linear, int firstRow, int rowCount,
-                           int columns, uint32_t* rows, int pitch) {
-    across_.place(0, columns, factor, picture.width, linear);
-    down_.place(firstRow, rowCount, factor, picture.height, linear);
+void MagnifiedBlend::blend(const PremultipliedPixels& picture, int width, int height, bool linear, int firstRow,
+                           int rowCount, uint32_t* rows, int pitch) {
+    const int columns = width;
+    // Edge to edge: the picture's last pixels end where the output's do.
+    across_.place(0, columns, static_cast<float>(width) / static_cast<float>(picture.width), picture.width, linear);
+    down_.place(firstRow, rowCount, static_cast<float>(height) / static_cast<float>(picture.height), picture.height,
+                linear);
     for (MagnifiedRow& row : rows_) row.y = -1;  // sampled anew: the picture or its columns may differ
     for (int y = 0; y < rowCount; ++y) {
         // Magnified across once per row of the picture (it lasts a few output rows), then mixed
@@ -132,16 +139,6 @@ void MagnifiedBlend::blend(const PremultipliedPixels& picture, float factor, boo
             case 16: blendRow<2>(above, below, w, columns, out); break;
             default: blendRow<3>(above, below, w, columns, out); break;
         }
-    }
-}
-
-void clampToAlpha(uint32_t* words, size_t count, int alphaShift) {
-    for (size_t i = 0; i < count; ++i) {
-        const uint32_t alpha = words[i] >> alphaShift & 0xff;
-        uint32_t clamped = alpha << alphaShift;
-        for (int shift = 0; shift < 32; shift += 8)
-            if (shift != alphaShift) clamped |= std::min(words[i] >> shift & 0xff, alpha) << shift;
-        words[i] = clamped;
     }
 }
 

@@ -32,13 +32,13 @@ private:
     std::vector<uint32_t> weight_;
 };
 
-/// Blends `picture`, magnified `factor` times from the output's (0, 0), over the output pixels
-/// `columns` x `rowCount` from row `firstRow`, stored in `rows` (`pitch` words apart), whose
-/// channels sit as the picture's: out = picture + out x (1 - picture's alpha).
-/// `linear` samples between pixels as SDL's linear scaling does, else the nearest.
+/// Blends `picture`, stretched over `width` x `height` output pixels from the output's (0, 0),
+/// over its rows `firstRow` to `firstRow + rowCount`, stored in `rows` (`pitch` words apart),
+/// whose channels sit as the picture's: out = picture + out x (1 - picture's alpha). `linear`
+/// samples between pixels as SDL's linear scaling does, else the nearest.
 class MagnifiedBlend {
 public:
-    void blend(const PremultipliedPixels& picture, float factor, bool linear, int firstRow, int rowCount, int columns,
+    void blend(const PremultipliedPixels& picture, int width, int height, bool linear, int firstRow, int rowCount,
                uint32_t* rows, int pitch);
 
 private:
@@ -54,9 +54,5 @@ private:
     MagnifiedRow rows_[2];
     int next_ = 0;  ///< of rows_, to be sampled anew next
 };
-
-/// Each colour of `count` premultiplied words brought within their alpha, which rounding in
-/// blending them may have passed by a level: a blend of them then stays within 255.
-void clampToAlpha(uint32_t* words, size_t count, int alphaShift);
 
 }  // namespace platform::media

@@ -11,6 +11,7 @@
 #include "platform/media/SceneSignature.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/WindowSurfaceWarmUp.h"
 
 namespace platform::sdl {
 
@@ -112,12 +113,8 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title,
                               std::string_view(window->rendererName()) == "software"};
     window->scene_ = std::make_unique<SceneRenderer>(window->renderer_.get(), output, *window->fonts_);
     window->scene_->paceFirstShowings(true);
-    // A fresh window surface's first picture costs 15-20 ms more than any later one: its pages,
-    // and the display server's view of them, are touched for the first time. One present of
-    // the still blank (black) surface as the window opens makes them on the server's side, so
-    // the first picture costs what any other does. A clear before it would fault every page
-    // in here as well.
-    if (output.keepsPixels) SDL_RenderPresent(window->renderer_.get());
+    // So that the first picture costs what any other does.
+    if (output.keepsPixels) warmUpWindowSurface(window->window_.get(), window->renderer_.get());
     SDL_StartTextInput();
     return window;
 }

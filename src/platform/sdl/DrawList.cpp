@@ -188,7 +188,7 @@ size_t DrawList::composeMagnifiedRun(size_t begin, size_t end, StagingTarget& st
         least = layers.empty() ? magnified : std::min(least, magnified);
         layers.push_back(layer);
     }
-    if (layers.size() < 2 || !staging.drawComposed(layers, least)) return 0;
+    if (layers.empty() || !staging.drawComposed(layers, least)) return 0;
     return layers.size();
 }
 

@@ -81,8 +81,8 @@ public:
     void replay(SDL_Renderer* renderer, CommandRange range, StagingTarget* staging = nullptr) const;
 
 private:
-    /// Staged pictures magnified at least this much are composed together at a fraction of
-    /// the output size when two or more follow one another.
+    /// Staged pictures magnified at least this much are composed at a fraction of the output
+    /// size, several in a row together, and magnified onto it once: no output-sized stage.
     static constexpr float kComposedMagnification = 1.5f;
 
     DrawCommand& add(DrawCommand::Kind kind);

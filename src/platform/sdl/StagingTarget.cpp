@@ -205,7 +205,7 @@ bool StagingTarget::drawComposed(const std::vector<Layer>& layers, float factor)
     if (!composed.pixels) return false;
     SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
     SDL_GetTextureScaleMode(layers[0].texture, &scaleMode);
-    return blendOverOutput(composed, bounds, factor, scaleMode == SDL_ScaleModeLinear, format, output.viewport);
+    return blendOverOutput(composed, bounds, scaleMode == SDL_ScaleModeLinear, format, output.viewport);
 }
 
 std::optional<StagingTarget::Channels> StagingTarget::channelsOf(Uint32 format) {
@@ -232,12 +232,15 @@ media::PremultipliedPixels StagingTarget::compose(const std::vector<Layer>& laye
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderFillRect(renderer_, &area);
-    const float scale = 1.0f / factor;
+    // The bounds shrunk onto whole pixels of the target, edge to edge: a picture cut at the
+    // output's edge covers the target's last pixels whole, as it covers the output's.
+    const float across = static_cast<float>(w) / static_cast<float>(bounds.w);
+    const float down = static_cast<float>(h) / static_cast<float>(bounds.h);
     for (const Layer& layer : layers) {
         scaled_.assign(layer.vertices, layer.vertices + layer.vertexCount);
         for (SDL_Vertex& v : scaled_) {
-            v.position.x = (v.position.x - static_cast<float>(bounds.x)) * scale;
-            v.position.y = (v.position.y - static_cast<float>(bounds.y)) * scale;
+            v.position.x = (v.position.x - static_cast<float>(bounds.x)) * across;
+            v.position.y = (v.position.y - static_cast<float>(bounds.y)) * down;
         }
         // Staged as on the output, where SDL blends a stretched or turned picture slowest.
         if (draw(layer.texture, SDL_BLENDMODE_BLEND, reach(scaled_, area), scaled_.data(), scaled_.size(),
@@ -255,12 +258,11 @@ media::PremultipliedPixels StagingTarget::compose(const std::vector<Layer>& laye
     // are blended on.
     composedPixels_.resize(static_cast<size_t>(w) * h);
     if (SDL_RenderReadPixels(renderer_, &area, channels.format, composedPixels_.data(), w * 4) != 0) return {};
-    media::clampToAlpha(composedPixels_.data(), composedPixels_.size(), channels.alphaShift);
     return {composedPixels_.data(), w, h, channels.alphaShift};
 }
 
-bool StagingTarget::blendOverOutput(const media::PremultipliedPixels& composed, const SDL_Rect& bounds, float factor,
-                                    bool linear, Uint32 format, const SDL_Rect& viewport) {
+bool StagingTarget::blendOverOutput(const media::PremultipliedPixels& composed, const SDL_Rect& bounds, bool linear,
+                                    Uint32 format, const SDL_Rect& viewport) {
     // A band of rows at a time is read from the output, blended into and copied back: a small
     // texture rather than a second output-sized one.
     SDL_Texture* const band = band_.take(renderer_, bounds.w, std::min(bounds.h, kBandRows), format);
@@ -275,7 +277,8 @@ bool StagingTarget::blendOverOutput(const media::PremultipliedPixels& composed, 
         int pitch = 0;
         if (SDL_LockTexture(band, &part, &pixels, &pitch) != 0) return false;
         const bool read = SDL_RenderReadPixels(renderer_, &inTarget, format, pixels, pitch) == 0;
-        if (read) blend_.blend(composed, factor, linear, y, rows, bounds.w, static_cast<uint32_t*>(pixels), pitch / 4);
+        if (read)
+            blend_.blend(composed, bounds.w, bounds.h, linear, y, rows, static_cast<uint32_t*>(pixels), pitch / 4);
         SDL_UnlockTexture(band);
         if (!read) return false;
         SDL_RenderCopy(renderer_, band, &part, &onOutput);

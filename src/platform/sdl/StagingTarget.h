@@ -5,8 +5,8 @@
 // after frame), and blends turned triangles pixel by pixel through its slowest path, where an
 // opaque triangle into a target of the texture's own format is a plain texel copy. A picture
 // that fades or is tinted is modulated at its texture's size, where that is the smaller, since
-// SDL's modulating blend costs several times its plain one. Several such pictures in a row, all
-// magnified (a texel a block of pixels), are composed at a fraction of the output size and
+// SDL's modulating blend costs several times its plain one. A magnified picture (a texel a
+// block of pixels), or several in a row, is composed at a fraction of the output size and
 // magnified and blended onto the output in one pass of our own, band by band of rows: no
 // full-size target, and one pass over the pixels in place of SDL's stretch and blend of each.
 #include <cstddef>
@@ -100,10 +100,10 @@ private:
     /// that failed. Leaves the composing target current.
     media::PremultipliedPixels compose(const std::vector<Layer>& layers, const SDL_Rect& bounds, float factor,
                                        const Channels& channels);
-    /// Blends `composed`, magnified `factor` times, over `bounds` of the current target, drawn
-    /// into through `viewport`.
-    bool blendOverOutput(const media::PremultipliedPixels& composed, const SDL_Rect& bounds, float factor, bool linear,
-                         Uint32 format, const SDL_Rect& viewport);
+    /// Blends `composed`, stretched over `bounds` of the current target, drawn into through
+    /// `viewport`.
+    bool blendOverOutput(const media::PremultipliedPixels& composed, const SDL_Rect& bounds, bool linear, Uint32 format,
+                         const SDL_Rect& viewport);
 
     /// `texture` modulated by `color` into a target of its size; null when it cannot be made.
     SDL_Texture* tint(SDL_Texture* texture, SDL_Color color, int width, int height);

@@ -13,10 +13,10 @@ using platform::media::PremultipliedPixels;
 
 constexpr uint32_t kGrey = 0xff505050u;
 
-/// `picture` (alpha in its top byte) blended over `columns` x `rows` of grey, all at once.
-std::vector<uint32_t> blended(const PremultipliedPixels& picture, float factor, bool linear, int columns, int rows) {
+/// `picture` stretched over `columns` x `rows` of grey, all at once.
+std::vector<uint32_t> blended(const PremultipliedPixels& picture, bool linear, int columns, int rows) {
     std::vector<uint32_t> out(static_cast<size_t>(columns) * rows, kGrey);
-    MagnifiedBlend().blend(picture, factor, linear, 0, rows, columns, out.data(), columns);
+    MagnifiedBlend().blend(picture, columns, rows, linear, 0, rows, out.data(), columns);
     return out;
 }
 
@@ -30,7 +30,7 @@ TEST(MagnifiedBlend, SamplesBetweenPixelCentresAndClampsAtTheEdges) {
         std::vector<uint32_t> blues;
     };
     for (const Case& c : {Case{true, {0, 64, 191, 255}}, Case{false, {0, 0, 255, 255}}}) {
-        const std::vector<uint32_t> out = blended(picture, 2, c.linear, 4, 1);
+        const std::vector<uint32_t> out = blended(picture, c.linear, 4, 1);
         for (size_t x = 0; x < 4; ++x) {
             EXPECT_NEAR(static_cast<double>(out[x] & 0xff), c.blues[x], 1) << x << (c.linear ? " linear" : " nearest");
             EXPECT_EQ(out[x] >> 8, 0xff0000u) << "opaque: what lay under is gone";
@@ -53,7 +53,7 @@ TEST(MagnifiedBlend, BlendsPremultipliedColoursOverWhatIsThere) {
     };
     for (const Case& c : cases) {
         const PremultipliedPixels picture{&c.pixel, 1, 1, c.alphaShift};
-        const uint32_t out = blended(picture, 1, true, 1, 1)[0];
+        const uint32_t out = blended(picture, true, 1, 1)[0];
         for (int shift = 0; shift < 32; shift += 8)
             EXPECT_NEAR(static_cast<double>(out >> shift & 0xff), static_cast<double>(c.expected >> shift & 0xff), 1)
                 << std::hex << c.pixel << " channel at " << std::dec << shift;
@@ -70,26 +70,27 @@ TEST(MagnifiedBlend, BandsOfRowsBlendAsTheWholeDoes) {
         pixels.push_back(a << 24 | (a * 3 / 4) << 16 | (a / 2) << 8 | a / 5);
     }
     const PremultipliedPixels picture{pixels.data(), w, h, 24};
-    const float factor = 2.7f;
-    const std::vector<uint32_t> whole = blended(picture, factor, true, columns, rows);
+    const std::vector<uint32_t> whole = blended(picture, true, columns, rows);
     std::vector<uint32_t> banded(whole.size(), kGrey);
     MagnifiedBlend blend;
     for (int y = 0; y < rows; y += 5)
-        blend.blend(picture, factor, true, y, std::min(5, rows - y), columns, banded.data() + y * columns, columns);
+        blend.blend(picture, columns, rows, true, y, std::min(5, rows - y), banded.data() + y * columns, columns);
     EXPECT_EQ(banded, whole);
     EXPECT_NE(whole.back(), kGrey) << "the last column and row are blended too";
 }
 
-TEST(MagnifiedBlend, ColoursAreBroughtWithinTheirAlpha) {
-    uint32_t words[] = {0x40ff2010u, 0xff808080u, 0x00010000u, 0x30ff00ffu};
-    platform::media::clampToAlpha(words, 3, 24);
-    EXPECT_EQ(words[0], 0x40402010u);
-    EXPECT_EQ(words[1], 0xff808080u);
-    EXPECT_EQ(words[2], 0x00000000u);
-    EXPECT_EQ(words[3], 0x30ff00ffu) << "past the count: untouched";
-    uint32_t rgba = 0xff208040u;  // alpha 0x40 in the low byte
-    platform::media::clampToAlpha(&rgba, 1, 0);
-    EXPECT_EQ(rgba, 0x40204040u);
+TEST(MagnifiedBlend, AColourPastItsAlphaBlendsAsAtItsAlpha) {
+    // Rounding in blending layers over nothing may leave a colour a level past its alpha: it
+    // must not carry into the next channel, nor add light where the picture is clear.
+    struct Case {
+        uint32_t past, within;
+    };
+    for (const Case c :
+         {Case{0x40ff2010u, 0x40402010u}, Case{0x00010101u, 0x00000000u}, Case{0xffffffffu, 0xffffffffu}}) {
+        const uint32_t pixels[2] = {c.past, c.within};
+        const std::vector<uint32_t> out = blended({pixels, 2, 1, 24}, false, 2, 1);
+        EXPECT_EQ(out[0], out[1]) << std::hex << c.past;
+    }
 }
 
 }  // namespace

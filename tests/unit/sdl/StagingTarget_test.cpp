@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/sdl/SafeGeometry.h"
 #include "platform/sdl/StagingTarget.h"
 #include "unit/sdl/SpriteCanvas.h"
 
@@ -115,13 +116,15 @@ double meanDifference(const std::vector<uint32_t>& a, const std::vector<uint32_t
 struct ComposedLayer {
     double degrees, scale;
     SDL_Color color;
+    bool cutToCanvas = false;  ///< cut to the canvas's edges first, as the renderer cuts stretched quads
 };
 struct ComposedCase {
     std::vector<ComposedLayer> layers;
     float factor;
-    /// Upright layers magnified by the factor sample what they would on the output: only
-    /// rounding differs (straightening colours blended over nothing costs up to a level more
-    /// than blending onto the canvas, a layer). Layers magnified more, or turned, are sampled
+    /// Upright layers magnified by the factor sample about what they would on the output: the
+    /// bounds are shrunk onto whole pixels, a fraction of a texel off, and rounding differs
+    /// (blending over nothing, then over the canvas, costs up to a level more a layer). Layers
+    /// magnified more, or turned, are sampled
     /// twice, once onto the composing target and once magnified from it: near the ring's steep
     /// rim (alpha ~35 levels a texel) a pixel may take some of its neighbouring texel.
     int largest;
@@ -138,6 +141,7 @@ std::pair<int, double> composedAgainstDirect(Canvas& canvas, int w, int h, const
     for (const ComposedLayer& layer : c.layers) {
         quads.push_back(turnedQuad(w, h, layer.degrees, layer.scale));
         for (SDL_Vertex& v : quads.back()) v.color = layer.color;
+        if (layer.cutToCanvas) EXPECT_TRUE(platform::sdl::clipUprightQuad(quads.back(), {0, 0, kSide, kSide}, w, h));
     }
     for (const std::vector<SDL_Vertex>& quad : quads) {
         layers.push_back({canvas.texture.get(), reachOf(quad), quad.data(), quad.size(), whole.data(), whole.size()});
@@ -185,6 +189,10 @@ TEST_F(StagingTargetOnARing, MagnifiedLayersComposedTogetherLookAsDrawnOneByOne)
         {{{0, 2.5, {255, 255, 255, 255}}, {0, 2.5, {255, 160, 40, 200}}}, 2.5f, 3 * kBlendRounding, 0.5},
         {{{0, 3, {255, 255, 255, 230}}, {23, 2.7, {255, 255, 255, 255}}, {0, 3, {255, 255, 255, 180}}}, 2.7f, 48, 1.0},
         {{{0, 1.6, {255, 255, 255, 255}}, {130, 1.5, {90, 200, 255, 200}}}, 1.5f, 48, 1.0},
+        // Blown up past the canvas and cut to its edges: covered to the last pixel.
+        {{{0, 11, {255, 255, 255, 255}, true}, {0, 10, {255, 255, 255, 200}, true}}, 10, 3 * kBlendRounding, 0.8},
+        // Alone: a kept picture of what stands still holds the whirl's glow by itself.
+        {{{0, 2.8, {255, 255, 255, 255}}}, 2.8f, 4 * kBlendRounding, 0.5},
     };
     for (const ComposedCase& c : cases) {
         const auto [largest, mean] = composedAgainstDirect(canvas, w, h, c);
