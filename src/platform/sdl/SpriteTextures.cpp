@@ -188,12 +188,14 @@ TexturePixels texturePixels(media::PixelImage image, Tint tint) {
     return tinted(withVisibleCells(std::move(pixels)), tint);
 }
 
-namespace {
-/// `texture`, holding `pixels`, as an entry: blending set for its content.
-TextureEntry entryOf(TexturePtr texture, const TexturePixels& pixels) {
+TextureEntry uploadTexture(SDL_Renderer* renderer, const TexturePixels& pixels) {
     TextureEntry entry;
     const media::PixelImage& image = pixels.argb;
-    entry.texture = std::move(texture);
+    if (image.width <= 0 || image.height <= 0) return entry;
+    entry.texture.reset(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height));
+    if (!entry.texture) return entry;
+    SDL_UpdateTexture(entry.texture.get(), nullptr, image.rgba.data(), image.width * 4);
     SDL_SetTextureBlendMode(entry.texture.get(), pixels.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
     entry.width = image.width;
@@ -202,24 +204,6 @@ TextureEntry entryOf(TexturePtr texture, const TexturePixels& pixels) {
     entry.solid = pixels.solid;
     entry.visibleCells = pixels.visibleCells;
     return entry;
-}
-}  // namespace
-
-TextureEntry uploadTexture(SDL_Renderer* renderer, const TexturePixels& pixels) {
-    const media::PixelImage& image = pixels.argb;
-    if (image.width <= 0 || image.height <= 0) return {};
-    TexturePtr texture(
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height));
-    if (!texture) return {};
-    SDL_UpdateTexture(texture.get(), nullptr, image.rgba.data(), image.width * 4);
-    return entryOf(std::move(texture), pixels);
-}
-
-TextureEntry SpriteTextures::finish(Pending& job) const {
-    Painted done = job.pixels.get();
-    if (!done.inTexture) return uploadTexture(renderer_, done.pixels);
-    SDL_UnlockTexture(job.texture.get());
-    return entryOf(std::move(job.texture), done.pixels);
 }
 
 std::string SpriteTextures::keyOf(std::string_view path, int width, int height, Tint tint) const {
@@ -239,7 +223,7 @@ const TextureEntry* SpriteTextures::get(std::string_view path, engine::Vec2 desi
     if (auto job = pending_.find(key); job == pending_.end()) {
         made = makeNow(key, paint(path, designSize), designSize, width, height, tint);
     } else {  // begun ahead: waited for, not made twice
-        made = keep(key, finish(job->second), job->second.keptAs, tint);
+        made = keep(key, uploadTexture(renderer_, job->second.pixels.get()), job->second.keptAs, tint);
         pending_.erase(job);
     }
     made_.add(start);
@@ -330,7 +314,7 @@ bool SpriteTextures::prepare(std::string_view path, engine::Vec2 designSize, int
     const auto start = std::chrono::steady_clock::now();
     if (auto job = pending_.find(key); job != pending_.end()) {
         if (job->second.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-        keep(key, finish(job->second), job->second.keptAs, tint);
+        keep(key, uploadTexture(renderer_, job->second.pixels.get()), job->second.keptAs, tint);
         pending_.erase(job);
         made_.add(start);
         return true;
@@ -346,32 +330,17 @@ bool SpriteTextures::prepare(std::string_view path, engine::Vec2 designSize, int
         return true;
     }
     if (pending_.size() >= kMaxPending) return false;
-    // The worker writes the pixels into the texture's own memory: its fresh pages are taken on
-    // there (a window-sized picture's cost most of a frame), and nothing is copied in a frame.
-    Pending job;
-    job.texture.reset(
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height));
-    void* into = nullptr;
-    int pitch = 0;
-    if (job.texture && SDL_LockTexture(job.texture.get(), nullptr, &into, &pitch) != 0) into = nullptr;
-    job.letters = letters != nullptr;
-    job.keptAs = filedAs(picture, width, height);
-    job.pixels = std::async(
-        std::launch::async, [picture = std::move(picture), designSize, width, height, tint, painted = painted(),
-                             letters, inUse = &workerFontsInUse_, into = static_cast<uint8_t*>(into), pitch] {
-            std::unique_lock<std::mutex> lettersHeld;
-            if (letters) lettersHeld = std::unique_lock<std::mutex>(*inUse);
-            Painted done{tinted(untintedPixels(picture, designSize, width, height, letters, painted), tint)};
-            media::PixelImage& image = done.pixels.argb;
-            if (!into || image.width != width || image.height != height) return done;
-            const size_t row = static_cast<size_t>(width) * 4;
-            for (int y = 0; y < height; ++y)
-                std::memcpy(into + static_cast<size_t>(y) * pitch, &image.rgba[y * row], row);
-            image.rgba = {};  // in the texture now
-            done.inTexture = true;
-            return done;
-        });
-    pending_.emplace(key, std::move(job));
+    const uint64_t keptAs = filedAs(picture, width, height);
+    pending_.emplace(
+        key, Pending{std::async(std::launch::async,
+                                [picture = std::move(picture), designSize, width, height, tint, painted = painted(),
+                                 letters, inUse = &workerFontsInUse_] {
+                                    std::unique_lock<std::mutex> lettersHeld;
+                                    if (letters) lettersHeld = std::unique_lock<std::mutex>(*inUse);
+                                    return tinted(untintedPixels(picture, designSize, width, height, letters, painted),
+                                                  tint);
+                                }),
+                     letters != nullptr, keptAs});
     return false;
 }
 

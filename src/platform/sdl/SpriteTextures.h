@@ -162,20 +162,11 @@ private:
     std::mutex workerFontsInUse_;  ///< one worker at a time paints letters
     // After `painted_` and the workers' fonts, so their workers (which use them) are waited for
     // before they go.
-    struct Painted {
-        TexturePixels pixels;    ///< without its words where they went into the texture
-        bool inTexture = false;  ///< the words are in the job's texture
-    };
     struct Pending {
-        /// Locked while a worker paints, which writes the words into it; before the future,
-        /// whose end waits for the worker, so it outlives the writing.
-        TexturePtr texture;
-        std::future<Painted> pixels;
+        std::future<TexturePixels> pixels;
         bool letters = false;  ///< painted with the workers' fonts
         uint64_t keptAs = 0;
     };
-    /// The texture of a job a worker has finished.
-    TextureEntry finish(Pending& job) const;
     std::unordered_map<std::string, Pending> pending_;
     std::unordered_map<uint64_t, std::future<void>> paintingAhead_;  ///< by the file's fingerprint
     MakingTally made_;
