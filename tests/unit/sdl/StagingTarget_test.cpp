@@ -141,7 +141,9 @@ std::pair<int, double> composedAgainstDirect(Canvas& canvas, int w, int h, const
     for (const ComposedLayer& layer : c.layers) {
         quads.push_back(turnedQuad(w, h, layer.degrees, layer.scale));
         for (SDL_Vertex& v : quads.back()) v.color = layer.color;
-        if (layer.cutToCanvas) EXPECT_TRUE(platform::sdl::clipUprightQuad(quads.back(), {0, 0, kSide, kSide}, w, h));
+        if (layer.cutToCanvas) {
+            EXPECT_TRUE(platform::sdl::clipUprightQuad(quads.back(), {0, 0, kSide, kSide}, w, h));
+        }
     }
     for (const std::vector<SDL_Vertex>& quad : quads) {
         layers.push_back({canvas.texture.get(), reachOf(quad), quad.data(), quad.size(), whole.data(), whole.size()});
