@@ -291,7 +291,8 @@ void StagingTarget::endFrame() {
     tinted_.endFrame();
     composed_.endFrame();
     band_.endFrame();
-    if (!composed_.texture) composedPixels_ = {};
+    // A fresh vector, not `= {}`: assigning an empty list keeps the old buffer's memory.
+    if (!composed_.texture) composedPixels_ = std::vector<uint32_t>();
 }
 
 void StagingTarget::clear() {
@@ -299,7 +300,7 @@ void StagingTarget::clear() {
     tinted_.texture.reset();
     composed_.texture.reset();
     band_.texture.reset();
-    composedPixels_ = {};
+    composedPixels_ = std::vector<uint32_t>();
 }
 
 }  // namespace platform::sdl
