@@ -223,8 +223,7 @@ const TextureEntry* SpriteTextures::get(std::string_view path, engine::Vec2 desi
     if (auto job = pending_.find(key); job == pending_.end()) {
         made = makeNow(key, paint(path, designSize), designSize, width, height, tint);
     } else {  // begun ahead: waited for, not made twice
-        made = keep(key, uploadTexture(renderer_, job->second.pixels.get()), job->second.keptAs, tint);
-        pending_.erase(job);
+        made = takePainted(job, path, designSize, tint);
     }
     made_.add(start);
     return made;
@@ -237,6 +236,23 @@ const TextureEntry* SpriteTextures::makeNow(const std::string& key, const Pictur
     if (!entry.texture)
         entry = uploadTexture(renderer_,
                               tinted(untintedPixels(picture, designSize, width, height, fonts_, painted()), tint));
+    return keep(key, std::move(entry), keptAs, tint);
+}
+
+const TextureEntry* SpriteTextures::takePainted(PendingJobs::iterator job, std::string_view path,
+                                                engine::Vec2 designSize, Tint tint) {
+    const std::string key = job->first;
+    const uint64_t keptAs = job->second.keptAs;
+    TexturePixels pixels = job->second.pixels.get();
+    pending_.erase(job);
+    if (!keptAs || !painted_->has(keptAs)) return keep(key, uploadTexture(renderer_, pixels), keptAs, tint);
+    // The worker kept them in the files: its pixels go before the texture is read from there, so
+    // a big picture is never held twice (the loading art's two copies were the start's peak).
+    const int width = pixels.argb.width, height = pixels.argb.height;
+    CoverageGrid visibleCells = std::move(pixels.visibleCells);
+    pixels = TexturePixels();
+    TextureEntry entry = readTexture(keptAs, width, height, tint, &visibleCells);
+    if (!entry.texture) return makeNow(key, paint(path, designSize), designSize, width, height, tint);
     return keep(key, std::move(entry), keptAs, tint);
 }
 
@@ -280,7 +296,8 @@ bool SpriteTextures::inFiles(const Picture& picture, int width, int height) cons
     return keptAs != 0 && painted_->has(keptAs);
 }
 
-TextureEntry SpriteTextures::readTexture(uint64_t fingerprint, int width, int height, Tint tint) const {
+TextureEntry SpriteTextures::readTexture(uint64_t fingerprint, int width, int height, Tint tint,
+                                         const CoverageGrid* visibleCells) const {
     TextureEntry entry;
     if (fingerprint == 0 || !painted_->has(fingerprint)) return entry;
     // Read straight into the texture's own memory: no copy of a big picture is made on the way.
@@ -293,7 +310,9 @@ TextureEntry SpriteTextures::readTexture(uint64_t fingerprint, int width, int he
         painted_->loadInto(fingerprint, width, height, static_cast<uint8_t*>(pixels), static_cast<size_t>(pitch));
     if (coverage) tintWords(static_cast<uint8_t*>(pixels), width, height, static_cast<size_t>(pitch), tint);
     if (coverage && !coverage->opaque)
-        entry.visibleCells = CoverageGrid::of(static_cast<uint8_t*>(pixels), width, height, static_cast<size_t>(pitch));
+        entry.visibleCells =
+            visibleCells ? *visibleCells
+                         : CoverageGrid::of(static_cast<uint8_t*>(pixels), width, height, static_cast<size_t>(pitch));
     SDL_UnlockTexture(texture.get());
     if (!coverage) return entry;  // not whole: painted instead
     SDL_SetTextureBlendMode(texture.get(), coverage->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -314,8 +333,7 @@ bool SpriteTextures::prepare(std::string_view path, engine::Vec2 designSize, int
     const auto start = std::chrono::steady_clock::now();
     if (auto job = pending_.find(key); job != pending_.end()) {
         if (job->second.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-        keep(key, uploadTexture(renderer_, job->second.pixels.get()), job->second.keptAs, tint);
-        pending_.erase(job);
+        takePainted(job, path, designSize, tint);
         made_.add(start);
         return true;
     }

@@ -147,7 +147,9 @@ private:
     /// Whether the picture's texture pixels are kept in the files.
     bool inFiles(const Picture& picture, int width, int height) const;
     /// The texture kept in the files under `fingerprint`; none when it is not there whole.
-    TextureEntry readTexture(uint64_t fingerprint, int width, int height, Tint tint) const;
+    /// `visibleCells`, where given, is its grid, known already.
+    TextureEntry readTexture(uint64_t fingerprint, int width, int height, Tint tint,
+                             const CoverageGrid* visibleCells = nullptr) const;
     const media::PaintedPixels* painted() const { return painted_ ? &*painted_ : nullptr; }
     /// The fonts pictures with letters are painted with on workers, opened on first use; null
     /// without a font library of this thread's (its fonts are the ones to open).
@@ -167,7 +169,12 @@ private:
         bool letters = false;  ///< painted with the workers' fonts
         uint64_t keptAs = 0;
     };
-    std::unordered_map<std::string, Pending> pending_;
+    using PendingJobs = std::unordered_map<std::string, Pending>;
+    PendingJobs pending_;
+    /// Caches the picture a worker finished for `job` (then gone); painted here again when it
+    /// cannot be read back from the files it was kept in.
+    const TextureEntry* takePainted(PendingJobs::iterator job, std::string_view path, engine::Vec2 designSize,
+                                    Tint tint);
     std::unordered_map<uint64_t, std::future<void>> paintingAhead_;  ///< by the file's fingerprint
     MakingTally made_;
 };

@@ -1,9 +1,9 @@
 // Sprites' pictures kept in files beside the store: a picture read back draws exactly as the
 // painted one, a damaged file is painted over, pictures painted ahead into files are not
 // held in memory yet make the first showing read instead of paint, one prepared from the
-// files is read at once, a big one prepared for a later scene goes to the files rather than to
-// a texture, and one shown only under a pop-up's still backdrop is let go and read back before
-// it is drawn again (in a window, in a frame of its own).
+// files is read at once, one a worker painted is taken from the file it kept (never held twice), a big one prepared for
+// a later scene goes to the files rather than to a texture, and one shown only under a pop-up's still backdrop is let
+// go and read back before it is drawn again (in a window, in a frame of its own).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -224,6 +224,41 @@ TEST_F(PictureFilesTest, APictureInTheFilesIsPreparedAtOnceFromThem) {
     std::filesystem::remove_all(folder);
     c->draw(world);
     EXPECT_EQ(middleRed(c->readPixels()), 255);
+}
+
+TEST_F(PictureFilesTest, APicturePaintedOnAWorkerIsTakenFromTheFileItKeptElsePaintedAgain) {
+    CANVAS_OR_SKIP();
+    const engine::Color tint{0.5f, 1, 1, 1};
+    panel(world, tint);
+    const std::vector<uint8_t> painted = drawn(world, false);
+    using Change = std::function<void()>;
+    const std::vector<std::pair<const char*, Change>> changes = {
+        {"whitened", [this] { whitenTheFile(); }},
+        {"gone", [this] { std::filesystem::remove(files().front()); }},
+        {"short", [this] { std::filesystem::resize_file(files().front(), kHeaderBytes + 4); }},
+    };
+    for (const auto& [name, change] : changes) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        auto c = canvas();
+        engine::World empty{clock, random, log, audio};
+        c->draw(empty);  // an empty frame: the scale is known from now on
+        ASSERT_FALSE(c->preparer().prepare(*world.roots().front(), 1000)) << "begun on a worker";
+        const auto kept = [this] { return files().size() == 1 && files().front().extension() != ".part"; };
+        for (int wait = 0; wait < 1000 && !kept(); ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        ASSERT_TRUE(kept()) << name;
+        change();  // before the worker's pixels are taken
+        bool ready = false;
+        for (int slice = 0; slice < 1000 && !ready; ++slice) {
+            ready = c->preparer().prepare(*world.roots().front(), 1000);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        ASSERT_TRUE(ready) << name;
+        c->draw(world);
+        if (std::string_view(name) == "whitened")
+            EXPECT_EQ(middleRed(c->readPixels()), 128) << "read from the file, the tint multiplied in";
+        else EXPECT_EQ(c->readPixels(), painted) << name;
+    }
 }
 
 TEST_F(PictureFilesTest, ABigPicturePreparedForALaterSceneGoesToTheFilesNotToATexture) {
