@@ -36,17 +36,15 @@ private:
 };
 
 SdlAudioDevice::~SdlAudioDevice() {
-    if (device_) SDL_CloseAudioDevice(device_);  // waits for the audio thread
-    if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (!device_) return;
+    SDL_CloseAudioDevice(device_);  // waits for the audio thread
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlAudioDevice::open() {
     if (opened_) return;
     opened_ = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return runSilent(log_, SDL_GetError());
-    // Kept to the end even when no device opens: stopping it then would wait for its driver's
-    // device watcher, about 0.1 s of a loading frame with ALSA and no sound card.
-    audioStarted_ = true;
     SDL_AudioSpec wanted{};
     wanted.freq = kRate;
     wanted.format = AUDIO_S16SYS;
@@ -57,7 +55,11 @@ void SdlAudioDevice::open() {
     // No format asked back: SDL converts the mix to whatever the hardware takes, so the mixer
     // always fills buffers of exactly this format.
     device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-    if (!device_) return runSilent(log_, SDL_GetError());
+    if (!device_) {
+        runSilent(log_, SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
     SDL_PauseAudioDevice(device_, 0);  // devices open paused
 }
 

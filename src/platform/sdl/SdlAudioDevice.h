@@ -53,7 +53,6 @@ private:
 
     engine::Log& log_;
     bool opened_ = false;
-    bool audioStarted_ = false;  ///< SDL's audio system, whether a device opened or not
     SDL_AudioDeviceID device_ = 0;
     media::ChannelMixer mixer_;
     std::map<std::string, media::SoundSamples, std::less<>> sounds_;
