@@ -81,10 +81,10 @@ public:
                 startup_.mark("first picture");
                 if (reportStartup_) reportFirstFrame();
                 firstFrame = false;
+                openSound();
                 window_.showIcon(kIconSprite);
-            } else if (!firstFrame) {
-                startSound();
             }
+            addSoundsMade();
             recordFrame(workStart, shown == Presentation::Drawn);
             if (closeRequested_ && game_.saveBeforeClosing()) running_ = false;  // the disk took it after all
             engine::World& world = game_.world();
@@ -132,17 +132,18 @@ private:
         return sounds;
     }
 
-    /// From the frame after the first picture (a sound driver may take milliseconds to reach its
-    /// server): the sound device opens and, if there is one, the sounds are synthesised on a
-    /// worker, then handed to it once made, their samples moved. Nothing plays before the main
-    /// scene, and the loading screen neither waits for them nor stutters.
-    void startSound() {
-        if (!audio_.opened()) {
-            audio_.open();
-            if (audio_.audible()) soundsMade_ = std::async(std::launch::async, synthesizeSounds);
-        } else if (soundsMade_.valid() && soundsMade_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-            for (auto& [name, samples] : soundsMade_.get()) audio_.addSound(name, std::move(samples));
-        }
+    /// Once the window shows something, the sound device opens and, if there is one, the sounds
+    /// are synthesised on a worker: nothing plays before the main scene, and the loading screen
+    /// neither waits for them nor stutters.
+    void openSound() {
+        audio_.open();
+        if (audio_.audible()) soundsMade_ = std::async(std::launch::async, synthesizeSounds);
+    }
+
+    /// Hands the sounds to the device once they are made; the samples move, nothing is copied.
+    void addSoundsMade() {
+        if (!soundsMade_.valid() || soundsMade_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        for (auto& [name, samples] : soundsMade_.get()) audio_.addSound(name, std::move(samples));
     }
 
     void pumpEvents() {

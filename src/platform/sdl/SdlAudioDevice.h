@@ -28,8 +28,6 @@ public:
 
     /// Opens the sound device, once; later calls change nothing.
     void open();
-    /// Whether open() was called, whatever came of it.
-    bool opened() const { return opened_; }
     /// Whether sound reaches a device; false: everything is accepted and nothing is heard.
     bool audible() const { return device_ != 0; }
     /// Makes `name` playable from 16-bit mono samples at kRate; nothing is kept while silent.
