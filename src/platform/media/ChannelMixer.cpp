@@ -32,6 +32,10 @@ void ChannelMixer::setMuted(int channel, bool muted) {
     if (opened(channel)) at(channel).muted = muted;
 }
 
+bool ChannelMixer::playing(int channel) const {
+    return opened(channel) && channels_[static_cast<size_t>(channel)].playing();
+}
+
 void ChannelMixer::fill(std::span<int16_t> out) {
     // Summed at full width and clipped once: two loud sounds together flatten at the top
     // instead of wrapping round into a crackle.

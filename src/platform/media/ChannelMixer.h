@@ -21,6 +21,8 @@ public:
     void play(int channel, SoundSamples sound, bool loop);
     void stop(int channel);
     void setMuted(int channel, bool muted);
+    /// Whether the channel is in a sound, muted or not.
+    bool playing(int channel) const;
 
     /// Overwrites `out` with the next samples of every unmuted channel summed and clipped to
     /// 16 bits; every playing channel moves on by the length of `out`.

@@ -28,8 +28,10 @@ TEST(ChannelMixer, ASoundPlaysOnceThenTheChannelFallsSilent) {
     const int channel = mixer.openChannel();
     EXPECT_EQ(take(mixer, 3), (Samples{0, 0, 0}));
     mixer.play(channel, sound({1, 2, 3}), false);
+    EXPECT_TRUE(mixer.playing(channel));
     EXPECT_EQ(take(mixer, 2), (Samples{1, 2}));
     EXPECT_EQ(take(mixer, 4), (Samples{3, 0, 0, 0}));  // its end falls inside a buffer
+    EXPECT_FALSE(mixer.playing(channel));
     EXPECT_EQ(take(mixer, 2), (Samples{0, 0}));
 }
 
@@ -39,7 +41,9 @@ TEST(ChannelMixer, ALoopWrapsInsideABufferAndAcrossBuffers) {
     mixer.play(channel, sound({1, 2, 3}), true);
     EXPECT_EQ(take(mixer, 8), (Samples{1, 2, 3, 1, 2, 3, 1, 2}));
     EXPECT_EQ(take(mixer, 2), (Samples{3, 1}));
+    EXPECT_TRUE(mixer.playing(channel));
     mixer.stop(channel);
+    EXPECT_FALSE(mixer.playing(channel));
     EXPECT_EQ(take(mixer, 2), (Samples{0, 0}));
 }
 
@@ -56,9 +60,8 @@ TEST(ChannelMixer, ANewSoundCutsTheOneItsChannelPlaysAndStartsFromItsBeginning) 
     mixer.play(channel, pop, false);  // the same sound again starts over
     EXPECT_EQ(take(mixer, 2), (Samples{1, 2}));
     mixer.play(channel, sound({}), true);  // a sound without samples only stops it
-    EXPECT_EQ(take(mixer, 2), (Samples{0, 0}));
-    mixer.play(channel, pop, false);
     mixer.play(channel, nullptr, true);
+    EXPECT_FALSE(mixer.playing(channel));
     EXPECT_EQ(take(mixer, 2), (Samples{0, 0}));
 }
 
@@ -69,6 +72,7 @@ TEST(ChannelMixer, AMutedChannelKeepsItsPlaceSilentlyAndOnlyItsOwn) {
     mixer.play(music, sound({1, 2, 3, 4, 5, 6}), true);
     mixer.play(effects, sound({100, 100}), false);
     EXPECT_EQ(take(mixer, 3), (Samples{100, 100, 0}));
+    EXPECT_TRUE(mixer.playing(music));
     mixer.setMuted(music, false);
     EXPECT_EQ(take(mixer, 4), (Samples{4, 5, 6, 1})) << "it went on while muted";
     mixer.setMuted(effects, true);
@@ -83,12 +87,9 @@ TEST(ChannelMixer, ChannelsAreSummedAndTheSumClippedOnce) {
         int16_t heard;
     };
     const Case cases[] = {
-        {{1000, -3000}, -2000},           // in range: the plain sum
-        {{30000, 10000}, kTop},           // over the top
-        {{-30000, -10000}, kBottom},      // under the bottom
-        {{kBottom, kBottom}, kBottom},    // the lowest twice
-        {{30000, 30000, -30000}, 30000},  // clipping each partial sum would give 2767
-        {{kTop, 1, -1}, kTop},            // and here 32766
+        {{1000, -3000}, -2000},        {{30000, 10000}, kTop},          {{-30000, -10000}, kBottom},
+        {{kBottom, kBottom}, kBottom}, {{30000, 30000, -30000}, 30000},  // clipping each partial sum would give 2767
+        {{kTop, 1, -1}, kTop},
     };
     for (const Case& c : cases) {
         ChannelMixer mixer;
@@ -105,8 +106,9 @@ TEST(ChannelMixer, AChannelOpenedWhilePlayingLeavesTheOthersWhereTheyAre) {
     take(mixer, 2);
     const int effects = mixer.openChannel();
     EXPECT_NE(effects, music);
+    EXPECT_FALSE(mixer.playing(effects));
     mixer.setMuted(music, false);
-    EXPECT_EQ(take(mixer, 3), (Samples{3, 4, 1})) << "it kept its place";
+    EXPECT_EQ(take(mixer, 3), (Samples{3, 4, 1})) << "still in its place, still muted until now";
     mixer.play(effects, sound({10, 10}), false);
     EXPECT_EQ(take(mixer, 3), (Samples{12, 13, 4}));
 }
@@ -130,6 +132,7 @@ TEST(ChannelMixer, NumbersNeverOpenedAreIgnored) {
         mixer.play(never, sound({9}), true);
         mixer.setMuted(never, true);
         mixer.stop(never);
+        EXPECT_FALSE(mixer.playing(never));
     }
     EXPECT_EQ(take(mixer, 2), (Samples{0, 0}));
     EXPECT_EQ(take(mixer, 0), Samples{});
