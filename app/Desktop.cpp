@@ -81,10 +81,11 @@ public:
                 startup_.mark("first picture");
                 if (reportStartup_) reportFirstFrame();
                 firstFrame = false;
-                openSound();
+                audio_.beginOpening();
+                soundsMade_ = std::async(std::launch::async, synthesizeSounds);
                 window_.showIcon(kIconSprite);
             }
-            addSoundsMade();
+            addOneSound();
             recordFrame(workStart, shown == Presentation::Drawn);
             if (closeRequested_ && game_.saveBeforeClosing()) running_ = false;  // the disk took it after all
             engine::World& world = game_.world();
@@ -132,18 +133,17 @@ private:
         return sounds;
     }
 
-    /// Once the window shows something, the sound device opens and, if there is one, the sounds
-    /// are synthesised on a worker: nothing plays before the main scene, and the loading screen
-    /// neither waits for them nor stutters.
-    void openSound() {
-        audio_.open();
-        if (audio_.audible()) soundsMade_ = std::async(std::launch::async, synthesizeSounds);
-    }
-
-    /// Hands the sounds to the device once they are made; the samples move, nothing is copied.
-    void addSoundsMade() {
-        if (!soundsMade_.valid() || soundsMade_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-        for (auto& [name, samples] : soundsMade_.get()) audio_.addSound(name, std::move(samples));
+    /// Once the window shows something, the sound device opens and the sounds are synthesised
+    /// on a worker, then handed to the device one a frame: nothing plays before the main scene,
+    /// and the loading screen neither waits for them nor stutters.
+    void addOneSound() {
+        if (!soundsMade_.valid() && soundsToAdd_.empty()) return;
+        if (!audio_.finishOpening()) return;
+        if (soundsMade_.valid() && soundsMade_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            soundsToAdd_ = soundsMade_.get();
+        if (soundsToAdd_.empty()) return;
+        if (audio_.audible()) audio_.addSound(soundsToAdd_.back().first, soundsToAdd_.back().second, game::kSampleRate);
+        soundsToAdd_.pop_back();
     }
 
     void pumpEvents() {
@@ -187,6 +187,7 @@ private:
     platform::sdl::KeyboardInput keyboard_;
     platform::sdl::FramePacer pacer_;
     std::future<Sounds> soundsMade_;
+    Sounds soundsToAdd_;
     FrameTimes frameTimes_;
     bool reportStartup_;
     bool running_ = true;
