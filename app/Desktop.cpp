@@ -81,9 +81,11 @@ public:
                 startup_.mark("first picture");
                 if (reportStartup_) reportFirstFrame();
                 firstFrame = false;
-                audio_.beginOpening();
                 soundsMade_ = std::async(std::launch::async, synthesizeSounds);
                 window_.showIcon(kIconSprite);
+                // Last: while a worker loads the mixer's libraries, a thread made here would
+                // wait for the loader's lock (7-11 ms in this frame).
+                audio_.beginOpening();
             }
             addOneSound();
             recordFrame(workStart, shown == Presentation::Drawn);
