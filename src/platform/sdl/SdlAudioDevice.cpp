@@ -20,11 +20,12 @@ void runSilent(engine::Log& log, const std::string& reason) {
 SdlAudioDevice::SdlAudioDevice(engine::Log& log, std::string mixerFile) : log_(log), library_(std::move(mixerFile)) {}
 
 SdlAudioDevice::~SdlAudioDevice() {
-    if (!mixer_) return;
-    mixer_->haltChannel(-1);
-    sounds_.clear();
-    mixer_->closeAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (mixer_) {
+        mixer_->haltChannel(-1);
+        sounds_.clear();
+        mixer_->closeAudio();
+    }
+    if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlAudioDevice::finishOpening() {
@@ -40,11 +41,10 @@ void SdlAudioDevice::open() {
     const MixerFunctions* mixer = library_.functions(error);
     if (!mixer) return runSilent(log_, error);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return runSilent(log_, SDL_GetError());
-    if (mixer->openAudio(kRate, AUDIO_S16SYS, kMonophonic, kBufferFrames) != 0) {
-        runSilent(log_, SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
-    }
+    // Kept to the end even when no device opens: stopping it then would wait for its driver's
+    // device watcher, about 0.1 s of a loading frame with ALSA and no sound card.
+    audioStarted_ = true;
+    if (mixer->openAudio(kRate, AUDIO_S16SYS, kMonophonic, kBufferFrames) != 0) return runSilent(log_, SDL_GetError());
     mixer_ = mixer;
     mixer_->allocateChannels(channelCount());
     for (int channel = 0; channel < channelCount(); ++channel)

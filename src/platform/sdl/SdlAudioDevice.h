@@ -58,6 +58,7 @@ private:
     engine::Log& log_;
     MixerLibrary library_;
     bool opened_ = false;
+    bool audioStarted_ = false;  ///< SDL's audio system, whether a device opened or not
     const MixerFunctions* mixer_ = nullptr;
     std::vector<bool> muted_;  ///< per channel, kept from before the device opens
     std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkFree>, std::less<>> sounds_;
