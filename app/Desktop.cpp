@@ -81,10 +81,13 @@ public:
                 startup_.mark("first picture");
                 if (reportStartup_) reportFirstFrame();
                 firstFrame = false;
+                soundsMade_ = std::async(std::launch::async, synthesizeSounds);
                 window_.showIcon(kIconSprite);
-            } else if (!firstFrame) {
-                startSound();
+                // Last: while a worker loads the mixer's libraries, a thread made here would
+                // wait for the loader's lock (7-11 ms in this frame).
+                audio_.beginOpening();
             }
+            addOneSound();
             recordFrame(workStart, shown == Presentation::Drawn);
             if (closeRequested_ && game_.saveBeforeClosing()) running_ = false;  // the disk took it after all
             engine::World& world = game_.world();
@@ -132,17 +135,17 @@ private:
         return sounds;
     }
 
-    /// From the frame after the first picture (a sound driver may take milliseconds to reach its
-    /// server): the sound device opens and, if there is one, the sounds are synthesised on a
-    /// worker, then handed to it once made, their samples moved. Nothing plays before the main
-    /// scene, and the loading screen neither waits for them nor stutters.
-    void startSound() {
-        if (!audio_.opened()) {
-            audio_.open();
-            if (audio_.audible()) soundsMade_ = std::async(std::launch::async, synthesizeSounds);
-        } else if (soundsMade_.valid() && soundsMade_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-            for (auto& [name, samples] : soundsMade_.get()) audio_.addSound(name, std::move(samples));
-        }
+    /// Once the window shows something, the sound device opens and the sounds are synthesised
+    /// on a worker, then handed to the device one a frame: nothing plays before the main scene,
+    /// and the loading screen neither waits for them nor stutters.
+    void addOneSound() {
+        if (!soundsMade_.valid() && soundsToAdd_.empty()) return;
+        if (!audio_.finishOpening()) return;
+        if (soundsMade_.valid() && soundsMade_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            soundsToAdd_ = soundsMade_.get();
+        if (soundsToAdd_.empty()) return;
+        if (audio_.audible()) audio_.addSound(soundsToAdd_.back().first, soundsToAdd_.back().second, game::kSampleRate);
+        soundsToAdd_.pop_back();
     }
 
     void pumpEvents() {
@@ -186,6 +189,7 @@ private:
     platform::sdl::KeyboardInput keyboard_;
     platform::sdl::FramePacer pacer_;
     std::future<Sounds> soundsMade_;
+    Sounds soundsToAdd_;
     FrameTimes frameTimes_;
     bool reportStartup_;
     bool running_ = true;

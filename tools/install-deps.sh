@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  libsdl2-dev libsdl2-ttf-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libsqlite3-dev libicu-dev
   libcli11-dev libpng-dev nlohmann-json3-dev libtomlplusplus-dev libsimde-dev
   fonts-noto-core

@@ -2,96 +2,86 @@
 
 #include <SDL.h>
 
-#include <memory>
-#include <span>
-#include <utility>
-
 #include "engine/Log.h"
+#include "platform/media/WaveFile.h"
 
 namespace platform::sdl {
 
 namespace {
-/// Every sound is mono and none is panned: a mono mix keeps each sound once, where a stereo
-/// one would hold it twice over; SDL spreads the mix to both speakers of a stereo device.
-constexpr Uint8 kMonophonic = 1;
+/// Every sound is mono and none is panned: a mono mix keeps each loaded sound once, where a
+/// stereo one would hold it twice over; SDL spreads the mix to both speakers of a stereo device.
+constexpr int kMonophonic = 1;
 
 void runSilent(engine::Log& log, const std::string& reason) {
     log.info("No sound device (" + reason + "): the game runs silent");
 }
 }  // namespace
 
-class SdlAudioDevice::MixerLock {
-public:
-    explicit MixerLock(SDL_AudioDeviceID device) : device_(device) {
-        if (device_) SDL_LockAudioDevice(device_);
-    }
-    ~MixerLock() {
-        if (device_) SDL_UnlockAudioDevice(device_);
-    }
-    MixerLock(const MixerLock&) = delete;
-    MixerLock& operator=(const MixerLock&) = delete;
-
-private:
-    SDL_AudioDeviceID device_;
-};
+SdlAudioDevice::SdlAudioDevice(engine::Log& log, std::string mixerFile) : log_(log), library_(std::move(mixerFile)) {}
 
 SdlAudioDevice::~SdlAudioDevice() {
-    if (device_) SDL_CloseAudioDevice(device_);  // waits for the audio thread
+    if (mixer_) {
+        mixer_->haltChannel(-1);
+        sounds_.clear();
+        mixer_->closeAudio();
+    }
     if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlAudioDevice::finishOpening() {
+    if (!opened_ && !library_.loaded()) return false;
+    open();
+    return true;
 }
 
 void SdlAudioDevice::open() {
     if (opened_) return;
     opened_ = true;
+    std::string error;
+    const MixerFunctions* mixer = library_.functions(error);
+    if (!mixer) return runSilent(log_, error);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return runSilent(log_, SDL_GetError());
     // Kept to the end even when no device opens: stopping it then would wait for its driver's
     // device watcher, about 0.1 s of a loading frame with ALSA and no sound card.
     audioStarted_ = true;
-    SDL_AudioSpec wanted{};
-    wanted.freq = kRate;
-    wanted.format = AUDIO_S16SYS;
-    wanted.channels = kMonophonic;
-    wanted.samples = kBufferFrames;
-    wanted.callback = fillBuffer;
-    wanted.userdata = this;
-    // No format asked back: SDL converts the mix to whatever the hardware takes, so the mixer
-    // always fills buffers of exactly this format.
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-    if (!device_) return runSilent(log_, SDL_GetError());
-    SDL_PauseAudioDevice(device_, 0);  // devices open paused
+    if (mixer->openAudio(kRate, AUDIO_S16SYS, kMonophonic, kBufferFrames) != 0) return runSilent(log_, SDL_GetError());
+    mixer_ = mixer;
+    mixer_->allocateChannels(channelCount());
+    for (int channel = 0; channel < channelCount(); ++channel)
+        if (muted_[static_cast<size_t>(channel)]) mixer_->volume(channel, 0);
 }
 
-void SDLCALL SdlAudioDevice::fillBuffer(void* device, Uint8* buffer, int bytes) {
-    // SDL's buffer is allocated for the format asked for, 16-bit samples, so aligned for them.
-    static_cast<SdlAudioDevice*>(device)->mixer_.fill(
-        std::span(reinterpret_cast<int16_t*>(buffer), static_cast<size_t>(bytes) / sizeof(int16_t)));
-}
-
-void SdlAudioDevice::addSound(const std::string& name, std::vector<int16_t> samples) {
-    if (audible()) sounds_.insert_or_assign(name, std::make_shared<const std::vector<int16_t>>(std::move(samples)));
+void SdlAudioDevice::addSound(const std::string& name, const std::vector<int16_t>& samples, int sampleRate) {
+    if (!mixer_) return;
+    const std::vector<uint8_t> wave = media::makeWave(samples, sampleRate);
+    if (Mix_Chunk* chunk = mixer_->loadWave(SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size())), 1))
+        sounds_.insert_or_assign(name, std::unique_ptr<Mix_Chunk, ChunkFree>(chunk, ChunkFree{mixer_}));
 }
 
 int SdlAudioDevice::openChannel() {
-    MixerLock lock(device_);
-    return mixer_.openChannel();
+    muted_.push_back(false);
+    if (mixer_) mixer_->allocateChannels(channelCount());
+    return channelCount() - 1;
 }
 
 void SdlAudioDevice::play(int channel, const engine::AudioClip& clip, bool loop) {
-    // A sound without samples still cuts the one before, as any new sound does.
-    const auto found = sounds_.find(clip.name);
-    media::SoundSamples sound = found == sounds_.end() ? nullptr : found->second;
-    MixerLock lock(device_);
-    mixer_.play(channel, std::move(sound), loop);
+    if (!validChannel(channel)) return;
+    auto it = sounds_.find(clip.name);
+    if (it == sounds_.end()) {
+        mixer_->haltChannel(channel);  // the new sound cuts the old one, even when it has no samples
+        return;
+    }
+    mixer_->playChannel(channel, it->second.get(), loop ? -1 : 0, -1);
 }
 
 void SdlAudioDevice::stop(int channel) {
-    MixerLock lock(device_);
-    mixer_.stop(channel);
+    if (validChannel(channel)) mixer_->haltChannel(channel);
 }
 
 void SdlAudioDevice::setMuted(int channel, bool muted) {
-    MixerLock lock(device_);
-    mixer_.setMuted(channel, muted);
+    if (channel < 0 || channel >= channelCount()) return;
+    muted_[static_cast<size_t>(channel)] = muted;
+    if (mixer_) mixer_->volume(channel, muted ? 0 : MIX_MAX_VOLUME);
 }
 
 }  // namespace platform::sdl
