@@ -79,14 +79,15 @@ SDL_Texture* StagingTarget::Reused::take(SDL_Renderer* renderer, int w, int h, U
         height = newHeight;
     }
     used = true;
-    asked = std::max(asked, static_cast<long>(w) * h);
+    askedWidth = std::max(askedWidth, w);
+    askedHeight = std::max(askedHeight, h);
     return texture.get();
 }
 
 void StagingTarget::Reused::endFrame() {
-    if (!used || asked * 2 < pixels()) texture.reset();
+    if (!used || static_cast<long>(askedWidth) * askedHeight * 2 < pixels()) texture.reset();
     used = false;
-    asked = 0;
+    askedWidth = askedHeight = 0;
 }
 
 SDL_Texture* StagingTarget::tint(SDL_Texture* texture, SDL_Color color, int width, int height) {

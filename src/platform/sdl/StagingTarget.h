@@ -80,13 +80,15 @@ private:
         Uint32 format = kStagingFormat;
         int width = 0, height = 0;
         bool used = false;  ///< since the last endFrame
-        long asked = 0;     ///< the most pixels asked for at once since the last endFrame
+        /// The widest and the tallest asked for since the last endFrame: what the frame grew it to.
+        int askedWidth = 0, askedHeight = 0;
 
         /// At least `w` x `h` pixels of `format`; null when it cannot be made.
         SDL_Texture* take(SDL_Renderer* renderer, int w, int h, Uint32 format = kStagingFormat);
-        /// Kept while the frame used it, unless it asked for far less than it holds: a target
-        /// grown for a blown-up picture is not kept, whole-output sized, for a small one that
-        /// stays on screen.
+        /// Kept while the frame used it, unless all it asked for fits in far less than it holds:
+        /// a target grown for a blown-up picture is not kept, whole-output sized, for a small one
+        /// that stays on screen; one grown for a wide picture and a tall one is, else every
+        /// frame would make it again, twice over (the board's bars, then the whirl).
         void endFrame();
         long pixels() const { return texture ? static_cast<long>(width) * height : 0; }
     };
