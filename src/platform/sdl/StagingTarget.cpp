@@ -85,7 +85,7 @@ SDL_Texture* StagingTarget::Reused::take(SDL_Renderer* renderer, int w, int h, U
 }
 
 void StagingTarget::Reused::endFrame() {
-    if (!used || static_cast<long>(askedWidth) * askedHeight * 2 < pixels()) texture.reset();
+    if (!used || static_cast<long>(askedWidth) * askedHeight * 4 < pixels() * 3) texture.reset();
     used = false;
     askedWidth = askedHeight = 0;
 }

@@ -85,10 +85,12 @@ private:
 
         /// At least `w` x `h` pixels of `format`; null when it cannot be made.
         SDL_Texture* take(SDL_Renderer* renderer, int w, int h, Uint32 format = kStagingFormat);
-        /// Kept while the frame used it, unless all it asked for fits in far less than it holds:
-        /// a target grown for a blown-up picture is not kept, whole-output sized, for a small one
-        /// that stays on screen; one grown for a wide picture and a tall one is, else every
-        /// frame would make it again, twice over (the board's bars, then the whirl).
+        /// Kept while the frame used it, unless all it asked for fits in under three quarters
+        /// of it: a target grown for a blown-up picture is not kept, whole-output sized, for a
+        /// small one that stays on screen, nor one grown for the whirl's glow once the steady
+        /// picture shows the glow (it would sit beside that picture at the session's peak); one
+        /// grown for a wide picture and a tall one is, else every frame would make it again,
+        /// twice over (the board's bars, then the whirl's line).
         void endFrame();
         long pixels() const { return texture ? static_cast<long>(width) * height : 0; }
     };
