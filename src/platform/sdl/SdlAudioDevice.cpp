@@ -29,7 +29,12 @@ SdlAudioDevice::~SdlAudioDevice() {
 
 void SdlAudioDevice::beginOpening() {
     if (!opened_ && !opening_.valid())
-        opening_ = std::async(std::launch::async, [file = mixerFile_] { return openDevice(file); });
+        opening_ = std::async(std::launch::async, [file = mixerFile_] {
+            Opening opening = openDevice(file);
+            // SDL frees what it keeps per thread (its error message) only for threads it made.
+            SDL_TLSCleanup();
+            return opening;
+        });
 }
 
 bool SdlAudioDevice::finishOpening() {
