@@ -35,7 +35,7 @@ private:
     const int parts_;
     std::mutex mutex_;
     std::condition_variable wake_;
-    unsigned long pass_ = 0;  ///< the number of the current pass, under `mutex_`
+    unsigned long pass_ = 0;                ///< the number of the current pass, under `mutex_`
     std::atomic<unsigned long> posted_{0};  ///< the same, read while spinning
     bool stop_ = false;
     const std::function<void(int, int, int)>* job_ = nullptr;
