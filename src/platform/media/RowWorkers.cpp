@@ -7,7 +7,12 @@ namespace platform::media {
 namespace {
 /// How long a worker looks for the next pass before it sleeps: longer than the caller takes
 /// between two bands of rows, far shorter than a frame.
-constexpr std::chrono::microseconds kSpin{200};
+constexpr std::chrono::microseconds kSpin{100};
+/// A wait for a worker's part this long means the system is not running the workers when
+/// asked (more threads want the cores than there are): passes run on the caller alone for a
+/// while, which costs no more than it did before there were workers.
+constexpr std::chrono::microseconds kLateWorker{500};
+constexpr std::chrono::seconds kAloneAfterLateWorker{1};
 }  // namespace
 
 RowWorkers::RowWorkers(int parts) : parts_(parts < 1 ? 1 : parts) {
@@ -25,6 +30,13 @@ RowWorkers::~RowWorkers() {
 
 void RowWorkers::run(int rows, const std::function<void(int, int, int)>& pass) {
     if (rows <= 0) return;
+    if (std::chrono::steady_clock::now() < aloneUntil_) {
+        for (int part = 0; part < parts_; ++part) {
+            const Rows share = partOf(rows, part);
+            if (share.count > 0) pass(part, share.first, share.count);
+        }
+        return;
+    }
     {
         std::lock_guard lock(mutex_);
         job_ = &pass;
@@ -38,16 +50,24 @@ void RowWorkers::run(int rows, const std::function<void(int, int, int)>& pass) {
     wake_.notify_all();
     runParts();
     // Only parts a worker has claimed are left; each is a fraction of a band.
+    const auto waitStart = std::chrono::steady_clock::now();
     while (done_.load() < parts_) std::this_thread::yield();
+    if (const auto now = std::chrono::steady_clock::now(); now - waitStart > kLateWorker)
+        aloneUntil_ = now + kAloneAfterLateWorker;
     std::lock_guard lock(mutex_);
     job_ = nullptr;
 }
 
+RowWorkers::Rows RowWorkers::partOf(int rows, int part) const {
+    const int first = static_cast<int>(static_cast<long>(rows) * part / parts_);
+    const int last = static_cast<int>(static_cast<long>(rows) * (part + 1) / parts_);
+    return {first, last - first};
+}
+
 void RowWorkers::runParts() {
     for (int part = next_++; part < parts_; part = next_++) {
-        const int first = static_cast<int>(static_cast<long>(rows_) * part / parts_);
-        const int last = static_cast<int>(static_cast<long>(rows_) * (part + 1) / parts_);
-        if (last > first) (*job_)(part, first, last - first);
+        const Rows share = partOf(rows_, part);
+        if (share.count > 0) (*job_)(part, share.first, share.count);
         ++done_;
     }
 }

@@ -4,8 +4,11 @@
 // core blends in about as long as the rest of the frame takes. The rows are cut into parts the
 // threads claim in turn, the caller too, so a pass never waits for a worker the system has not
 // run yet: the caller blends what is left itself. Between passes that follow closely (band
-// after band of one picture) a worker spins a little for the next, then sleeps.
+// after band of one picture) a worker spins a little for the next, then sleeps. Once a claimed
+// part kept the caller waiting (the cores are all taken and a worker was put off), passes run
+// on the caller alone for a while.
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -28,6 +31,11 @@ public:
     void run(int rows, const std::function<void(int part, int first, int count)>& pass);
 
 private:
+    struct Rows {
+        int first = 0, count = 0;
+    };
+    /// The rows of `part` of a pass over `rows`.
+    Rows partOf(int rows, int part) const;
     void work();
     /// Claims and runs parts of the current pass until none is left.
     void runParts();
@@ -40,8 +48,9 @@ private:
     bool stop_ = false;
     const std::function<void(int, int, int)>* job_ = nullptr;
     int rows_ = 0;
-    std::atomic<int> next_{0};  ///< the next part to claim
-    std::atomic<int> done_{0};  ///< parts finished
+    std::atomic<int> next_{0};                          ///< the next part to claim
+    std::atomic<int> done_{0};                          ///< parts finished
+    std::chrono::steady_clock::time_point aloneUntil_;  ///< the caller's alone till then
     std::vector<std::thread> threads_;
 };
 
