@@ -255,6 +255,7 @@ int runDesktop(const AppOptions& options) {
         game::Game game(gameOptions, clock, audio, database->preferences(), log);
         startup.mark("game");
         DesktopLoop(*window, game, audio, log, startup, options.verbose).run();
+        window->hide();
     }
     if (const std::optional<std::string> loss = closeStore(database)) {
         // The window is the player's only view when the game was not started from a terminal.

@@ -154,6 +154,8 @@ void DesktopWindow::handleEvent(const SDL_Event& event) {
 
 bool DesktopWindow::fullscreen() const { return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0; }
 
+void DesktopWindow::hide() { SDL_HideWindow(window_.get()); }
+
 void DesktopWindow::toggleFullscreen() { setFullscreen(!fullscreen()); }
 
 void DesktopWindow::setFullscreen(bool on) {

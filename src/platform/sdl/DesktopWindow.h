@@ -56,6 +56,9 @@ public:
     void showIcon(std::string_view path);
     /// Follows minimise, restore, exposure, resizing and lost render targets.
     void handleEvent(const SDL_Event& event);
+    /// Takes the window off the screen at once when the game ends: what follows (the last
+    /// writes, the sound device waiting out its last buffers) takes a quarter of a second.
+    void hide();
     /// Fills the display with the window, or gives it back its own size and place.
     void toggleFullscreen();
     bool fullscreen() const;

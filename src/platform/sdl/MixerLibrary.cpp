@@ -2,8 +2,6 @@
 
 #include <dlfcn.h>
 
-#include <chrono>
-
 namespace platform::sdl {
 
 namespace {
@@ -15,16 +13,7 @@ void lookUp(void* library, const char* name, Function& function, std::string& mi
 }
 }  // namespace
 
-void MixerLibrary::beginLoading() {
-    if (!loaded_ && !loading_.valid())
-        loading_ = std::async(std::launch::async, [fileName = fileName_] { return load(fileName); });
-}
-
-bool MixerLibrary::loaded() const {
-    return loaded_ || (loading_.valid() && loading_.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
-}
-
-MixerLibrary::Loaded MixerLibrary::load(const std::string& fileName) {
+MixerLibrary MixerLibrary::load(const std::string& fileName) {
     // It stays loaded until the process ends, as a linked library would: closing it would run
     // the exit code of its decoders' libraries early.
     void* library = dlopen(fileName.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -41,13 +30,6 @@ MixerLibrary::Loaded MixerLibrary::load(const std::string& fileName) {
     lookUp(library, "Mix_Volume", f.volume, missing);
     if (!missing.empty()) return {std::nullopt, fileName + " lacks " + missing};
     return {f, {}};
-}
-
-const MixerFunctions* MixerLibrary::functions(std::string& error) {
-    beginLoading();
-    if (!loaded_) loaded_ = loading_.get();
-    error = loaded_->error;
-    return loaded_->functions ? &*loaded_->functions : nullptr;
 }
 
 }  // namespace platform::sdl

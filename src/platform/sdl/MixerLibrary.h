@@ -1,11 +1,10 @@
 #pragma once
-// SDL2_mixer, loaded on a thread of its own once the window shows its first picture instead
-// of with the program: it links the decoders of every music format, two dozen libraries that
-// cost the start-up about 10 ms (and that, mapped in beside the first picture, slow it down).
-// The audio device calls the mixer only through the functions looked up here.
+// SDL2_mixer, loaded by the game itself when it opens the sound device instead of with the
+// program: it links the decoders of every music format, two dozen libraries that cost the
+// start-up about 10 ms (and that, mapped in beside the first picture, slow it down). The audio
+// device calls the mixer only through the functions looked up here.
 #include <SDL_mixer.h>
 
-#include <future>
 #include <optional>
 #include <string>
 
@@ -22,30 +21,15 @@ struct MixerFunctions {
     decltype(&Mix_Volume) volume = nullptr;
 };
 
-class MixerLibrary {
-public:
+/// What loading the mixer gave: its functions, or none and the loader's reason.
+struct MixerLibrary {
     static constexpr const char* kFileName = "libSDL2_mixer-2.0.so.0";
 
-    explicit MixerLibrary(std::string fileName = kFileName) : fileName_(std::move(fileName)) {}
+    /// Loads `fileName` and looks its functions up; slow (tens of libraries), so for a worker.
+    static MixerLibrary load(const std::string& fileName);
 
-    /// Starts loading the library, once.
-    void beginLoading();
-    /// Whether functions() would not wait.
-    bool loaded() const;
-    /// Waits for the load (begun if it was not): the functions, or null with the loader's
-    /// reason in `error`.
-    const MixerFunctions* functions(std::string& error);
-
-private:
-    struct Loaded {
-        std::optional<MixerFunctions> functions;
-        std::string error;
-    };
-    static Loaded load(const std::string& fileName);
-
-    std::string fileName_;
-    std::future<Loaded> loading_;
-    std::optional<Loaded> loaded_;
+    std::optional<MixerFunctions> functions;
+    std::string error;
 };
 
 }  // namespace platform::sdl

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <chrono>
+
 #include "engine/Log.h"
 #include "platform/media/WaveFile.h"
 
@@ -11,41 +13,67 @@ namespace {
 /// Every sound is mono and none is panned: a mono mix keeps each loaded sound once, where a
 /// stereo one would hold it twice over; SDL spreads the mix to both speakers of a stereo device.
 constexpr int kMonophonic = 1;
-
-void runSilent(engine::Log& log, const std::string& reason) {
-    log.info("No sound device (" + reason + "): the game runs silent");
-}
 }  // namespace
 
-SdlAudioDevice::SdlAudioDevice(engine::Log& log, std::string mixerFile) : log_(log), library_(std::move(mixerFile)) {}
+SdlAudioDevice::SdlAudioDevice(engine::Log& log, std::string mixerFile) : log_(log), mixerFile_(std::move(mixerFile)) {}
 
 SdlAudioDevice::~SdlAudioDevice() {
+    if (opening_.valid()) take(opening_.get());
     if (mixer_) {
         mixer_->haltChannel(-1);
         sounds_.clear();
         mixer_->closeAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
-    if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudioDevice::beginOpening() {
+    if (!opened_ && !opening_.valid())
+        opening_ = std::async(std::launch::async, [file = mixerFile_] {
+            Opening opening = openDevice(file);
+            // SDL frees what it keeps per thread (its error message) only for threads it made.
+            SDL_TLSCleanup();
+            return opening;
+        });
 }
 
 bool SdlAudioDevice::finishOpening() {
-    if (!opened_ && !library_.loaded()) return false;
-    open();
+    if (!opened_) {
+        if (!opening_.valid() || opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        take(opening_.get());
+    }
     return true;
 }
 
 void SdlAudioDevice::open() {
-    if (opened_) return;
+    beginOpening();
+    if (opening_.valid()) take(opening_.get());
+}
+
+SdlAudioDevice::Opening SdlAudioDevice::openDevice(const std::string& mixerFile) {
+    MixerLibrary library = MixerLibrary::load(mixerFile);
+    if (!library.functions) return {std::nullopt, library.error};
+    // Safe beside the main thread's events and drawing: SDL counts what it started part by part,
+    // and this starts and stops only its audio (the events it implies stay started by the
+    // window). SDL's error message is per thread, so it is read here.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return {std::nullopt, SDL_GetError()};
+    if (library.functions->openAudio(kRate, AUDIO_S16SYS, kMonophonic, kBufferFrames) != 0) {
+        std::string failure = SDL_GetError();
+        // Stopped here, where its wait for the driver's device watcher (up to 0.1 s with ALSA
+        // and no sound card) holds up no frame, and the watcher stops waking up for nothing.
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return {std::nullopt, failure};
+    }
+    return {library.functions, {}};
+}
+
+void SdlAudioDevice::take(Opening opening) {
     opened_ = true;
-    std::string error;
-    const MixerFunctions* mixer = library_.functions(error);
-    if (!mixer) return runSilent(log_, error);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return runSilent(log_, SDL_GetError());
-    // Kept to the end even when no device opens: stopping it then would wait for its driver's
-    // device watcher, about 0.1 s of a loading frame with ALSA and no sound card.
-    audioStarted_ = true;
-    if (mixer->openAudio(kRate, AUDIO_S16SYS, kMonophonic, kBufferFrames) != 0) return runSilent(log_, SDL_GetError());
-    mixer_ = mixer;
+    if (!opening.mixer) {
+        log_.info("No sound device (" + opening.failure + "): the game runs silent");
+        return;
+    }
+    mixer_ = opening.mixer;
     mixer_->allocateChannels(channelCount());
     for (int channel = 0; channel < channelCount(); ++channel)
         if (muted_[static_cast<size_t>(channel)]) mixer_->volume(channel, 0);
@@ -55,7 +83,7 @@ void SdlAudioDevice::addSound(const std::string& name, const std::vector<int16_t
     if (!mixer_) return;
     const std::vector<uint8_t> wave = media::makeWave(samples, sampleRate);
     if (Mix_Chunk* chunk = mixer_->loadWave(SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size())), 1))
-        sounds_.insert_or_assign(name, std::unique_ptr<Mix_Chunk, ChunkFree>(chunk, ChunkFree{mixer_}));
+        sounds_.insert_or_assign(name, std::unique_ptr<Mix_Chunk, ChunkFree>(chunk, ChunkFree{&*mixer_}));
 }
 
 int SdlAudioDevice::openChannel() {

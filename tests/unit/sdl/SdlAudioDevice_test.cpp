@@ -1,19 +1,87 @@
 // The mixer-backed audio device: a channel per source, a new sound cuts the old one, mute per
-// channel, opening after the first picture with the mutes set before, and a silent game when
-// there is no sound device or no mixer.
+// channel, opening after the first picture with the mutes set before, on a worker no frame
+// waits for (also not at the end), and a silent game when there is no sound device or no mixer.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Log.h"
 #include "platform/sdl/SdlAudioDevice.h"
+#include "unit/platform/TempDir.h"
 
 namespace {
 using platform::sdl::SdlAudioDevice;
+using namespace std::chrono_literals;
+
+/// A sound driver whose device takes as long to open as the test likes: SDL's disk driver
+/// writing into a pipe, whose opening waits for a reader. Released, the reader takes whatever
+/// the device plays until it closes; it is released on its own after `holdAtMost`, so a device
+/// that waited for the driver fails a test instead of hanging it. Devices on it must be gone
+/// before it goes.
+class HeldSoundDriver {
+public:
+    explicit HeldSoundDriver(std::chrono::milliseconds holdAtMost = 10s) : pipe_(folder_ / "sound") {
+        if (mkfifo(pipe_.c_str(), 0600) != 0) std::abort();
+        setenv("SDL_DISKAUDIOFILE", pipe_.c_str(), 1);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "disk", SDL_HINT_OVERRIDE);
+        reader_ = std::thread([this, holdAtMost] { readOnceReleased(holdAtMost); });
+    }
+    ~HeldSoundDriver() {
+        done_ = true;
+        release();
+        reader_.join();
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+        unsetenv("SDL_DISKAUDIOFILE");
+    }
+    HeldSoundDriver(const HeldSoundDriver&) = delete;
+    HeldSoundDriver& operator=(const HeldSoundDriver&) = delete;
+
+    void release() {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        released_ = true;
+        releasing_.notify_one();
+    }
+
+private:
+    void readOnceReleased(std::chrono::milliseconds holdAtMost) {
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            releasing_.wait_for(lock, holdAtMost, [this] { return released_; });
+        }
+        // Not blocking: the device may not have reached its file yet, or never will. Before a
+        // writer comes a pipe shows nothing to poll; after the device closes it shows its end.
+        const int pipe = ::open(pipe_.c_str(), O_RDONLY | O_NONBLOCK);
+        pollfd waiting{pipe, POLLIN, 0};
+        char samples[4096];
+        for (bool ending = false; !ending;) {
+            if (poll(&waiting, 1, 20) > 0) ending = read(pipe, samples, sizeof samples) == 0;
+            else ending = done_;
+        }
+        close(pipe);
+    }
+
+    test_support::TempDir folder_;
+    std::string pipe_;
+    std::thread reader_;
+    std::mutex mutex_;
+    std::condition_variable releasing_;
+    bool released_ = false;
+    std::atomic<bool> done_ = false;
+};
 
 class SdlAudioDeviceTest : public ::testing::Test {
 protected:
@@ -90,6 +158,35 @@ TEST_F(SdlAudioDeviceTest, MutesSetBeforeTheDeviceOpensHoldOnceItDoes) {
     EXPECT_TRUE(Mix_Playing(music));
 }
 
+TEST_F(SdlAudioDeviceTest, NoFrameWaitsForTheSoundDriver) {
+    HeldSoundDriver driver;
+    SdlAudioDevice held(log);
+    const int music = held.openChannel();
+    held.setMuted(music, true);
+    held.beginOpening();
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_FALSE(held.finishOpening());
+        held.play(music, {"a"}, true);  // before the device: nothing to play, nothing breaks
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_FALSE(held.audible());
+    driver.release();
+    while (!held.finishOpening()) std::this_thread::sleep_for(1ms);
+    ASSERT_TRUE(held.audible());
+    EXPECT_EQ(Mix_Volume(music, -1), 0);
+    EXPECT_TRUE(lines.empty());
+}
+
+TEST_F(SdlAudioDeviceTest, AGameEndingWhileTheDeviceOpensClosesItAfterwards) {
+    HeldSoundDriver driver(100ms);  // released while the device below is already going
+    {
+        SdlAudioDevice ending(log);
+        ending.beginOpening();
+    }
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
+}
+
 /// Whatever stops the sound, the game accepts every call, stays silent and says why once.
 void expectSilentAfterOneLine(SdlAudioDevice& device, const std::vector<std::string>& lines,
                               const std::string& reason) {
@@ -107,13 +204,19 @@ void expectSilentAfterOneLine(SdlAudioDevice& device, const std::vector<std::str
 }
 
 TEST_F(SdlAudioDeviceTest, WithoutASoundDeviceTheGameRunsSilentAfterOneLine) {
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "no-such-driver", SDL_HINT_OVERRIDE);
-    {
+    // A driver SDL lacks, and one that starts but whose device cannot open.
+    setenv("SDL_DISKAUDIOFILE", "/no/such/folder/sound", 1);
+    for (const char* driver : {"no-such-driver", "disk"}) {
+        SCOPED_TRACE(driver);
+        lines.clear();
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
         SdlAudioDevice silent(log);
         EXPECT_TRUE(lines.empty());  // nothing is tried before the device opens
         expectSilentAfterOneLine(silent, lines, "No sound device");
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);  // no driver is kept running for nothing
     }
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    unsetenv("SDL_DISKAUDIOFILE");
 }
 
 TEST_F(SdlAudioDeviceTest, WithoutTheMixerLibraryTheLineNamesIt) {
