@@ -24,8 +24,15 @@ bool relocatesItsCode(const dl_phdr_info& object) {
     return false;
 }
 
-int giveBackObject(dl_phdr_info* object, size_t, void*) {
-    if (relocatesItsCode(*object)) return 0;
+/// The program itself, which the loader lists first with no name, and libraries loaded from
+/// a file; the kernel's own object (the vDSO) is no file's bytes.
+bool isFile(const dl_phdr_info& object, bool first) {
+    return first || (object.dlpi_name && object.dlpi_name[0] == '/');
+}
+
+int giveBackObject(dl_phdr_info* object, size_t, void* visited) {
+    const bool first = (*static_cast<int*>(visited))++ == 0;
+    if (!isFile(*object, first) || relocatesItsCode(*object)) return 0;
     const uintptr_t page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
     for (int i = 0; i < object->dlpi_phnum; ++i) {
         const ElfW(Phdr)& segment = object->dlpi_phdr[i];
@@ -39,6 +46,9 @@ int giveBackObject(dl_phdr_info* object, size_t, void*) {
 }
 }  // namespace
 
-void giveBackLibraryPages() { ::dl_iterate_phdr(giveBackObject, nullptr); }
+void giveBackLibraryPages() {
+    int visited = 0;
+    ::dl_iterate_phdr(giveBackObject, &visited);
+}
 
 }  // namespace platform
