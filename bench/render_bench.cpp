@@ -20,7 +20,6 @@
 #include "automation/PointerGestures.h"
 #include "automation/ScreenActions.h"
 #include "board/GameFrame.h"
-#include "board/ShuffleWhirl.h"
 #include "engine/ui/Image.h"
 #include "engine/World.h"
 
@@ -104,18 +103,20 @@ BENCHMARK_CAPTURE(BM_DrawPopUpOverFullBoard, lottery, "Pops/PopLotteryPanel", ""
 BENCHMARK_CAPTURE(BM_DrawPopUpOverFullBoard, lottery_spinning, "Pops/PopLotteryPanel", "PopLotteryPanel/GetReward")
     ->Unit(benchmark::kMillisecond);
 
-/// The shuffle's whirl over the full board, `state.range(0)` frames after it began: at 30
-/// growing, at 66 grown and turning (three pictures three times their size, one of them
-/// rotated), at 160 blowing up past the stage's edges, at 172 fading out so.
+/// A shuffle of the full board, `state.range(0)` frames after it began: the cards fly to the
+/// centre under the whirl as it fades in (6), stay gathered there while it grows (30) and, grown
+/// and turning, spins (66: three pictures three times their size, one of them rotated), fly
+/// back to their columns as it blows up past the stage's edges (156), and have landed as it
+/// fades out so (172).
+constexpr int kWhirlStepsAFrame = 20, kWhirlIterations = 100;
 void BM_DrawShuffleWhirl(benchmark::State& state) {
     BenchGame bench(true);
     auto canvas = makeCanvas(state);
     if (!canvas) return;
     engine::GameObject* board = bench.game->world().find("frameBg");
     game::GameFrame* frame = board ? board->getComponent<game::GameFrame>() : nullptr;
-    game::ShuffleWhirl* whirl = frame ? frame->WrapShuffle.get() : nullptr;
-    if (!whirl) return state.SkipWithError("no shuffle whirl");
-    whirl->play();
+    if (!frame || !frame->WrapShuffle) return state.SkipWithError("no shuffle whirl");
+    frame->shuffleCard();
     for (int64_t i = 0; i < state.range(0); ++i) {
         bench.clock.advance(kFrame);
         bench.game->frame(kFrame);
@@ -123,13 +124,21 @@ void BM_DrawShuffleWhirl(benchmark::State& state) {
     canvas->draw(bench.game->world());
     for (auto _ : state) {
         state.PauseTiming();
-        bench.clock.advance(kFrame / 10);  // a tenth of a frame: it moves on, in the same stage
-        bench.game->frame(kFrame / 10);
+        // It moves on a little, and stays in its stage over the iterations (five frames).
+        bench.clock.advance(kFrame / kWhirlStepsAFrame);
+        bench.game->frame(kFrame / kWhirlStepsAFrame);
         state.ResumeTiming();
         canvas->draw(bench.game->world());
     }
 }
-BENCHMARK(BM_DrawShuffleWhirl)->Arg(30)->Arg(66)->Arg(160)->Arg(172)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawShuffleWhirl)
+    ->Arg(6)
+    ->Arg(30)
+    ->Arg(66)
+    ->Arg(156)
+    ->Arg(172)
+    ->Iterations(kWhirlIterations)
+    ->Unit(benchmark::kMillisecond);
 
 /// The first frame of a run: a fresh renderer paints every sprite of the loading scene.
 void BM_FirstLoadingFrame(benchmark::State& state) {

@@ -1,6 +1,7 @@
 #include "screen/FirstFramesAhead.h"
 
 #include <chrono>
+#include <iterator>
 #include <vector>
 
 #include "content/Content.h"
@@ -39,7 +40,7 @@ bool FirstFramesAhead::step() {
         return std::chrono::duration<double, std::milli>(sliceEnd - std::chrono::steady_clock::now()).count();
     };
     // The panels first: a big one's pixels are painted on a worker, best while the least is held.
-    if (!paintPanels(left())) return false;
+    if (!paintPanels(left()) || !paintHiddenEffects(left())) return false;
     if (!mainSceneReady_ && !prepareMainScene(left())) return false;
     preview_.reset();  // all is made and held by the renderer or in files: the copy is no longer needed
     done_ = true;
@@ -68,6 +69,22 @@ bool FirstFramesAhead::paintPanels(double budgetMs) {
         if (panel_) panel_->setActive(false);  // its pictures are in files; the copy goes with the preview
         panel_ = nullptr;
         panels_.pop_back();
+    }
+    return true;
+}
+
+bool FirstFramesAhead::paintHiddenEffects(double budgetMs) {
+    const auto sliceEnd = std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(budgetMs);
+    for (; effectsPainted_ < std::size(kHiddenEffects); ++effectsPainted_) {
+        engine::GameObject* effect = preview_->findPath(kHiddenEffects[effectsPainted_]);
+        if (!effect) continue;
+        const std::chrono::duration<double, std::milli> left = sliceEnd - std::chrono::steady_clock::now();
+        if (left.count() <= 0) return false;
+        // Shown for the walk only: the copy sleeps, so nothing of it runs.
+        effect->setActive(true);
+        const bool painted = drawing_.paintAhead(*effect, left.count());
+        effect->setActive(false);
+        if (!painted) return false;
     }
     return true;
 }

@@ -3,10 +3,11 @@
 // frame. First every panel's pictures are painted into the window's picture files, one panel
 // at a time: holding them in memory until each first opens doubled the session's peak memory,
 // while read from files their first opening costs no painting; painted before anything of the
-// main scene is held, a big panel's pixels on the worker add least to the peak. Then a sleeping
-// copy of the main scene is walked so its first frame finds its pictures, texts and textures
-// made (its big pictures in the files). Tree after tree: a slice looks again only at what is
-// not ready yet.
+// main scene is held, a big panel's pixels on the worker add least to the peak. So too the
+// main scene's effects that start hidden (the shuffle's whirl): its first showing otherwise
+// paints them in its own frame. Then a sleeping copy of the main scene is walked so its first
+// frame finds its pictures, texts and textures made (its big pictures in the files). Tree after
+// tree: a slice looks again only at what is not ready yet.
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,11 +39,14 @@ public:
 
     /// Where the panels' templates live.
     static constexpr const char* kPanelFolders[] = {"Pops/", "Dev/", "Keys/"};
+    /// The main scene's effects that start hidden, by path.
+    static constexpr const char* kHiddenEffects[] = {"frameBg/WrapShuffle"};
 
 private:
     void startPreview();
     bool prepareMainScene(double budgetMs);
     bool paintPanels(double budgetMs);
+    bool paintHiddenEffects(double budgetMs);
 
     engine::World& world_;
     platform::media::DrawingPreparer& drawing_;
@@ -53,6 +57,7 @@ private:
     bool mainSceneReady_ = false;
     std::vector<std::string> panels_;      ///< templates whose pictures are yet to be painted, last first
     engine::GameObject* panel_ = nullptr;  ///< the copy of the last of them, in the preview
+    size_t effectsPainted_ = 0;            ///< of kHiddenEffects
     bool done_ = false;
 };
 

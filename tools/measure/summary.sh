@@ -82,8 +82,9 @@ bench_json store_bench 'BM_GetInt|BM_SetThenFlushPerFrame/100/60'
 bench_json board_bench 'BM_FullBoardWithTweens'
 draw_ms="$(bench_value render_bench BM_DrawMainSceneFullBoard real_time)"
 popup_ms="$(bench_value render_bench BM_DrawPopUpOverFullBoard/settings real_time)"
-# The whirl's slowest stage: growing, grown and turning, blowing up, or fading out.
-whirl_ms="$(for frame in 30 66 160 172; do bench_value render_bench "BM_DrawShuffleWhirl/$frame" real_time; done | sort -g | tail -1)"
+# The shuffle's slowest stage: cards flying in, gathered as the whirl grows and turns, flying
+# back as it blows up, landed as it fades out.
+whirl_ms="$(for frame in 6 30 66 156 172; do bench_value render_bench "BM_DrawShuffleWhirl/$frame/iterations:100" real_time; done | sort -g | tail -1)"
 update_us="$(bench_value main_screen_bench BM_MainScreenFrameWithToastsAndBurst real_time)"
 get_ns="$(bench_value store_bench BM_GetInt real_time)"
 # An inverted rate counter: seconds a set.

@@ -80,6 +80,9 @@ void blendRow(const uint32_t* above, const uint32_t* below, uint32_t w, int colu
 }  // namespace
 
 void MagnifiedSamples::place(int first, int count, float factor, int size, bool linear) {
+    const Placed asked{first, count, size, factor, linear};
+    if (asked == placed_) return;
+    placed_ = asked;
     lower_.resize(static_cast<size_t>(count));
     upper_.resize(static_cast<size_t>(count));
     weight_.resize(static_cast<size_t>(count));

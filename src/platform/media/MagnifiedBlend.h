@@ -30,6 +30,13 @@ public:
 private:
     std::vector<int> lower_, upper_;
     std::vector<uint32_t> weight_;
+    /// What the samples were last placed for: band after band places the same columns.
+    struct Placed {
+        int first = 0, count = -1, size = 0;
+        float factor = 0;
+        bool linear = false;
+        bool operator==(const Placed&) const = default;
+    } placed_;
 };
 
 /// Blends `picture`, stretched over `width` x `height` output pixels from the output's (0, 0),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include "platform/media/PixelMath.h"
 #include "platform/sdl/SafeGeometry.h"
@@ -11,6 +12,9 @@ namespace platform::sdl {
 namespace {
 /// Output rows blended into at a time by a composed run.
 constexpr int kBandRows = 64;
+/// Threads a band's rows are shared among, the drawing thread's own included: past four,
+/// reading and copying the bands back on the drawing thread takes most of the time.
+constexpr int kMostBlendThreads = 4;
 constexpr SDL_Color kWhite{255, 255, 255, 255};
 /// How far inside its box a stretched copy may begin or end, rounding its corners to pixels.
 constexpr int kRimPixels = 2;
@@ -79,14 +83,15 @@ SDL_Texture* StagingTarget::Reused::take(SDL_Renderer* renderer, int w, int h, U
         height = newHeight;
     }
     used = true;
-    asked = std::max(asked, static_cast<long>(w) * h);
+    askedWidth = std::max(askedWidth, w);
+    askedHeight = std::max(askedHeight, h);
     return texture.get();
 }
 
 void StagingTarget::Reused::endFrame() {
-    if (!used || asked * 2 < pixels()) texture.reset();
+    if (!used || static_cast<long>(askedWidth) * askedHeight * 4 < pixels() * 3) texture.reset();
     used = false;
-    asked = 0;
+    askedWidth = askedHeight = 0;
 }
 
 SDL_Texture* StagingTarget::tint(SDL_Texture* texture, SDL_Color color, int width, int height) {
@@ -267,6 +272,11 @@ bool StagingTarget::blendOverOutput(const media::PremultipliedPixels& composed, 
     // texture rather than a second output-sized one.
     SDL_Texture* const band = band_.take(renderer_, bounds.w, std::min(bounds.h, kBandRows), format);
     if (!band) return false;
+    if (!workers_) {
+        workers_ = std::make_unique<media::RowWorkers>(
+            std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostBlendThreads));
+        blends_.resize(static_cast<size_t>(workers_->parts()));
+    }
     SDL_SetTextureBlendMode(band, SDL_BLENDMODE_NONE);
     for (int y = 0; y < bounds.h; y += kBandRows) {
         const int rows = std::min(kBandRows, bounds.h - y);
@@ -278,7 +288,11 @@ bool StagingTarget::blendOverOutput(const media::PremultipliedPixels& composed, 
         if (SDL_LockTexture(band, &part, &pixels, &pitch) != 0) return false;
         const bool read = SDL_RenderReadPixels(renderer_, &inTarget, format, pixels, pitch) == 0;
         if (read)
-            blend_.blend(composed, bounds.w, bounds.h, linear, y, rows, static_cast<uint32_t*>(pixels), pitch / 4);
+            workers_->run(rows, [&](int part, int first, int count) {
+                uint32_t* const from = static_cast<uint32_t*>(pixels) + static_cast<size_t>(first) * (pitch / 4);
+                blends_[static_cast<size_t>(part)].blend(composed, bounds.w, bounds.h, linear, y + first, count, from,
+                                                         pitch / 4);
+            });
         SDL_UnlockTexture(band);
         if (!read) return false;
         SDL_RenderCopy(renderer_, band, &part, &onOutput);

@@ -7,16 +7,19 @@
 // that fades or is tinted is modulated at its texture's size, where that is the smaller, since
 // SDL's modulating blend costs several times its plain one. A magnified picture (a texel a
 // block of pixels), or several in a row, is composed at a fraction of the output size and
-// magnified and blended onto the output in one pass of our own, band by band of rows: no
-// full-size target, and one pass over the pixels in place of SDL's stretch and blend of each.
+// magnified and blended onto the output in one pass of our own, band by band of rows (each
+// band's rows shared among a few threads): no full-size target, and one pass over the pixels
+// in place of SDL's stretch and blend of each.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include <SDL.h>
 
 #include "platform/media/MagnifiedBlend.h"
+#include "platform/media/RowWorkers.h"
 #include "platform/sdl/SdlHandles.h"
 
 namespace platform::sdl {
@@ -80,13 +83,17 @@ private:
         Uint32 format = kStagingFormat;
         int width = 0, height = 0;
         bool used = false;  ///< since the last endFrame
-        long asked = 0;     ///< the most pixels asked for at once since the last endFrame
+        /// The widest and the tallest asked for since the last endFrame: what the frame grew it to.
+        int askedWidth = 0, askedHeight = 0;
 
         /// At least `w` x `h` pixels of `format`; null when it cannot be made.
         SDL_Texture* take(SDL_Renderer* renderer, int w, int h, Uint32 format = kStagingFormat);
-        /// Kept while the frame used it, unless it asked for far less than it holds: a target
-        /// grown for a blown-up picture is not kept, whole-output sized, for a small one that
-        /// stays on screen.
+        /// Kept while the frame used it, unless all it asked for fits in under three quarters
+        /// of it: a target grown for a blown-up picture is not kept, whole-output sized, for a
+        /// small one that stays on screen, nor one grown for the whirl's glow once the steady
+        /// picture shows the glow (it would sit beside that picture at the session's peak); one
+        /// grown for a wide picture and a tall one is, else every frame would make it again,
+        /// twice over (the board's bars, then the whirl's line).
         void endFrame();
         long pixels() const { return texture ? static_cast<long>(width) * height : 0; }
     };
@@ -115,9 +122,11 @@ private:
     Reused composed_;                               ///< a run of layers at a fraction of the output size
     Reused band_{SDL_TEXTUREACCESS_STREAMING, {}};  ///< output rows a composed run is blended into
     std::vector<uint32_t> composedPixels_;
-    media::MagnifiedBlend blend_;
-    std::vector<SDL_Vertex> shifted_;  ///< a picture's vertices moved onto the stage
-    std::vector<SDL_Vertex> scaled_;   ///< a layer's vertices shrunk onto the composing target
+    /// The threads a band's rows are blended on, made with the first composed run.
+    std::unique_ptr<media::RowWorkers> workers_;
+    std::vector<media::MagnifiedBlend> blends_;  ///< one a part of a band
+    std::vector<SDL_Vertex> shifted_;            ///< a picture's vertices moved onto the stage
+    std::vector<SDL_Vertex> scaled_;             ///< a layer's vertices shrunk onto the composing target
 };
 
 }  // namespace platform::sdl

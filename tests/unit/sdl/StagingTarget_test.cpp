@@ -281,4 +281,24 @@ TEST_F(StagingTargetOnARing, ATargetGrownForABigPictureIsNotKeptForASmallOne) {
     EXPECT_EQ(staged(staging, small), staged(fresh, small)) << "the smaller target draws the same";
 }
 
+TEST_F(StagingTargetOnARing, ATargetAFrameGrowsForAWideAndATallPictureIsKept) {
+    // The texture stretched over an upright box of the canvas.
+    const auto stretched = [](float x0, float y0, float x1, float y1) {
+        return std::vector<SDL_Vertex>{{{x0, y0}, {255, 255, 255, 255}, {0, 0}},
+                                       {{x1, y0}, {255, 255, 255, 255}, {1, 0}},
+                                       {{x1, y1}, {255, 255, 255, 255}, {1, 1}},
+                                       {{x0, y1}, {255, 255, 255, 255}, {0, 1}}};
+    };
+    const std::vector<SDL_Vertex> wide = stretched(20, 280, 580, 320), tall = stretched(280, 20, 320, 580);
+    StagingTarget staging(canvas.renderer.get(), SDL_PIXELFORMAT_ARGB8888);
+    for (int frame = 0; frame < 2; ++frame) {
+        staged(staging, wide);
+        staged(staging, tall);
+        staging.endFrame();
+        const SDL_Rect across = reachOf(wide), down = reachOf(tall);
+        EXPECT_EQ(staging.pixels(), static_cast<long>(across.w) * down.h)
+            << "frame " << frame << ": kept at the size both need, not made again the next frame";
+    }
+}
+
 }  // namespace
