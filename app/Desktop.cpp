@@ -18,6 +18,7 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/PrintableText.h"
+#include "platform/core/LibraryPages.h"
 #include "platform/sdl/DesktopWindow.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/KeyboardInput.h"
@@ -88,6 +89,7 @@ public:
                 audio_.beginOpening();
             }
             addOneSound();
+            if (shown == Presentation::Drawn) giveBackStartupPages();
             recordFrame(workStart, shown == Presentation::Drawn);
             if (closeRequested_ && game_.saveBeforeClosing()) running_ = false;  // the disk took it after all
             engine::World& world = game_.world();
@@ -112,6 +114,20 @@ private:
             log_.info("long frame " + std::to_string(frameTimes_.count()) + ": " + std::to_string(ms) + " ms, scene " +
                       std::to_string(game_.world().sceneIndex()) + ": " +
                       (drawn ? window_.lastFrameNote() : std::string("nothing drawn")));
+    }
+
+    /// Start-up touches pages of the program's libraries that it alone uses (the loader's
+    /// tables, constructors, the mixer's decoders, the loading scene's work): they are given
+    /// back once the last library has loaded (the sound device is open) and once the main
+    /// scene shows, on a worker, as unmapping them takes a few milliseconds.
+    void giveBackStartupPages() {
+        const int phasesEnded =
+            (audio_.finishOpening() ? 1 : 0) + (game_.world().sceneIndex() == game::Game::kMainScene ? 1 : 0);
+        if (phasesEnded <= startupPhasesGivenBack_) return;
+        if (pagesGivenBack_.valid() && pagesGivenBack_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return;  // the next frame asks again
+        startupPhasesGivenBack_ = phasesEnded;
+        pagesGivenBack_ = std::async(std::launch::async, platform::giveBackLibraryPages);
     }
 
     /// For tools/measure/startup.sh: the wall time lets it measure from before the process began.
@@ -194,6 +210,8 @@ private:
     bool reportStartup_;
     bool running_ = true;
     bool closeRequested_ = false;
+    int startupPhasesGivenBack_ = 0;
+    std::future<void> pagesGivenBack_;
 };
 }  // namespace
 
